@@ -1,0 +1,42 @@
+// Commands that need no store: creating the database and showing the message catalogue.
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "cli/Cli.h"
+
+namespace vemoly::cli {
+namespace {
+
+int Init(Context& context) {
+    context.Args().AllowOnly({});
+    bool exists = std::filesystem::exists(DatabasePath(context.Directory()));
+    context.Doc();
+    context.Out() << (exists ? "exists" : "created") << "\n";
+    return kExitOk;
+}
+
+int Messages(Context& context) {
+    context.Args().AllowOnly({});
+    for (const auto& [number, text] : CatalogueEntries()) context.Out() << number << "\t" << OneLine(text) << "\n";
+    return kExitOk;
+}
+
+int Message(Context& context) {
+    context.Args().AllowOnly({});
+    const std::string& word = context.Args().At(0, "číslo zprávy");
+    char* end = nullptr;
+    long number = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0') throw UsageError{"číslo zprávy není číslo: " + word};
+    if (const char* text = CatalogueText(static_cast<int>(number))) context.Out() << text << "\n";
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({
+    {"init", "", {}, Init},
+    {"messages", "", {}, Messages},
+    {"message", "N", {}, Message},
+});
+
+}  // namespace
+}  // namespace vemoly::cli

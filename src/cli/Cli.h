@@ -1,0 +1,122 @@
+#pragma once
+// The frame of vemoly-cli: argument handling, the scripted answers to questions, the exit
+// statuses and the registry that each group of commands adds itself to.
+//
+// Exit statuses: 0 done, 2 usage error, 3 refused (a message, printed as "message N" and
+// its text on standard error), 4 a question answered No because --yes was not given.
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/store/CVemolDoc.h"
+#include "core/ui/Interaction.h"
+#include "core/ui/Messages.h"
+
+namespace vemoly::cli {
+
+enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
+
+// Thrown for a malformed command line; the text goes to standard error, status 2.
+struct UsageError {
+    std::string text;
+};
+
+// Questions are answered Yes with --yes; otherwise No, and the question is printed.
+class ScriptedInteraction : public Interaction {
+public:
+    ScriptedInteraction(bool yes, std::ostream& err) : m_yes(yes), m_err(err) {}
+    MsgResult MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) override;
+    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion& question, std::string& correctedCode) override;
+    bool Unanswered() const { return m_unanswered; }
+
+    // How the client import answers the duplicate-code form (--on-duplicate).
+    DuplicateAnswer duplicateAnswer = DuplicateAnswer::SkipAll;
+
+private:
+    bool m_yes;
+    std::ostream& m_err;
+    bool m_unanswered = false;
+};
+
+// The words after the command name: positional arguments and options. Options given as
+// valued take the next word; every option may repeat (Values keeps them in order).
+class Arguments {
+public:
+    Arguments(std::vector<std::string> words, const std::vector<std::string>& valued);
+
+    const std::vector<std::string>& Positional() const { return m_positional; }
+    const std::string& At(size_t index, const char* what) const;  // UsageError when missing
+    bool Flag(const std::string& name) const;
+    std::optional<std::string> Value(const std::string& name) const;
+    std::vector<std::string> Values(const std::string& name) const;
+    // Options in the order given, for commands whose options form groups.
+    const std::vector<std::pair<std::string, std::string>>& Ordered() const { return m_ordered; }
+    // Fails with UsageError when an option outside `known` was given.
+    void AllowOnly(const std::vector<std::string>& known) const;
+
+private:
+    std::vector<std::string> m_positional;
+    std::vector<std::pair<std::string, std::string>> m_ordered;
+};
+
+class Context {
+public:
+    Context(std::string directory, Arguments arguments, std::ostream& out, std::ostream& err);
+    ~Context();
+
+    Arguments& Args() { return m_arguments; }
+    std::ostream& Out() { return m_out; }
+    std::ostream& Err() { return m_err; }
+    const std::string& Directory() const { return m_directory; }
+    ScriptedInteraction& Ui() { return m_interaction; }
+
+    // The open database; the first call opens it (message 2 when it cannot).
+    CVemolDoc& Doc();
+    // Makes the store of that name the active one; prints a refusal when there is none.
+    void SelectStore(const std::string& name);
+    // --store S, selected.
+    void SelectStoreOption();
+
+    // Prints a refusal ("message N", then its text) and gives the status to exit with.
+    int Refused(const Refusal& refusal);
+    // Status for a finished operation: 0, or 3/4 for a refusal or an unanswered question.
+    int Finish(const std::optional<Refusal>& refusal);
+
+private:
+    std::string m_directory;
+    Arguments m_arguments;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    ScriptedInteraction m_interaction;
+    std::unique_ptr<CVemolDoc> m_doc;
+};
+
+// Raised inside a command to stop with a refusal.
+struct RefusedError {
+    Refusal refusal;
+};
+
+using CommandFunction = int (*)(Context&);
+
+struct Command {
+    std::string name;   // one or two words: "init", "store add"
+    std::string usage;  // the argument synopsis shown by "vemoly-cli help"
+    std::vector<std::string> valuedOptions;
+    CommandFunction run;
+};
+
+// A static instance in each *Commands.cpp adds its commands.
+struct CommandRegistration {
+    explicit CommandRegistration(std::vector<Command> commands);
+};
+
+int Main(int argc, char** argv);
+
+// Texts written the way the forms show them, for tab-separated output.
+std::string OneLine(const std::string& text);  // line breaks as the two characters \n
+
+}  // namespace vemoly::cli

@@ -1,0 +1,24 @@
+#include "core/store/CVemolDoc.h"
+
+#include <filesystem>
+
+namespace vemoly {
+
+std::string DatabasePath(const std::string& programDirectory) {
+    return (std::filesystem::path(programDirectory) / kDatabaseFileName).string();
+}
+
+CVemolDoc::CVemolDoc(const std::string& programDirectory) { m_db.Open(DatabasePath(programDirectory)); }
+
+void CVemolDoc::SetActiveStore(int32_t id, std::string name) {
+    m_active.id = id;
+    m_active.name = std::move(name);
+}
+
+void CVemolDoc::ClearActiveStore() { m_active = ActiveStore{}; }
+
+std::string MainWindowTitle(const ActiveStore& store) {
+    return store.IsSet() ? "Vemoly 1.5C - " + store.name : "Vemoly 1.5C";
+}
+
+}  // namespace vemoly

@@ -1,0 +1,41 @@
+#pragma once
+// The document: owns the one open database and the active store for the whole run.
+
+#include <cstdint>
+#include <string>
+
+#include "core/store/Database.h"
+
+namespace vemoly {
+
+constexpr const char* kDatabaseFileName = "Vemol.mdb";
+
+// The store every card, list and report works on.
+struct ActiveStore {
+    int32_t id = -1;
+    std::string name;
+    bool IsSet() const { return id >= 0; }
+};
+
+class CVemolDoc {
+public:
+    // Opens Vemol.mdb in `programDirectory`; throws DbError when it cannot.
+    explicit CVemolDoc(const std::string& programDirectory);
+
+    Database& Db() { return m_db; }
+    const ActiveStore& Active() const { return m_active; }
+    int32_t ActiveStoreId() const { return m_active.id; }
+    void SetActiveStore(int32_t id, std::string name);
+    void ClearActiveStore();
+
+private:
+    Database m_db;
+    ActiveStore m_active;
+};
+
+std::string DatabasePath(const std::string& programDirectory);
+
+// "Vemoly 1.5C - %s", or "Vemoly 1.5C" with no active store.
+std::string MainWindowTitle(const ActiveStore& store);
+
+}  // namespace vemoly

@@ -1,0 +1,34 @@
+#include "core/store/Change.h"
+
+namespace vemoly {
+
+std::optional<Refusal> RunChange(Database& db, int dbErrorMessage,
+                                 const std::function<std::optional<Refusal>()>& work) {
+    try {
+        db.BeginTrans();
+        std::optional<Refusal> refusal = work();
+        if (refusal) {
+            db.Rollback();
+            return refusal;
+        }
+        db.CommitTrans();
+        return std::nullopt;
+    } catch (const DbError&) {
+        try {
+            db.Rollback();
+        } catch (const DbError&) {
+            // The error is reported by number; a failing rollback adds nothing to tell.
+        }
+        return Refuse(dbErrorMessage);
+    }
+}
+
+std::optional<Refusal> RunRead(int dbErrorMessage, const std::function<std::optional<Refusal>()>& work) {
+    try {
+        return work();
+    } catch (const DbError&) {
+        return Refuse(dbErrorMessage);
+    }
+}
+
+}  // namespace vemoly

@@ -1,0 +1,186 @@
+#include "core/store/Database.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <filesystem>
+
+#include "core/store/RecordSets.h"
+#include "core/store/TextCollation.h"
+
+namespace vemoly {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+    std::string detail = db ? sqlite3_errmsg(db) : "out of memory";
+    throw DbError(what + ": " + detail);
+}
+
+void Check(sqlite3* db, int rc, const char* what) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) Fail(db, what);
+}
+
+// The indexes behind the lookups of the cards, lists and checks.
+constexpr const char* kIndexes[] = {
+    "CREATE INDEX VECI_KOD ON VECI (ID_VECI_VEMOL, KOD)",
+    "CREATE INDEX VECI_LOT ON VECI (ID_VECI_VEMOL, ID_VECI_VECI, ID_VECI_NAKUP)",
+    "CREATE INDEX VECI_NAKUP ON VECI (ID_VECI_VEMOL, ID_VECI_NAKUP)",
+    "CREATE INDEX VECI_DATUM ON VECI (ID_VECI_VEMOL, DATUM)",
+    "CREATE INDEX VYDEJ_LOT ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_VECI, ID_VYDEJ_NAKUP, DATUM)",
+    "CREATE INDEX VYDEJ_NAKUP ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_NAKUP)",
+    "CREATE INDEX VYDEJ_VYDEJ ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_VYDEJ)",
+    "CREATE INDEX VYDEJ_LIDE ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE)",
+    "CREATE INDEX VYDEJ_DATUM ON VYDEJ (ID_VYDEJ_VEMOL, DATUM)",
+    "CREATE INDEX LIDE_KOD ON LIDE (ID_LIDE_VEMOL, KOD)",
+};
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, const std::string& sql) : m_db(db) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
+        Fail(db, "prepare \"" + sql + "\"");
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(m_stmt); }
+
+void Statement::Bind(const SqlParams& params) {
+    for (size_t i = 0; i < params.size(); ++i) Bind(static_cast<int>(i + 1), params[i]);
+}
+
+void Statement::Bind(int index, const SqlValue& value) {
+    int rc = SQLITE_OK;
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+        rc = sqlite3_bind_int(m_stmt, index, *number);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        rc = sqlite3_bind_double(m_stmt, index, *real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        rc = sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    Check(m_db, rc, "bind");
+}
+
+void Statement::BindInt64(int index, int64_t value) { Check(m_db, sqlite3_bind_int64(m_stmt, index, value), "bind"); }
+
+bool Statement::Step() {
+    int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(m_db, "step");
+}
+
+void Statement::Reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int32_t Statement::ColumnInt(int column) const { return sqlite3_column_int(m_stmt, column); }
+int64_t Statement::ColumnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+double Statement::ColumnDouble(int column) const { return sqlite3_column_double(m_stmt, column); }
+
+std::string Statement::ColumnText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? std::string(text, sqlite3_column_bytes(m_stmt, column)) : std::string();
+}
+
+Database::~Database() { Close(); }
+
+void Database::Open(const std::string& path) {
+    assert(m_db == nullptr);
+    std::error_code ignored;
+    bool isNew = !std::filesystem::exists(path, ignored);
+    int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    m_db = db;
+    m_path = path;
+    try {
+        Check(m_db, rc, "open");
+        Configure();
+        // The first write takes the exclusive lock, which exclusive locking mode then keeps
+        // until the file is closed: a second copy of the program is refused from here on.
+        Execute("BEGIN EXCLUSIVE");
+        if (isNew) {
+            CreateSchema();
+        } else {
+            CheckSchema();
+        }
+        Execute("COMMIT");
+    } catch (const DbError&) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        if (isNew) std::filesystem::remove(path, ignored);
+        throw;
+    }
+}
+
+void Database::Configure() {
+    sqlite3_extended_result_codes(m_db, 1);
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    Execute("PRAGMA journal_mode = DELETE");
+    Execute("PRAGMA synchronous = FULL");
+    InstallTextCollation(m_db);
+}
+
+void Database::CreateSchema() {
+    for (const TableDescription& table : AllTables()) Execute(table.CreateSql());
+    for (const char* index : kIndexes) Execute(index);
+    Execute("INSERT INTO IDS (ID_VEMOL_FF, ID_VEMOL_DEFAULT, ID_VYDEJ_FF, ID_VECI_FF, ID_LIDE_FF, ID_NAKUP_FF) "
+            "VALUES (0, -1, 0, 0, 0, 0)");
+}
+
+// A file that lacks any table or column of the program is not its database.
+void Database::CheckSchema() {
+    for (const TableDescription& table : AllTables()) {
+        Statement probe(m_db, "SELECT " + table.ColumnList() + " FROM " + table.name + " LIMIT 0");
+        probe.Step();
+    }
+}
+
+void Database::Close() {
+    if (m_db == nullptr) return;
+    if (m_inTransaction) Rollback();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void Database::BeginTrans() {
+    assert(!m_inTransaction && "transactions are never nested");
+    Execute("BEGIN");
+    m_inTransaction = true;
+}
+
+void Database::CommitTrans() {
+    assert(m_inTransaction);
+    Execute("COMMIT");
+    m_inTransaction = false;
+}
+
+void Database::Rollback() {
+    if (!m_inTransaction) return;
+    m_inTransaction = false;
+    // A failed statement may already have ended the transaction; that is fine.
+    if (!sqlite3_get_autocommit(m_db)) Execute("ROLLBACK");
+}
+
+void Database::Execute(const std::string& sql, const SqlParams& params) {
+    Statement statement(Handle(), sql);
+    statement.Bind(params);
+    while (statement.Step()) {
+    }
+}
+
+void Database::Query(const std::string& sql, const SqlParams& params,
+                     const std::function<void(const Statement&)>& row) {
+    Statement statement(Handle(), sql);
+    statement.Bind(params);
+    while (statement.Step()) row(statement);
+}
+
+sqlite3* Database::Handle() const {
+    if (m_db == nullptr) throw DbError("database is not open");
+    return m_db;
+}
+
+}  // namespace vemoly

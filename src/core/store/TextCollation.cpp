@@ -1,0 +1,170 @@
+#include "core/store/TextCollation.h"
+
+#include <sqlite3.h>
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+#include <string>
+
+namespace vemoly {
+namespace {
+
+struct CollatorCloser {
+    void operator()(UCollator* collator) const { ucol_close(collator); }
+};
+using Collator = std::unique_ptr<UCollator, CollatorCloser>;
+
+Collator OpenCzechCollator() {
+    UErrorCode status = U_ZERO_ERROR;
+    Collator collator(ucol_open("cs", &status));
+    if (U_FAILURE(status)) collator.reset();
+    return collator;
+}
+
+UCollator* SharedCollator() {
+    static thread_local Collator collator = OpenCzechCollator();
+    return collator.get();
+}
+
+// Decodes UTF-8; every code point goes through `emit`. Broken bytes count as U+FFFD.
+template <typename Emit>
+void ForEachCodePoint(std::string_view text, Emit emit) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int32_t length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        emit(c < 0 ? 0xFFFD : c);
+    }
+}
+
+std::u32string Folded(std::string_view text) {
+    std::u32string folded;
+    folded.reserve(text.size());
+    ForEachCodePoint(text, [&](UChar32 c) { folded.push_back(static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT))); });
+    return folded;
+}
+
+std::u16string ToUtf16(std::u32string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c > 0xFFFF) {
+            out.push_back(static_cast<char16_t>(U16_LEAD(c)));
+            out.push_back(static_cast<char16_t>(U16_TRAIL(c)));
+        } else {
+            out.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return out;
+}
+
+std::u16string ToUtf16(std::string_view utf8) {
+    std::u32string codePoints;
+    codePoints.reserve(utf8.size());
+    ForEachCodePoint(utf8, [&](UChar32 c) { codePoints.push_back(static_cast<char32_t>(c)); });
+    return ToUtf16(codePoints);
+}
+
+int Collate(const std::u16string& a, const std::u16string& b) {
+    UCollator* collator = SharedCollator();
+    if (collator != nullptr) {
+        UCollationResult result = ucol_strcoll(collator, reinterpret_cast<const UChar*>(a.data()),
+                                               static_cast<int32_t>(a.size()), reinterpret_cast<const UChar*>(b.data()),
+                                               static_cast<int32_t>(b.size()));
+        if (result != UCOL_EQUAL) return result == UCOL_LESS ? -1 : 1;
+    }
+    return a == b ? 0 : (a < b ? -1 : 1);
+}
+
+// Equal exactly when the folded texts are equal; otherwise ordered by Czech collation of
+// the folded texts, ties broken by code points so that the order stays total.
+int CompareIgnoringCase(std::string_view a, std::string_view b) {
+    std::u32string foldedA = Folded(a);
+    std::u32string foldedB = Folded(b);
+    if (foldedA == foldedB) return 0;
+    return Collate(ToUtf16(foldedA), ToUtf16(foldedB));
+}
+
+int NoCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return CompareIgnoringCase(std::string_view(static_cast<const char*>(a), lengthA),
+                               std::string_view(static_cast<const char*>(b), lengthB));
+}
+
+// SQL LIKE over folded code points: % any run, _ one character, optional escape.
+bool LikeMatch(std::u32string_view pattern, std::u32string_view text, char32_t escape) {
+    size_t p = 0, t = 0, starP = std::u32string_view::npos, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == U'%') {
+            starP = ++p;
+            starT = t;
+            continue;
+        }
+        if (p < pattern.size()) {
+            char32_t want = pattern[p];
+            size_t width = 1;
+            bool literal = false;
+            if (escape != 0 && want == escape && p + 1 < pattern.size()) {
+                want = pattern[p + 1];
+                width = 2;
+                literal = true;
+            }
+            if ((!literal && want == U'_') || want == text[t]) {
+                p += width;
+                ++t;
+                continue;
+            }
+        }
+        if (starP == std::u32string_view::npos) return false;
+        p = starP;
+        t = ++starT;
+    }
+    while (p < pattern.size() && pattern[p] == U'%') ++p;
+    return p == pattern.size();
+}
+
+std::string_view TextArgument(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view(text, sqlite3_value_bytes(value)) : std::string_view();
+}
+
+void LikeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    char32_t escape = 0;
+    if (argc == 3) {
+        std::u32string escapeText = Folded(TextArgument(argv[2]));
+        if (escapeText.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = escapeText[0];
+    }
+    // like(pattern, text): SQLite passes the pattern first.
+    bool match = LikeMatch(Folded(TextArgument(argv[0])), Folded(TextArgument(argv[1])), escape);
+    sqlite3_result_int(context, match ? 1 : 0);
+}
+
+}  // namespace
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
+
+int CompareCzech(std::string_view a, std::string_view b) {
+    if (a == b) return 0;
+    return Collate(ToUtf16(a), ToUtf16(b));
+}
+
+void InstallTextCollation(sqlite3* db) {
+    sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, NoCaseCollation);
+    for (int argc : {2, 3}) {
+        sqlite3_create_function(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFunction, nullptr,
+                                nullptr);
+    }
+}
+
+}  // namespace vemoly

@@ -1,0 +1,21 @@
+#include "core/ui/Interaction.h"
+
+namespace vemoly {
+
+bool Ask(Interaction& interaction, const std::string& text) {
+    return interaction.MessageBox(text, MsgKind::Question, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+bool AskWarning(Interaction& interaction, const std::string& text) {
+    return interaction.MessageBox(text, MsgKind::WarningQuestion, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+void Inform(Interaction& interaction, const std::string& text) {
+    interaction.MessageBox(text, MsgKind::Information, MsgButtons::Ok);
+}
+
+void ShowError(Interaction& interaction, const std::string& text) {
+    interaction.MessageBox(text, MsgKind::Error, MsgButtons::Ok);
+}
+
+}  // namespace vemoly

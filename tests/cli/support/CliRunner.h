@@ -1,0 +1,27 @@
+#pragma once
+// Runs vemoly-cli as its own process on a temporary program directory.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vemoly::test {
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliRunner {
+public:
+    CliRunner();
+    ~CliRunner();
+    CliResult Run(const std::vector<std::string>& arguments) const;
+    const std::filesystem::path& Dir() const { return m_dir; }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+}  // namespace vemoly::test

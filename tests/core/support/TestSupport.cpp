@@ -1,0 +1,57 @@
+#include "support/TestSupport.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "core/store/Counters.h"
+#include "core/store/RecordSets.h"
+
+namespace vemoly::test {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    m_path = std::filesystem::temp_directory_path() /
+             ("vemoly-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+MsgResult ScriptedAnswers::MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) {
+    shown.push_back({text, kind});
+    if (buttons == MsgButtons::Ok) return MsgResult::Yes;
+    if (answers.empty()) return buttons == MsgButtons::OkCancel ? MsgResult::Cancel : MsgResult::No;
+    MsgResult answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+DuplicateAnswer ScriptedAnswers::ResolveDuplicateCode(const DuplicateCodeQuestion& question,
+                                                      std::string& correctedCode) {
+    duplicateQuestions.push_back(question);
+    if (duplicateReplies.empty()) return DuplicateAnswer::SkipAll;
+    DuplicateReply reply = duplicateReplies.front();
+    duplicateReplies.pop_front();
+    correctedCode = reply.code;
+    return reply.answer;
+}
+
+void DbTest::SetUp() { doc = std::make_unique<CVemolDoc>(dir.Path().string()); }
+
+int32_t DbTest::AddStoreRow(const std::string& name) {
+    Db().BeginTrans();
+    CSetVemol stores(Db());
+    stores.Open("SELECT * FROM VEMOL WHERE 0");
+    stores.AddNew();
+    stores.m_ID_VEMOL_VEMOL = TakeIdentifier(Db(), Counter::Store);
+    stores.m_NAZEV = name;
+    stores.Update();
+    Db().CommitTrans();
+    return stores.m_ID_VEMOL_VEMOL;
+}
+
+}  // namespace vemoly::test

@@ -1,0 +1,64 @@
+#pragma once
+// Fixtures shared by the core tests: a fresh program directory with its own database, and
+// scripted answers to questions.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/store/CVemolDoc.h"
+#include "core/ui/Interaction.h"
+
+namespace vemoly::test {
+
+// A temporary folder removed when the test ends.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Answers questions from a queue (an empty queue answers No) and records every box shown.
+class ScriptedAnswers : public Interaction {
+public:
+    struct Shown {
+        std::string text;
+        MsgKind kind;
+    };
+
+    MsgResult MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) override;
+    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion& question, std::string& correctedCode) override;
+
+    std::deque<MsgResult> answers;
+    struct DuplicateReply {
+        DuplicateAnswer answer;
+        std::string code;
+    };
+    std::deque<DuplicateReply> duplicateReplies;
+    std::vector<Shown> shown;
+    std::vector<DuplicateCodeQuestion> duplicateQuestions;
+};
+
+// A program directory with an open database.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    Database& Db() { return doc->Db(); }
+    // Adds a store row straight through the record set; returns its identifier.
+    int32_t AddStoreRow(const std::string& name);
+
+    TempDir dir;
+    std::unique_ptr<CVemolDoc> doc;
+    ScriptedAnswers ui;
+};
+
+}  // namespace vemoly::test
