@@ -1,0 +1,73 @@
+#pragma once
+// What forms and cards need from the running program: the document, the settings, the
+// user, the main window's commands and the print hook. The main window provides it; GUI
+// tests provide a small fake.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "core/app/Settings.h"
+#include "core/codelists/ClientNotice.h"
+#include "core/store/CVemolDoc.h"
+#include "core/ui/Interaction.h"
+
+namespace vemoly::gui {
+
+// Every command of the main window's menu and toolbar.
+enum class CommandId {
+    // Soubor > Tisk
+    PrintReport, PrintReceipt, PrintIssue, ReportToHtml, ReportToExcel,
+    PrintCardsFilled, PrintCardsHeaders, PrintCardsEmpty,
+    // Soubor > Náhled před tiskem
+    PreviewReport, PreviewReceipt, PreviewIssue, PreviewCardsFilled, PreviewCardsHeaders, PreviewCardsEmpty,
+    PrintSetup,
+    // Soubor > Zálohování
+    ExportAll, ImportAll, ExportStores, ImportStores,
+    // Soubor > Údržba
+    CancelIssue, CancelReceipt, TransferGoods, OptimizeDatabase,
+    Settings, Lock, Exit,
+    // Úpravy
+    EditUndo, EditCut, EditCopy, EditPaste, EditDelete, EditSelectAll, InsertFieldHistory,
+    // Zobrazení
+    ViewInput, ViewSearch, ViewToolbar, ViewStatusBar,
+    // Číselníky
+    NewStore, ChangeStore, DeleteStore, OpenStore,
+    NewClient, ChangeClient, RemoveClient, ImportClients,
+    ClientList, StoreList,
+    // Navigace
+    NavFirst, NavLast, NavPrevPage, NavNextPage, NavPrev, NavNext,
+    // Nápověda
+    HelpIndex, HelpContents, Snake, Tetris, About,
+};
+
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+
+    virtual CVemolDoc& Doc() = 0;
+    virtual const vemoly::Settings& CurrentSettings() const = 0;
+    virtual Interaction& Ui() = 0;
+    virtual QWidget* Window() = 0;
+
+    // Installs what a command does and when it is enabled (checked each time the menus
+    // are refreshed); a command without a handler stays greyed.
+    virtual void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) = 0;
+    virtual void RunCommand(CommandId id) = 0;
+
+    // Prints (or previews) a receipt slip or an issue slip of that number as shown to the
+    // user; does nothing until slips can be printed.
+    virtual void PrintSlip(int printKind, int32_t number) = 0;
+
+    // Passes a client notice to the visible view, which hands it to the active card.
+    virtual void SendClientNotice(const ClientNotice& notice) = 0;
+
+    // Opens the help at a topic number.
+    virtual void ShowHelp(int topic) = 0;
+};
+
+// Print kinds of the main view's print mechanism.
+constexpr int kPrintReceiptSlip = 3;
+constexpr int kPrintIssueSlip = 4;
+
+}  // namespace vemoly::gui

@@ -1,0 +1,39 @@
+#pragma once
+// The shared choosers that the cards open: goods, client, receipt and issue.
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "gui/app/AppServices.h"
+
+namespace vemoly::gui {
+
+struct ChosenGoods {
+    int32_t goodsId = -1;
+    std::string code;
+    std::string name;
+};
+
+// "Výběr zboží"; `lockNonZero` keeps "only goods with stock" ticked (the issue card).
+std::optional<ChosenGoods> ChooseGoods(AppServices& services, QWidget* parent, bool lockNonZero);
+
+struct ChosenClient {
+    int32_t id = -1;
+    std::string code, firstName, surname, note;
+};
+
+// "Výběr klienta"; `currentOnly` ticks "Zobrazit pouze aktuální klienty", `fixed` locks it.
+std::optional<ChosenClient> ChooseClient(AppServices& services, QWidget* parent, bool currentOnly, bool fixed);
+
+struct ChosenReceipt {
+    int32_t number = -1;  // as stored (shown one higher)
+    int32_t date = -1;
+    std::string document;
+};
+
+// "Seznam příjmů na vemol": the receipt into which the receipt card adds goods.
+std::optional<ChosenReceipt> ChooseReceiptToEdit(AppServices& services, QWidget* parent);
+
+}  // namespace vemoly::gui

@@ -1,0 +1,7 @@
+#include "gui/stock/StockCommands.h"
+
+namespace vemoly::gui {
+
+void InstallStockCommands(AppServices&) {}
+
+}  // namespace vemoly::gui

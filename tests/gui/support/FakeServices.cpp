@@ -1,0 +1,44 @@
+#include "support/FakeServices.h"
+
+#include "core/store/Counters.h"
+#include "core/store/RecordSets.h"
+
+namespace vemoly::test {
+
+MsgResult ScriptedUi::MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) {
+    shown.push_back({text, kind});
+    if (buttons == MsgButtons::Ok) return MsgResult::Yes;
+    if (answers.empty()) return buttons == MsgButtons::OkCancel ? MsgResult::Cancel : MsgResult::No;
+    MsgResult answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+DuplicateAnswer ScriptedUi::ResolveDuplicateCode(const DuplicateCodeQuestion&, std::string&) {
+    return DuplicateAnswer::SkipAll;
+}
+
+FakeServices::FakeServices() : m_doc(std::make_unique<CVemolDoc>(m_dir.path().toStdString())) {
+    Database& db = m_doc->Db();
+    db.BeginTrans();
+    CSetVemol store(db);
+    store.Open("SELECT * FROM VEMOL WHERE 0");
+    store.AddNew();
+    store.m_ID_VEMOL_VEMOL = TakeIdentifier(db, Counter::Store);
+    store.m_NAZEV = "Hlavní sklad";
+    store.Update();
+    db.CommitTrans();
+    m_doc->SetActiveStore(store.m_ID_VEMOL_VEMOL, store.m_NAZEV);
+}
+
+void FakeServices::SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) {
+    handlers[id] = std::move(run);
+    if (enabled) enablers[id] = std::move(enabled);
+}
+
+void FakeServices::RunCommand(gui::CommandId id) {
+    commandsRun.push_back(id);
+    if (auto handler = handlers.find(id); handler != handlers.end()) handler->second();
+}
+
+}  // namespace vemoly::test
