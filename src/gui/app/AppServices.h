@@ -64,6 +64,10 @@ public:
 
     // Opens the help at a topic number.
     virtual void ShowHelp(int topic) = 0;
+
+    // Shows a modeless list window (the store and client lists) centred over the main
+    // window, which stays disabled until the list is closed; the list is freed then.
+    virtual void ShowModeless(QWidget* list) = 0;
 };
 
 // Print kinds of the main view's print mechanism.

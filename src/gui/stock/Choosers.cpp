@@ -6,5 +6,7 @@ namespace vemoly::gui {
 std::optional<ChosenGoods> ChooseGoods(AppServices&, QWidget*, bool) { return std::nullopt; }
 std::optional<ChosenClient> ChooseClient(AppServices&, QWidget*, bool, bool) { return std::nullopt; }
 std::optional<ChosenReceipt> ChooseReceiptToEdit(AppServices&, QWidget*) { return std::nullopt; }
+void RunCancelIssueForm(AppServices&, QWidget*, const CancelHandlers&) {}
+void RunCancelReceiptForm(AppServices&, QWidget*, const CancelHandlers&) {}
 
 }  // namespace vemoly::gui

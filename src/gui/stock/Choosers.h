@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,5 +36,16 @@ struct ChosenReceipt {
 
 // "Seznam příjmů na vemol": the receipt into which the receipt card adds goods.
 std::optional<ChosenReceipt> ChooseReceiptToEdit(AppServices& services, QWidget* parent);
+
+// The cancelling forms "Stornování výdeje" and "Stornování příjmu": the issue and receipt
+// list forms whose "OK" hands the selected number (nullopt when none is selected) to
+// `whole`, and whose "Detaily" (details in mode "cancel") hands the chosen line to `line`.
+// Each handler answers true when the form is to close.
+struct CancelHandlers {
+    std::function<bool(std::optional<int32_t> number)> whole;
+    std::function<bool(int32_t number, int32_t goodsId, int32_t receiptNumber)> line;
+};
+void RunCancelIssueForm(AppServices& services, QWidget* parent, const CancelHandlers& handlers);
+void RunCancelReceiptForm(AppServices& services, QWidget* parent, const CancelHandlers& handlers);
 
 }  // namespace vemoly::gui

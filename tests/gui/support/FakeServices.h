@@ -39,6 +39,7 @@ public:
     void PrintSlip(int printKind, int32_t number) override { printed.emplace_back(printKind, number); }
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
+    void ShowModeless(QWidget* list) override { modeless.push_back(list); }
 
     QString Dir() const { return m_dir.path(); }
 
@@ -50,6 +51,7 @@ public:
     std::vector<std::pair<int, int32_t>> printed;
     std::vector<ClientNotice> notices;
     std::vector<int> helpTopics;
+    std::vector<QWidget*> modeless;
 
 private:
     QTemporaryDir m_dir;
