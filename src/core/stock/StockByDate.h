@@ -1,0 +1,35 @@
+#pragma once
+// The stock of one purchase lot by date. Movements may be back-dated, so before pieces
+// leave a lot on a day, the lot must hold them on that day and every later day on which
+// pieces left it must stay covered.
+//
+// Stock model: a lot counts with KOUPENO_KUSU from its DATUM on; an issue line counts with
+// POCET_ORIG before the day of its last return and with POCET from that day on.
+
+#include <cstdint>
+
+#include "core/store/Database.h"
+
+namespace vemoly {
+
+struct LotKey {
+    int32_t store = -1;
+    int32_t goodsId = -1;
+    int32_t receipt = -1;  // as stored
+};
+
+enum class StockAnswer { Covered, NotCovered, DbError };
+
+// Whether the lot holds at least `count` pieces on `day`.
+StockAnswer StockOnDayCovers(Database& db, const LotKey& lot, int32_t day, double count);
+
+struct LaterIssuesAnswer {
+    StockAnswer answer = StockAnswer::Covered;
+    int32_t firstFailingDay = -1;  // the first later issue day that would go below zero
+};
+
+// Whether `count` more pieces can leave the lot on `day` without leaving any later day on
+// which pieces left it short.
+LaterIssuesAnswer LaterIssuesStayCovered(Database& db, const LotKey& lot, int32_t day, double count);
+
+}  // namespace vemoly
