@@ -43,7 +43,8 @@ bool ReceiptWasIssued(Database& db, int32_t store, int32_t receipt, std::optiona
             "VYDEJ.ID_VYDEJ_VECI = ?",
             {store, receipt, *goodsId});
     } else {
-        lines.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_NAKUP = ?", {store, receipt});
+        lines.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_NAKUP = ?",
+                   {store, receipt});
     }
     return !lines.IsEOF();
 }
@@ -61,11 +62,15 @@ std::optional<Refusal> DeleteReceiptLots(CVemolDoc& doc, int32_t receipt, std::o
     return RunChange(db, kReceiptDbError, [&]() -> std::optional<Refusal> {
         CSetVeci lots(db);
         if (goodsId) {
-            lots.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? AND VECI.ID_VECI_VECI = ?",
-                      {store, receipt, *goodsId});
+            lots.Open(
+                "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? AND "
+                "VECI.ID_VECI_VECI = ?",
+                {store, receipt, *goodsId});
         } else {
-            lots.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? ORDER BY VECI.ID_VECI_VECI",
-                      {store, receipt});
+            lots.Open(
+                "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? ORDER BY "
+                "VECI.ID_VECI_VECI",
+                {store, receipt});
         }
         if (lots.IsEOF()) return Refuse(kReceiptIntegrity);
         for (lots.MoveFirst(); !lots.IsEOF(); lots.MoveFirst()) lots.Delete();
@@ -85,10 +90,11 @@ CancelOutcome CancelIssue(CVemolDoc& doc, Interaction& ui, std::optional<int32_t
     if (!issue) return {Refuse(113), false};
     if (!Ask(ui, texts::kCancelIssueQuestion)) return {};
     return Outcome(RunChange(doc.Db(), kIssueDbError, [&] {
-        return DeleteIssueLines(doc,
-                                "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ? "
-                                "ORDER BY VYDEJ.ID_VYDEJ_VECI",
-                                {doc.ActiveStoreId(), *issue});
+        return DeleteIssueLines(
+            doc,
+            "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ? "
+            "ORDER BY VYDEJ.ID_VYDEJ_VECI",
+            {doc.ActiveStoreId(), *issue});
     }));
 }
 
@@ -100,10 +106,11 @@ CancelOutcome CancelReceipt(CVemolDoc& doc, Interaction& ui, std::optional<int32
 
 std::optional<Refusal> CancelIssueLine(CVemolDoc& doc, int32_t issue, int32_t goodsId, int32_t receipt) {
     return RunChange(doc.Db(), kIssueDbError, [&] {
-        return DeleteIssueLines(doc,
-                                "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ? AND "
-                                "VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ?",
-                                {doc.ActiveStoreId(), issue, goodsId, receipt});
+        return DeleteIssueLines(
+            doc,
+            "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ? AND "
+            "VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ?",
+            {doc.ActiveStoreId(), issue, goodsId, receipt});
     });
 }
 

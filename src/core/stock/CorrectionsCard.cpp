@@ -39,7 +39,8 @@ std::optional<Refusal> CorrectionsCard::Load(const std::string& oldCode) {
     if (HasForbiddenCharacters(code)) return Refuse(98, kOldCode);
     std::optional<Refusal> refusal = RunRead(kCorrectionsDbError, [&]() -> std::optional<Refusal> {
         CSetVeci lots(m_doc.Db());
-        lots.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?", {code, m_doc.ActiveStoreId()});
+        lots.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?",
+                  {code, m_doc.ActiveStoreId()});
         if (lots.IsEOF()) return Refuse(53, kOldCode);
         m_loadedName = lots.m_NAZEV;
         m_loadedCode = lots.m_KOD;
@@ -56,15 +57,18 @@ std::optional<Refusal> CorrectionsCard::Load(const std::string& oldCode) {
 }
 
 std::vector<std::string> CorrectionsCard::LotColumns(const CorrectionLot& lot) const {
-    return {DisplayDate(lot.day), lot.document, FormatAmount(lot.bought), FormatAmount(lot.UnitPrice()), lot.note};
+    return {DisplayDate(lot.day), lot.document, FormatAmount(lot.bought), FormatAmount(lot.UnitPrice()),
+            lot.note};
 }
 
 PurchaseFields CorrectionsCard::FormFields(size_t lot) const {
     const CorrectionLot& row = m_lots.at(lot);
-    return {DisplayDate(row.day), row.document, FormatAmount(row.bought), FormatAmount(row.UnitPrice()), row.note};
+    return {DisplayDate(row.day), row.document, FormatAmount(row.bought), FormatAmount(row.UnitPrice()),
+            row.note};
 }
 
-std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const PurchaseFields& fields, Interaction& ui) {
+std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const PurchaseFields& fields,
+                                                       Interaction& ui) {
     CorrectionLot& row = m_lots.at(lot);
     std::string document = Trim(fields.document), note = Trim(fields.note);
     std::optional<double> price = ReadFormNumber(Trim(fields.price), row.UnitPrice(), false);
@@ -103,21 +107,26 @@ std::optional<Refusal> CorrectionsCard::CheckLowering(const CorrectionLot& lot, 
     LotKey key{m_doc.ActiveStoreId(), lot.goodsId, lot.receipt};
     double fewer = lot.bought - newCount;
     switch (StockOnDayCovers(m_doc.Db(), key, lot.day, fewer)) {
-        case StockAnswer::NotCovered: return Refuse(71, kLotCount);
-        case StockAnswer::DbError: return Refuse(54, kLotCount);
-        case StockAnswer::Covered: break;
+        case StockAnswer::NotCovered:
+            return Refuse(71, kLotCount);
+        case StockAnswer::DbError:
+            return Refuse(54, kLotCount);
+        case StockAnswer::Covered:
+            break;
     }
     LaterIssuesAnswer later = LaterIssuesStayCovered(m_doc.Db(), key, lot.day, fewer);
     if (later.answer == StockAnswer::DbError) return Refuse(55, kLotCount);
     if (later.answer == StockAnswer::NotCovered) {
         char text[1024];
-        std::snprintf(text, sizeof text, texts::kLaterIssueBlocksLowering, DisplayDate(later.firstFailingDay).c_str());
+        std::snprintf(text, sizeof text, texts::kLaterIssueBlocksLowering,
+                      DisplayDate(later.firstFailingDay).c_str());
         return RefuseWithText(text, kLotCount);
     }
     return std::nullopt;
 }
 
-std::optional<Refusal> CorrectionsCard::Write(const std::string& newCode, const std::string& name, Interaction& ui) {
+std::optional<Refusal> CorrectionsCard::Write(const std::string& newCode, const std::string& name,
+                                              Interaction& ui) {
     std::string code = Trim(newCode), newName = Trim(name);
     if (code.empty()) return Refuse(72, kNewCode);
     if (newName.empty()) return Refuse(73, kGoodsName);
@@ -128,8 +137,9 @@ std::optional<Refusal> CorrectionsCard::Write(const std::string& newCode, const 
     if (codeChanged) {
         std::optional<Refusal> taken = RunRead(kCorrectionsDbError, [&]() -> std::optional<Refusal> {
             CSetVeci others(db);
-            others.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VECI <> ? AND VECI.ID_VECI_VEMOL = ?",
-                        {code, m_goodsId, store});
+            others.Open(
+                "SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VECI <> ? AND VECI.ID_VECI_VEMOL = ?",
+                {code, m_goodsId, store});
             if (!others.IsEOF()) return Refuse(74, kNewCode);
             return std::nullopt;
         });
@@ -141,7 +151,8 @@ std::optional<Refusal> CorrectionsCard::Write(const std::string& newCode, const 
         for (auto lot = m_lots.rbegin(); lot != m_lots.rend(); ++lot) {
             if (lot->AnyChange()) WriteLot(*lot);
         }
-        if (codeChanged || nameChanged) RenameGoods(codeChanged ? &code : nullptr, nameChanged ? &newName : nullptr);
+        if (codeChanged || nameChanged)
+            RenameGoods(codeChanged ? &code : nullptr, nameChanged ? &newName : nullptr);
         return std::nullopt;
     });
     if (!refusal) Reset();
@@ -165,7 +176,8 @@ void CorrectionsCard::WriteLot(const CorrectionLot& lot) {
     }
     if (lot.documentChanged) {
         CSetVeci receipt(db);
-        receipt.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_NAKUP = ? AND VECI.ID_VECI_VEMOL = ?", {lot.receipt, store});
+        receipt.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_NAKUP = ? AND VECI.ID_VECI_VEMOL = ?",
+                     {lot.receipt, store});
         for (; !receipt.IsEOF(); receipt.MoveNext()) {
             receipt.Edit();
             receipt.m_DOKLAD = lot.document;
@@ -190,7 +202,8 @@ void CorrectionsCard::RenameGoods(const std::string* code, const std::string* na
 bool CorrectionsCard::HasUnsavedChanges(const std::string& newCode, const std::string& name) const {
     if (m_lots.empty()) return false;
     return Trim(newCode) != m_loadedCode || Trim(name) != m_loadedName ||
-           std::any_of(m_lots.begin(), m_lots.end(), [](const CorrectionLot& lot) { return lot.AnyChange(); });
+           std::any_of(m_lots.begin(), m_lots.end(),
+                       [](const CorrectionLot& lot) { return lot.AnyChange(); });
 }
 
 }  // namespace vemoly

@@ -15,8 +15,16 @@
 namespace vemoly {
 
 // Fields of the card and of its purchase-change form, for the focus after a refusal.
-enum CorrectionsField { kOldCode = 1, kNewCode, kGoodsName, kLotList, kLotDocument, kLotCount, kLotPrice,
-                        kLotNote };
+enum CorrectionsField {
+    kOldCode = 1,
+    kNewCode,
+    kGoodsName,
+    kLotList,
+    kLotDocument,
+    kLotCount,
+    kLotPrice,
+    kLotNote
+};
 
 // One lot of the loaded goods with the corrections made to it so far.
 struct CorrectionLot {
@@ -34,7 +42,7 @@ struct CorrectionLot {
 
 // The texts of the purchase-change form.
 struct PurchaseFields {
-    std::string date, document, count, price, note;
+    std::string date = {}, document = {}, count = {}, price = {}, note = {};
 };
 
 class CorrectionsCard {

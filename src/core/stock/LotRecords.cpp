@@ -4,7 +4,8 @@ namespace vemoly {
 
 bool OpenLot(CSetVeci& lots, const LotKey& lot) {
     lots.Open(
-        "SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = ? AND VECI.ID_VECI_NAKUP = ? AND VECI.ID_VECI_VEMOL = ?",
+        "SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = ? AND VECI.ID_VECI_NAKUP = ? AND VECI.ID_VECI_VEMOL = "
+        "?",
         {lot.goodsId, lot.receipt, lot.store});
     return !lots.IsEOF();
 }

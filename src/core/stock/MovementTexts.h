@@ -28,7 +28,9 @@ constexpr const char* kLeaveCorrectionsQuestion =
 // Cancelling
 constexpr const char* kCancelIssueQuestion = "Pozor, skutečně si přejete zvolený výdej stornovat?";
 constexpr const char* kCancelReceiptQuestion = "Pozor, skutečně si přejete zvolený příjem zboží stornovat?";
-constexpr const char* kCancelIssueLineQuestion = "Pozor, skutečně si přejete stornovat výdej vybraného zboží?";
-constexpr const char* kCancelReceiptLotQuestion = "Pozor, skutečně si přejete stornovat příjem vybraného zboží?";
+constexpr const char* kCancelIssueLineQuestion =
+    "Pozor, skutečně si přejete stornovat výdej vybraného zboží?";
+constexpr const char* kCancelReceiptLotQuestion =
+    "Pozor, skutečně si přejete stornovat příjem vybraného zboží?";
 
 }  // namespace vemoly::texts

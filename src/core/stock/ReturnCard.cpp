@@ -89,7 +89,8 @@ std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters, std::vec
         }
         if (!clientCode.empty()) {
             CSetLide clients(m_doc.Db());
-            clients.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?", {clientCode, store});
+            clients.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?",
+                         {clientCode, store});
             if (clients.IsEOF()) return Refuse(132, kReturnClientCode);
             ids[kClientFilter] = clients.m_ID_LIDE_LIDE;
         }
@@ -116,8 +117,9 @@ std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interac
         return std::nullopt;
     }
     for (; !lines.IsEOF(); lines.MoveNext()) {
-        IssuedRow row{lines.m_ID_VYDEJ_VECI,   lines.m_ID_VYDEJ_NAKUP, lines.m_ID_VYDEJ_LIDE, lines.m_ID_VYDEJ_VYDEJ,
-                      lines.m_DATUM,           lines.m_POZNAMKA,       lines.m_POCET};
+        IssuedRow row{lines.m_ID_VYDEJ_VECI,  lines.m_ID_VYDEJ_NAKUP, lines.m_ID_VYDEJ_LIDE,
+                      lines.m_ID_VYDEJ_VYDEJ, lines.m_DATUM,          lines.m_POZNAMKA,
+                      lines.m_POCET};
         if (!CacheLotAndClient(row)) return Refuse(kIntegrityError);
         m_issued.push_back(std::move(row));
     }
@@ -179,8 +181,8 @@ ReturnCountView ReturnCard::CountView(size_t issued) const {
 
 void ReturnCard::Add(size_t issued, double count) {
     const IssuedRow& row = m_issued.at(issued);
-    m_returned.push_back(
-        {row.goodsId, row.receipt, row.note, row.clientId, row.issue, row.issueDay, row.pocet, row.pocet - count});
+    m_returned.push_back({row.goodsId, row.receipt, row.note, row.clientId, row.issue, row.issueDay,
+                          row.pocet, row.pocet - count});
     m_returnDay = m_pendingDay;
 }
 
@@ -244,8 +246,12 @@ std::vector<std::string> ReturnCard::IssuedColumns(const IssuedRow& row) const {
 
 std::vector<std::string> ReturnCard::ReturnedColumns(const PolozkaVraceni& row) const {
     const ReturnLotInfo& lot = LotOf(row.goodsId, row.receipt);
-    return {lot.code, lot.name, ClientText(row.clientId), FormatAmount(row.Returned()),
-            FormatAmount(row.Returned() * lot.UnitPrice()), FormatAmount(lot.UnitPrice())};
+    return {lot.code,
+            lot.name,
+            ClientText(row.clientId),
+            FormatAmount(row.Returned()),
+            FormatAmount(row.Returned() * lot.UnitPrice()),
+            FormatAmount(lot.UnitPrice())};
 }
 
 std::variant<double, Refusal> ReadReturnCount(const std::string& text, double pocet) {

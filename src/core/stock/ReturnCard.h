@@ -17,8 +17,16 @@
 namespace vemoly {
 
 // Fields of the card, for the focus after a refusal.
-enum ReturnField { kReturnGoodsCode = 1, kReturnClientCode, kReturnFrom, kReturnTo, kReturnDate,
-                   kIssuedList, kReturnedList, kReturnCount };
+enum ReturnField {
+    kReturnGoodsCode = 1,
+    kReturnClientCode,
+    kReturnFrom,
+    kReturnTo,
+    kReturnDate,
+    kIssuedList,
+    kReturnedList,
+    kReturnCount
+};
 
 struct ReturnFilters {
     std::string goodsCode = {}, clientCode = {}, from = {}, to = {};
@@ -87,7 +95,9 @@ public:
     // Columns of the two lists as the card shows them.
     std::vector<std::string> IssuedColumns(const IssuedRow& row) const;
     std::vector<std::string> ReturnedColumns(const PolozkaVraceni& row) const;
-    const ReturnLotInfo& LotOf(int32_t goodsId, int32_t receipt) const { return m_lots.at({goodsId, receipt}); }
+    const ReturnLotInfo& LotOf(int32_t goodsId, int32_t receipt) const {
+        return m_lots.at({goodsId, receipt});
+    }
 
 private:
     static constexpr int32_t kNoDay = -1;

@@ -47,7 +47,8 @@ int32_t MovementTest::AddClient(const std::string& code, bool shown) {
     return clients.m_ID_LIDE_LIDE;
 }
 
-int32_t MovementTest::AddIssueLine(const LotKey& lot, int32_t clientId, int32_t day, double count, int32_t issue) {
+int32_t MovementTest::AddIssueLine(const LotKey& lot, int32_t clientId, int32_t day, double count,
+                                   int32_t issue) {
     Db().BeginTrans();
     CSetVydej lines(Db());
     lines.Open("SELECT * FROM VYDEJ WHERE 0");
@@ -78,7 +79,8 @@ CSetVeci& MovementTest::Lot(const LotKey& lot) {
 CSetVydej& MovementTest::Line(int32_t issue, const LotKey& lot) {
     m_line = std::make_unique<CSetVydej>(Db());
     m_line->Open(
-        "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VYDEJ = ? AND VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ?",
+        "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VYDEJ = ? AND VYDEJ.ID_VYDEJ_VECI = ? AND "
+        "VYDEJ.ID_VYDEJ_NAKUP = ?",
         {issue, lot.goodsId, lot.receipt});
     return *m_line;
 }

@@ -26,7 +26,9 @@ protected:
     void SetUp() override;
 
     LotKey AddLot(const LotSpec& spec);
-    LotKey AddLot(int32_t day, double count) { return AddLot(LotSpec{.day = day, .count = count, .total = count * 100}); }
+    LotKey AddLot(int32_t day, double count) {
+        return AddLot(LotSpec{.day = day, .count = count, .total = count * 100});
+    }
     int32_t AddClient(const std::string& code, bool shown = true);
     // A new issue number unless `issue` names one.
     int32_t AddIssueLine(const LotKey& lot, int32_t client, int32_t day, double count, int32_t issue = -1);

@@ -91,7 +91,8 @@ TEST_F(ReturnCardTest, SearchListsNewestFirstAndFilters) {
     EXPECT_EQ(card.Issued()[1].issue, third);
     EXPECT_EQ(card.Issued()[2].issue, first);
     EXPECT_EQ(card.IssuedColumns(card.Issued()[0]),
-              (std::vector<std::string>{"PILA", "Pila", "SVOBODA (Jan Novák)", "2.00", "60.00", "30.00", "15. 3.2007"}));
+              (std::vector<std::string>{"PILA", "Pila", "SVOBODA (Jan Novák)", "2.00", "60.00", "30.00",
+                                        "15. 3.2007"}));
 
     struct FilterCase {
         ReturnFilters filters;
@@ -120,8 +121,8 @@ TEST_F(ReturnCardTest, SearchRefusals) {
         int field;
     };
     const RefusalCase cases[] = {
-        {{.from = "32.1.2007"}, 129, kReturnFrom},  {{.to = "x"}, 129, kReturnTo},
-        {{.goodsCode = "A'B"}, 98, kReturnGoodsCode}, {{.clientCode = "[x]"}, 98, kReturnClientCode},
+        {{.from = "32.1.2007"}, 129, kReturnFrom},     {{.to = "x"}, 129, kReturnTo},
+        {{.goodsCode = "A'B"}, 98, kReturnGoodsCode},  {{.clientCode = "[x]"}, 98, kReturnClientCode},
         {{.goodsCode = "NIC"}, 130, kReturnGoodsCode}, {{.clientCode = "NIKDO"}, 132, kReturnClientCode},
     };
     ReturnCard card(*doc);
@@ -138,8 +139,8 @@ TEST_F(ReturnCardTest, ReturnedPiecesAreRead) {
         const char* text;
         int message;  // 0: accepted
     };
-    const CountCase cases[] = {{"", 137}, {" ", 137}, {"abc", 138}, {"0", 138}, {"-1", 138},
-                               {"1,234", 138}, {"4.5", 139}, {"4", 0}, {" 1,5 ", 0}};
+    const CountCase cases[] = {{"", 137},      {" ", 137},   {"abc", 138}, {"0", 138},  {"-1", 138},
+                               {"1,234", 138}, {"4.5", 139}, {"4", 0},     {" 1,5 ", 0}};
     for (const CountCase& c : cases) {
         SCOPED_TRACE(c.text);
         auto result = ReadReturnCount(c.text, 4);
@@ -178,8 +179,9 @@ TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
     card.Add(lateRow, 0.5);
     ASSERT_EQ(card.CheckAdd(earlyRow, "1.1.2000"), std::nullopt);
     card.Add(earlyRow, 1);
-    EXPECT_EQ(card.ReturnedColumns(card.Returned()[0]),
-              (std::vector<std::string>{"KLADIVO", "Kladivo", "NOVAK (Jan Novák)", "0.50", "50.00", "100.00"}));
+    EXPECT_EQ(
+        card.ReturnedColumns(card.Returned()[0]),
+        (std::vector<std::string>{"KLADIVO", "Kladivo", "NOVAK (Jan Novák)", "0.50", "50.00", "100.00"}));
     ASSERT_EQ(card.CarryOut(), std::nullopt);
     EXPECT_EQ(Line(early, lot).m_POSLEDNI_VRACENI, 20070320);
     EXPECT_EQ(Line(late, lot).m_POSLEDNI_VRACENI, 20070320);
