@@ -10,6 +10,13 @@ bool OpenLot(CSetVeci& lots, const LotKey& lot) {
     return !lots.IsEOF();
 }
 
+std::optional<int32_t> GoodsIdOfCode(Database& db, int32_t store, const std::string& code) {
+    CSetVeci lots(db);
+    lots.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?", {code, store});
+    if (lots.IsEOF()) return std::nullopt;
+    return lots.m_ID_VECI_VECI;
+}
+
 LotKey LotOfIssueLine(const CSetVydej& line) {
     return {line.m_ID_VYDEJ_VEMOL, line.m_ID_VYDEJ_VECI, line.m_ID_VYDEJ_NAKUP};
 }
