@@ -91,6 +91,45 @@ TEST_F(CorrectionsCardTest, CountPriceAndNoteTouchOnlyTheLot) {
     }
 }
 
+TEST_F(CorrectionsCardTest, LoweringIsCheckedAgainstTheHistoryOfTheLot) {
+    struct LowerCase {
+        const char* name;
+        int32_t issueDay;
+        const char* count;
+        int message;             // 0: accepted, -1: the later-issue text
+        std::string failingDay;  // in the later-issue text
+    };
+    const LowerCase cases[] = {
+        {"5 to 3 against day 12", 20070312, "3", -1, "12. 3.2007"},
+        {"5 to 4 against day 12", 20070312, "4", 0, ""},
+        {"5 to 3 against the purchase day", 20070310, "3", 71, ""},
+    };
+    for (const LowerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LotKey lot = AddLot({.code = c.name, .day = 20070310, .count = 5, .total = 500});
+        AddIssueLine(lot, client, c.issueDay, 4);
+        CorrectionsCard card(*doc);
+        ASSERT_EQ(card.Load(c.name), std::nullopt);
+        PurchaseFields fields = card.FormFields(0);
+        fields.count = c.count;
+        std::optional<Refusal> refusal = card.ChangePurchase(0, fields, ui);
+        if (c.message == 0) {
+            EXPECT_EQ(refusal, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->field, kLotCount);
+        if (c.message > 0) {
+            EXPECT_EQ(refusal->number, c.message);
+        } else {
+            EXPECT_EQ(refusal->number, 0);
+            EXPECT_NE(refusal->text.find("protože dne " + c.failingDay + " již byl"), std::string::npos)
+                << refusal->text;
+        }
+        EXPECT_FALSE(card.Lots()[0].AnyChange());
+    }
+}
+
 TEST_F(CorrectionsCardTest, UntouchedFormKeepsExactValues) {
     // 10 Kč for 3 pieces shows as 3.33 a piece; confirming it must not make the total 9.99.
     LotKey lot = AddLot({.count = 3, .total = 10});

@@ -64,6 +64,19 @@ TEST_F(ReturnCardTest, ReturnsLowerTheLineAndRaiseTheLot) {
     }
 }
 
+TEST_F(ReturnCardTest, LaterReturnDoesNotUncoverAnIssueThatCountedOnEarlierPieces) {
+    LotKey lot = AddLot(20070310, 5);
+    int32_t first = AddIssueLine(lot, client, 20070310, 4);
+    ASSERT_EQ(Return(first, lot, 3, "20.3.2007"), std::nullopt);
+    AddIssueLine(lot, client, 20070322, 3);  // possible only with the three pieces back
+    ASSERT_EQ(Return(first, lot, 1, "25.3.2007"), std::nullopt);
+    // From 25 March on the model would count the first issue with all four pieces out
+    // until then, and the issue of 22 March would have had nothing to take.
+    EXPECT_EQ(Line(first, lot).m_POSLEDNI_VRACENI, 20070322);
+    EXPECT_GE(*StockOnDay(Db(), lot, 20070322), 0);
+    EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 2);
+}
+
 TEST_F(ReturnCardTest, FullyReturnedLineIsNoLongerOffered) {
     LotKey lot = AddLot(20070310, 5);
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
