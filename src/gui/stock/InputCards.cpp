@@ -1,5 +1,8 @@
 #include "gui/stock/InputCards.h"
 
+#include "gui/stock/CPageOpravy.h"
+#include "gui/stock/CPageVraceni.h"
+
 namespace vemoly::gui {
 
 std::vector<CInputCard*> CreateInputCards(AppServices& services, QWidget* parent) {
@@ -7,8 +10,8 @@ std::vector<CInputCard*> CreateInputCards(AppServices& services, QWidget* parent
     return {
         new CInputCard(services, QStringLiteral("  Příjem zboží  "), parent),
         new CInputCard(services, QStringLiteral("  Výdej zboží  "), parent),
-        new CInputCard(services, QStringLiteral("  Vrácení zboží  "), parent),
-        new CInputCard(services, QStringLiteral("  Opravy v datech  "), parent),
+        new CPageVraceni(services, parent),
+        new CPageOpravy(services, parent),
         new CInputCard(services, QStringLiteral("  Prohlížení vemolu  "), parent),
     };
 }
