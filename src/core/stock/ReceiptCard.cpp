@@ -29,13 +29,14 @@ std::optional<int32_t> ReadDateValue(const std::string& text) {
 
 GoodsLookup ReceiptCard::Lookup(const std::string& codeText) {
     std::string code = Trim(codeText);
-    if (HasForbiddenCharacters(code)) return {Refuse(98, kReceiptCode), {}};
+    if (HasForbiddenCharacters(code)) return {Refuse(98, kReceiptCode), {}, {}};
     GoodsLookup answer;
     answer.refusal = RunRead(kDbErrorMessage, [&]() -> std::optional<Refusal> {
         CSetVeci veci(m_doc.Db());
         veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?", {code, Store()});
         if (veci.IsEOF()) return Refuse(34, kReceiptCode);
         answer.name = veci.m_NAZEV;
+        answer.code = veci.m_KOD;
         m_lookedUpCode = veci.m_KOD;
         return std::nullopt;
     });

@@ -51,9 +51,11 @@ struct ExistingReceipt {
 
 enum class ReceiptColumn { Code, Name, Count, Price, Note, Action };
 
+// The goods found by the top-up lookup; the card shows its code as stored, so that a code
+// typed in another letter case does not count as changed afterwards.
 struct GoodsLookup {
     std::optional<Refusal> refusal;
-    std::string name;
+    std::string code, name;
 };
 
 class ReceiptCard {

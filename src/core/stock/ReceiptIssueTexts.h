@@ -56,5 +56,6 @@ inline constexpr const char* kCancelButton = "Storno";
 
 // Command line
 inline constexpr const char* kNoSuchReceipt = "Příjemka se zadaným číslem na vemolu neexistuje!";
+inline constexpr const char* kNoSuchLot = "Zboží se zadaným kódem nemá na vemolu nákup s tímto číslem příjemky!";
 
 }  // namespace vemoly::texts

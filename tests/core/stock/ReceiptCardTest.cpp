@@ -100,6 +100,7 @@ TEST_F(ReceiptCardTest, LookupFillsTheNameAndGuardsTheCode) {
     GoodsLookup found = card->Lookup(" vrtak ");
     EXPECT_FALSE(found.refusal);
     EXPECT_EQ(found.name, "Vrták");
+    EXPECT_EQ(found.code, "Vrtak");
     // The looked-up code is the stored one; typing another after the lookup is refused.
     EXPECT_EQ(MessageOf(Add("vrtak", "Vrták", "1", "1", true)), 145);
     EXPECT_EQ(MessageOf(Add("Vrtak", "Vrták", "1", "1", true)), 0);
