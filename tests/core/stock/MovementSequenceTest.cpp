@@ -9,6 +9,7 @@
 #include "core/codelists/Clients.h"
 #include "core/stock/Cancelling.h"
 #include "core/stock/CorrectionsCard.h"
+#include "core/stock/Demo.h"
 #include "core/stock/IssueCard.h"
 #include "core/stock/ReceiptCard.h"
 #include "core/stock/ReturnCard.h"
@@ -67,6 +68,7 @@ public:
             bool exists = !Numbers("SELECT ID_VECI_VECI FROM VECI WHERE ID_VECI_VEMOL = ?").empty() &&
                           card.Lookup(code).refusal == std::nullopt;
             card.AddEntry({code, code, std::to_string(10 + Pick(90)), Count(8), "FA", "", exists});
+            card.ResetEntry();
         }
         return card.SaveNew(Day()).number >= 0;
     }
@@ -191,6 +193,21 @@ TEST_F(MovementSequenceTest, EveryStepKeepsTheStockTrue) {
     for (const char* name : {"receipt", "issue", "return", "correction", "cancel issue", "cancel receipt"}) {
         EXPECT_GT(done[name], 5) << name;
     }
+}
+
+TEST_F(MovementSequenceTest, SampleDataKeepsTheStockTrue) {
+    DemoCounts counts;
+    int lastDay = 0;
+    ASSERT_EQ(FillDemoStore(*doc, "Ukázka", {.goods = 12, .clients = 4, .days = 60, .seed = 5}, counts,
+                            [&](int day, int) { lastDay = day; }),
+              std::nullopt);
+    EXPECT_EQ(lastDay, 60);
+    EXPECT_EQ(doc->Active().name, "Ukázka");
+    EXPECT_GT(counts.receipts, 2);
+    EXPECT_GT(counts.issues, 20);
+    EXPECT_GT(counts.returns, 5);
+    store = doc->ActiveStoreId();
+    ExpectStockFacts(0);
 }
 
 }  // namespace
