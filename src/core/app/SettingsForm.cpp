@@ -43,7 +43,9 @@ std::optional<Refusal> CheckIdentity(const Settings& settings, const std::string
 }
 
 SettingsForm::SettingsForm(Settings settings, std::vector<StoreChoice> stores, int32_t defaultStore)
-    : m_settings(std::move(settings)), m_stores(std::move(stores)), m_passwordInUse(m_settings.PasswordInUse()) {
+    : m_settings(std::move(settings)),
+      m_stores(std::move(stores)),
+      m_passwordInUse(m_settings.PasswordInUse()) {
     std::sort(m_stores.begin(), m_stores.end(),
               [](const StoreChoice& a, const StoreChoice& b) { return CompareCzech(a.name, b.name) < 0; });
     m_opened.passwordAtStart = m_settings.passwordAtStart == 1;
@@ -129,7 +131,8 @@ std::optional<Refusal> SettingsForm::Confirm(SettingsFormResult& result) {
     m_state.copyPassword = Trim(m_state.copyPassword);
 
     bool presentRequired = m_state.changeMode || (!SwitchesAsOpened() && m_passwordInUse);
-    if (presentRequired && m_state.presentPassword != m_settings.password) return Refuse(10, kFieldPresentPassword);
+    if (presentRequired && m_state.presentPassword != m_settings.password)
+        return Refuse(10, kFieldPresentPassword);
 
     Settings settings = m_settings;
     bool keepsPassword = !m_state.changeMode && (SwitchesAsOpened() || m_passwordInUse);

@@ -14,7 +14,13 @@
 namespace vemoly {
 
 // Fields of the settings forms that a refusal puts the focus into.
-enum SettingsField { kFieldName = 1, kFieldPresentPassword, kFieldNewPassword, kFieldCopyPassword, kFieldPassword };
+enum SettingsField {
+    kFieldName = 1,
+    kFieldPresentPassword,
+    kFieldNewPassword,
+    kFieldCopyPassword,
+    kFieldPassword
+};
 
 constexpr size_t kUserNameLength = 64;
 constexpr size_t kPasswordFieldLength = 16;
