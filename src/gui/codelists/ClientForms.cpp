@@ -32,16 +32,6 @@ ClientEdits AddClientEdits(QWidget* form, QVBoxLayout* layout, std::initializer_
     return edits;
 }
 
-// "OK" and "Storno" at the bottom of a form.
-void AddOkCancel(QDialog* form, QVBoxLayout* layout) {
-    auto* ok = new QPushButton(Qs(kOk), form);
-    auto* cancel = new QPushButton(Qs(kCancel), form);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, form, &QDialog::reject);
-    layout->addLayout(ButtonRow({ok, cancel}));
-}
-
 QVBoxLayout* StartForm(QDialog* form, AppServices& services, const char* title, const char* heading) {
     form->setWindowTitle(Qs(title));
     InstallHelpKey(form, services, kClientHelpTopic);
@@ -227,9 +217,7 @@ CClientListDlg::CClientListDlg(AppServices& services, QWidget* parent) : QDialog
     auto* print = new QPushButton(Qs(kListPrint), this);
     preview->setEnabled(false);
     print->setEnabled(false);
-    auto* ok = new QPushButton(Qs(kOk), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* ok = OkButton(this);
     layout->addLayout(ButtonRow({preview, print, ok}));
 }
 

@@ -48,12 +48,7 @@ CImportClientsDlg::CImportClientsDlg(AppServices& services, QWidget* parent)
     layout->addWidget(BuddyLabel(kImportChosen, m_chosen, this));
     layout->addWidget(m_chosen);
 
-    auto* ok = new QPushButton(Qs(kOk), this);
-    auto* cancel = new QPushButton(Qs(kCancel), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addLayout(ButtonRow({ok, cancel}));
+    AddOkCancel(this, layout);
 
     try {
         m_stores = m_import.SourceStores();
@@ -150,9 +145,7 @@ CDuplicateCodeDlg::CDuplicateCodeDlg(const DuplicateCodeQuestion& question, Inte
         grid->addWidget(field, row++, 1);
     }
     layout->addLayout(grid);
-    auto* ok = new QPushButton(Qs(kOk), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* ok = OkButton(this);
     layout->addLayout(ButtonRow({ok}));
 
     m_skipOne->setChecked(true);

@@ -27,6 +27,26 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
     return row;
 }
 
+QPushButton* OkButton(QDialog* form) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), form);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
+    return ok;
+}
+
+QPushButton* CancelButton(QDialog* form) {
+    auto* cancel = new QPushButton(QStringLiteral("Storno"), form);
+    QObject::connect(cancel, &QPushButton::clicked, form, &QDialog::reject);
+    return cancel;
+}
+
+void AddOkCancel(QDialog* form, QBoxLayout* layout, std::initializer_list<QWidget*> before) {
+    QHBoxLayout* row = ButtonRow(before);
+    row->addWidget(OkButton(form));
+    row->addWidget(CancelButton(form));
+    layout->addLayout(row);
+}
+
 void InstallHelpKey(QWidget* form, AppServices& services, int topic) {
     auto* help = new QShortcut(QKeySequence::HelpContents, form);
     QObject::connect(help, &QShortcut::activated, form, [&services, topic] { services.ShowHelp(topic); });

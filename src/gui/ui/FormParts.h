@@ -4,6 +4,7 @@
 // the focus in its field.
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -26,6 +27,11 @@ QLabel* Heading(const char* text, QWidget* parent);
 QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent);
 // Buttons in a row, pushed to the right.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+// "OK" (the default button, confirming) and "Storno" (cancelling) of a form.
+QPushButton* OkButton(QDialog* form);
+QPushButton* CancelButton(QDialog* form);
+// Both at the bottom of a form, after `before`.
+void AddOkCancel(QDialog* form, QBoxLayout* layout, std::initializer_list<QWidget*> before = {});
 // The help key opens `topic`.
 void InstallHelpKey(QWidget* form, AppServices& services, int topic);
 
