@@ -26,8 +26,7 @@ struct ChosenClient {
 };
 
 // "Výběr klienta"; `currentOnly` ticks "Zobrazit pouze aktuální klienty", `fixed` locks it.
-std::optional<ChosenClient> ChooseClient(AppServices& services, QWidget* parent, bool currentOnly,
-                                         bool fixed);
+std::optional<ChosenClient> ChooseClient(AppServices& services, QWidget* parent, bool currentOnly, bool fixed);
 
 struct ChosenReceipt {
     int32_t number = -1;  // as stored (shown one higher)
