@@ -34,7 +34,7 @@ CLotDisplay::CLotDisplay(AppServices& services, QWidget* parent) : QWidget(paren
     header->addWidget(m_name, 1, 1);
     layout->addLayout(header);
 
-    m_lots = new CListTable({{Qs(kLotDate), 80, true},
+    m_lots = new CListTable({{Qs(kLotDate), 92, true},
                              {Qs(kLotDocument), 80},
                              {Qs(kLotBought), 75, true},
                              {Qs(kLotPrice), 75, true},
