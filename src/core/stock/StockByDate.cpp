@@ -1,10 +1,136 @@
 #include "core/stock/StockByDate.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vemoly {
+namespace {
 
-// Placeholder until the stock model is computed: everything is covered.
-StockAnswer StockOnDayCovers(Database&, const LotKey&, int32_t, double) { return StockAnswer::Covered; }
+// Counts are typed with two decimals; sums of such numbers carry rounding noise far below
+// this, so a stock that equals the count after a few subtractions still covers it.
+constexpr double kCountTolerance = 1e-6;
 
-LaterIssuesAnswer LaterIssuesStayCovered(Database&, const LotKey&, int32_t, double) { return {}; }
+// One change of the lot's stock from its day on.
+struct StockEvent {
+    int32_t day;
+    double change;
+    bool purchase;
+};
+
+// The lot's history, every movement as the day from which it counts.
+struct LotHistory {
+    std::vector<StockEvent> events;       // ascending by day
+    std::vector<int32_t> laterIssueDays;  // distinct issue days after the asked day, ascending
+};
+
+// An issue line takes POCET_ORIG out on its day; once its last return has come (and not
+// before the issue itself), what came back is counted in again.
+void AddIssueLine(LotHistory& history, int32_t day, double stillOut, double issued, int32_t lastReturn) {
+    history.events.push_back({day, -issued, false});
+    if (lastReturn >= 1) history.events.push_back({std::max(day, lastReturn), issued - stillOut, false});
+}
+
+// The lot's issue lines up to `lastDay` (all of them when nullopt), noting the distinct
+// issue days after `askedDay`.
+void LoadIssueLines(Database& db, const LotKey& lot, std::optional<int32_t> lastDay, int32_t askedDay,
+                    LotHistory& history) {
+    std::string sql =
+        "SELECT DATUM, POCET, POCET_ORIG, POSLEDNI_VRACENI FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? AND "
+        "ID_VYDEJ_VECI = ? AND ID_VYDEJ_NAKUP = ?";
+    SqlParams params{lot.store, lot.goodsId, lot.receipt};
+    if (lastDay) {
+        sql += " AND DATUM <= ?";
+        params.emplace_back(*lastDay);
+    }
+    db.Query(sql + " ORDER BY DATUM", params, [&](const Statement& row) {
+        int32_t day = row.ColumnInt(0);
+        AddIssueLine(history, day, row.ColumnDouble(1), row.ColumnDouble(2), row.ColumnInt(3));
+        if (day > askedDay && (history.laterIssueDays.empty() || history.laterIssueDays.back() != day))
+            history.laterIssueDays.push_back(day);
+    });
+}
+
+void LoadPurchases(Database& db, const LotKey& lot, std::optional<int32_t> lastDay, LotHistory& history) {
+    std::string sql =
+        "SELECT DATUM, KOUPENO_KUSU FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND ID_VECI_NAKUP "
+        "= ?";
+    SqlParams params{lot.store, lot.goodsId, lot.receipt};
+    if (lastDay) {
+        sql += " AND DATUM <= ?";
+        params.emplace_back(*lastDay);
+    }
+    db.Query(sql, params, [&](const Statement& row) {
+        history.events.push_back({row.ColumnInt(0), row.ColumnDouble(1), true});
+    });
+}
+
+void SortEvents(LotHistory& history) {
+    std::stable_sort(history.events.begin(), history.events.end(),
+                     [](const StockEvent& a, const StockEvent& b) { return a.day < b.day; });
+}
+
+// Walks the history once, answering the stock on days asked in ascending order
+// (nullopt for a day before the lot was bought).
+class StockSweep {
+public:
+    explicit StockSweep(const LotHistory& history) : m_events(history.events) {}
+
+    std::optional<double> StockOn(int32_t day) {
+        for (; m_next < m_events.size() && m_events[m_next].day <= day; ++m_next) {
+            m_stock += m_events[m_next].change;
+            m_bought = m_bought || m_events[m_next].purchase;
+        }
+        if (!m_bought) return std::nullopt;
+        return m_stock;
+    }
+
+private:
+    const std::vector<StockEvent>& m_events;
+    size_t m_next = 0;
+    double m_stock = 0;
+    bool m_bought = false;
+};
+
+bool Covers(std::optional<double> stock, double count) { return stock && *stock >= count - kCountTolerance; }
+
+LotHistory HistoryUpTo(Database& db, const LotKey& lot, int32_t day) {
+    LotHistory history;
+    LoadPurchases(db, lot, day, history);
+    LoadIssueLines(db, lot, day, day, history);
+    SortEvents(history);
+    return history;
+}
+
+}  // namespace
+
+std::optional<double> StockOnDay(Database& db, const LotKey& lot, int32_t day) {
+    LotHistory history = HistoryUpTo(db, lot, day);
+    return StockSweep(history).StockOn(day);
+}
+
+StockAnswer StockOnDayCovers(Database& db, const LotKey& lot, int32_t day, double count) {
+    try {
+        return Covers(StockOnDay(db, lot, day), count) ? StockAnswer::Covered : StockAnswer::NotCovered;
+    } catch (const DbError&) {
+        return StockAnswer::DbError;
+    }
+}
+
+LaterIssuesAnswer LaterIssuesStayCovered(Database& db, const LotKey& lot, int32_t day, double count) {
+    try {
+        LotHistory history;
+        LoadIssueLines(db, lot, std::nullopt, day, history);
+        if (history.laterIssueDays.empty()) return {};
+        LoadPurchases(db, lot, std::nullopt, history);
+        SortEvents(history);
+        StockSweep sweep(history);
+        for (int32_t laterDay : history.laterIssueDays) {
+            if (!Covers(sweep.StockOn(laterDay), count)) return {StockAnswer::NotCovered, laterDay};
+        }
+        return {};
+    } catch (const DbError&) {
+        return {StockAnswer::DbError, -1};
+    }
+}
 
 }  // namespace vemoly

@@ -7,6 +7,7 @@
 // POCET_ORIG before the day of its last return and with POCET from that day on.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/store/Database.h"
 
@@ -31,5 +32,9 @@ struct LaterIssuesAnswer {
 // Whether `count` more pieces can leave the lot on `day` without leaving any later day on
 // which pieces left it short.
 LaterIssuesAnswer LaterIssuesStayCovered(Database& db, const LotKey& lot, int32_t day, double count);
+
+// The lot's stock on `day` by the stock model; nullopt when it was not bought yet.
+// Database errors arrive as DbError.
+std::optional<double> StockOnDay(Database& db, const LotKey& lot, int32_t day);
 
 }  // namespace vemoly

@@ -1,0 +1,187 @@
+// Receipts and issues from the shell: the entries go through the receipt and issue cards'
+// own rules, in the order given. The command line prints no slips.
+#include <charconv>
+#include <ostream>
+
+#include "cli/Cli.h"
+#include "core/stock/IssueCard.h"
+#include "core/stock/ReceiptCard.h"
+#include "core/stock/ReceiptIssueTexts.h"
+#include "core/stock/StockByDate.h"
+#include "core/store/Change.h"
+#include "core/store/DateValue.h"
+#include "core/store/RecordSets.h"
+
+namespace vemoly::cli {
+namespace {
+
+constexpr int kStockReadError = 54;
+
+// "A;B;C" split at its first `parts - 1` semicolons, so the last part may hold more.
+std::vector<std::string> SplitItem(const std::string& item, size_t parts) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (fields.size() + 1 < parts) {
+        size_t semicolon = item.find(';', start);
+        if (semicolon == std::string::npos) break;
+        fields.push_back(item.substr(start, semicolon - start));
+        start = semicolon + 1;
+    }
+    fields.push_back(item.substr(start));
+    return fields;
+}
+
+int32_t ShownNumberArgument(const std::string& text, const char* what) {
+    int32_t number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 1)
+        throw UsageError{std::string(what) + " není platné číslo: " + text};
+    return StoredNumber(number);
+}
+
+void Require(const std::optional<Refusal>& refusal) {
+    if (refusal) throw RefusedError{*refusal};
+}
+
+ReceiptEntryInput ReceiptItem(ReceiptCard& card, const std::string& item, const std::string& document) {
+    std::vector<std::string> fields = SplitItem(item, 5);
+    if (fields.size() < 4) throw UsageError{"položka příjmu není KÓD;NÁZEV;POČET;CENA[;POZNÁMKA]: " + item};
+    bool topUp = !fields[0].empty() && fields[0][0] == '+';
+    ReceiptEntryInput input{
+        topUp ? fields[0].substr(1) : fields[0], fields[1], fields[3], fields[2], document,
+        fields.size() > 4 ? fields[4] : "",      topUp};
+    if (topUp) {
+        GoodsLookup found = card.Lookup(input.code);
+        Require(found.refusal);
+        input.code = found.code;
+        input.name = found.name;
+    }
+    return input;
+}
+
+int Receive(Context& context) {
+    context.Args().AllowOnly({"--store", "--date", "--doc", "--into"});
+    context.SelectStoreOption();
+    std::string date = context.Args().Value("--date").value_or("");
+    std::string document = context.Args().Value("--doc").value_or("");
+    std::optional<std::string> into = context.Args().Value("--into");
+    if (context.Args().Positional().empty()) throw UsageError{"chybí položky příjmu"};
+    std::optional<int32_t> intoNumber;
+    if (into) intoNumber = ShownNumberArgument(*into, "číslo příjemky");
+
+    ReceiptCard card(context.Doc());
+    for (const std::string& item : context.Args().Positional())
+        Require(card.AddEntry(ReceiptItem(card, item, document)));
+    SaveOutcome outcome;
+    if (intoNumber) {
+        Require(card.CheckBeforeSave(date));
+        std::optional<ExistingReceipt> receipt;
+        Require(RunRead(36, [&]() -> std::optional<Refusal> {
+            receipt = FindReceipt(context.Doc().Db(), context.Doc().ActiveStoreId(), *intoNumber);
+            if (!receipt) return RefuseWithText(texts::kNoSuchReceipt);
+            return std::nullopt;
+        }));
+        outcome = card.SaveInto(*receipt);
+    } else {
+        outcome = card.SaveNew(date);
+    }
+    Require(outcome.refusal);
+    context.Out() << ShownNumber(outcome.number) << "\n";
+    return kExitOk;
+}
+
+IssueEntryInput IssueLine(IssueCard& card, const std::string& line, const std::string& date,
+                          const std::string& returnBy) {
+    std::vector<std::string> fields = SplitItem(line, 4);
+    if (fields.size() < 3) throw UsageError{"položka výdeje není KÓD;PŘÍJEMKA;POČET[;POZNÁMKA]: " + line};
+    int32_t receipt = ShownNumberArgument(fields[1], "číslo příjemky");
+    Require(card.Lookup(fields[0]).refusal);
+    int lotRow = -1;
+    for (size_t row = 0; row < card.Lots().size(); ++row)
+        if (card.Lots()[row].receipt == receipt) lotRow = static_cast<int>(row);
+    return {fields[2], fields.size() > 3 ? fields[3] : "", date, returnBy, lotRow};
+}
+
+int Issue(Context& context) {
+    context.Args().AllowOnly({"--store", "--client", "--date", "--return-by"});
+    context.SelectStoreOption();
+    std::string client = context.Args().Value("--client").value_or("");
+    std::string date = context.Args().Value("--date").value_or("");
+    std::string returnBy = context.Args().Value("--return-by").value_or("");
+    if (context.Args().Positional().empty()) throw UsageError{"chybí položky výdeje"};
+
+    IssueCard card(context.Doc());
+    for (const std::string& line : context.Args().Positional())
+        Require(card.AddEntry(IssueLine(card, line, date, returnBy)));
+    SaveOutcome outcome = card.Save(client);
+    Require(outcome.refusal);
+    context.Out() << ShownNumber(outcome.number) << "\n";
+    return kExitOk;
+}
+
+int Stock(Context& context) {
+    context.Args().AllowOnly({"--store"});
+    context.SelectStoreOption();
+    const std::string& code = context.Args().At(0, "kód zboží");
+    int32_t receipt = ShownNumberArgument(context.Args().At(1, "číslo příjemky"), "číslo příjemky");
+    std::optional<CalendarDate> date = ParseDate(context.Args().At(2, "datum"));
+    if (!date) throw RefusedError{Refuse(154)};
+    std::optional<double> stock;
+    Require(RunRead(kStockReadError, [&]() -> std::optional<Refusal> {
+        CSetVeci veci(context.Doc().Db());
+        veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?",
+                  {Trim(code), context.Doc().ActiveStoreId()});
+        if (veci.IsEOF()) return Refuse(53);
+        CSetVeci lot(context.Doc().Db());
+        LotKey key{context.Doc().ActiveStoreId(), veci.m_ID_VECI_VECI, receipt};
+        lot.Open("SELECT * FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND ID_VECI_NAKUP = ?",
+                 {key.store, key.goodsId, key.receipt});
+        if (lot.IsEOF()) return RefuseWithText(texts::kNoSuchLot);
+        stock = StockOnDay(context.Doc().Db(), key, DateValue(*date));
+        return std::nullopt;
+    }));
+    context.Out() << FormatAmount(stock.value_or(0)) << "\n";
+    return kExitOk;
+}
+
+int Lots(Context& context) {
+    context.Args().AllowOnly({"--store"});
+    context.SelectStoreOption();
+    std::string sql = "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ?";
+    SqlParams params{context.Doc().ActiveStoreId()};
+    if (!context.Args().Positional().empty()) {
+        sql += " AND VECI.KOD = ?";
+        params.emplace_back(Trim(context.Args().At(0, "kód zboží")));
+    }
+    std::ostream& out = context.Out();
+    Require(RunRead(kStockReadError, [&]() -> std::optional<Refusal> {
+        CSetVeci veci(context.Doc().Db());
+        veci.Open(sql + " ORDER BY VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP", params);
+        for (; !veci.IsEOF(); veci.MoveNext()) {
+            out << veci.m_ID_VECI_VECI << "\t" << OneLine(veci.m_KOD) << "\t" << OneLine(veci.m_NAZEV) << "\t"
+                << ShownNumber(veci.m_ID_VECI_NAKUP) << "\t" << DisplayDate(veci.m_DATUM) << "\t"
+                << FormatAmount(veci.m_KOUPENO_KUSU) << "\t"
+                << FormatAmount(veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU) << "\t"
+                << FormatAmount(veci.m_ZUSTATEK) << "\t" << OneLine(veci.m_DOKLAD) << "\t"
+                << OneLine(veci.m_POZNAMKA) << "\n";
+        }
+        return std::nullopt;
+    }));
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({
+    {"receive",
+     "--store S --date D [--doc TEXT] [--into N] ITEM...",
+     {"--store", "--date", "--doc", "--into"},
+     Receive},
+    {"issue",
+     "--store S --client CODE --date D [--return-by D] LINE...",
+     {"--store", "--client", "--date", "--return-by"},
+     Issue},
+    {"stock", "--store S CODE RECEIPT DATE", {"--store"}, Stock},
+    {"lots", "--store S [CODE]", {"--store"}, Lots},
+});
+
+}  // namespace
+}  // namespace vemoly::cli

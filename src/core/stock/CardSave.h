@@ -1,0 +1,27 @@
+#pragma once
+// What the receipt and issue cards answer after a save, and whether the slip is printed.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/app/Settings.h"
+#include "core/ui/Interaction.h"
+#include "core/ui/Messages.h"
+
+namespace vemoly {
+
+struct SaveOutcome {
+    std::optional<Refusal> refusal;
+    bool reset = false;   // the card goes back to its empty state (saved, or a database error)
+    int32_t number = -1;  // the receipt or issue number saved, as stored
+};
+
+// The slip setting after a save: print, ask `question` first, or not at all.
+bool ShouldPrintSlip(int32_t slipSetting, Interaction& interaction, const std::string& question);
+
+// Receipt and issue numbers are shown one higher than stored.
+constexpr int32_t ShownNumber(int32_t stored) { return stored + 1; }
+constexpr int32_t StoredNumber(int32_t shown) { return shown - 1; }
+
+}  // namespace vemoly
