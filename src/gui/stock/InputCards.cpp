@@ -1,5 +1,7 @@
 #include "gui/stock/InputCards.h"
 
+#include "gui/stock/CPageProhlizeni.h"
+
 namespace vemoly::gui {
 
 std::vector<CInputCard*> CreateInputCards(AppServices& services, QWidget* parent) {
@@ -9,7 +11,7 @@ std::vector<CInputCard*> CreateInputCards(AppServices& services, QWidget* parent
         new CInputCard(services, QStringLiteral("  Výdej zboží  "), parent),
         new CInputCard(services, QStringLiteral("  Vrácení zboží  "), parent),
         new CInputCard(services, QStringLiteral("  Opravy v datech  "), parent),
-        new CInputCard(services, QStringLiteral("  Prohlížení vemolu  "), parent),
+        new CPageProhlizeni(services, parent),
     };
 }
 
