@@ -106,6 +106,54 @@ private slots:
         QCOMPARE(Field(&card, "code")->text(), QStringLiteral("K2"));
         QVERIFY(Field(&card, "price")->hasFocus());
     }
+
+    void removingTheLastEntryFreesTheDocumentAndLeavingResets() {
+        test::FakeServices services;
+        CPageNovy card(services);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        Type(&card, "code", "K1");
+        Type(&card, "name", "Kladivo");
+        Type(&card, "price", "1");
+        Type(&card, "count", "1");
+        Type(&card, "document", "FA 1");
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QVERIFY(Field(&card, "document")->isReadOnly());
+        QTest::mouseClick(test::ButtonWithText(&card, " Odebrat"), Qt::LeftButton);
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(37)));
+        QVERIFY(card.List()->hasFocus());
+        card.List()->setCurrentItem(card.List()->topLevelItem(0));
+        QTest::mouseClick(test::ButtonWithText(&card, " Odebrat"), Qt::LeftButton);
+        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QVERIFY(!Field(&card, "document")->isReadOnly());
+
+        // A code looked up in top-up mode does not hold once the mode is switched back.
+        CSetVeci veci(services.Doc().Db());
+        veci.Open("SELECT * FROM VECI WHERE 0");
+        veci.AddNew();
+        veci.m_KOD = "VRT";
+        veci.m_NAZEV = "Vrták";
+        veci.m_ID_VECI_VEMOL = services.Doc().ActiveStoreId();
+        veci.Update();
+        QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
+        Type(&card, "code", "VRT");
+        QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
+        QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Vrták"));
+        services.ui.shown.clear();
+        QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
+        Type(&card, "code", "K9");
+        Type(&card, "name", "Pila");
+        Type(&card, "price", "1");
+        Type(&card, "count", "1");
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QVERIFY(services.ui.shown.empty());
+        QCOMPARE(card.List()->topLevelItemCount(), 1);
+
+        services.ui.answers = {MsgResult::Yes};
+        QVERIFY(card.LeaveCheck());
+        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QVERIFY(Field(&card, "document")->text().isEmpty());
+    }
 };
 
 QTEST_MAIN(ReceiptCardTest)

@@ -151,6 +151,9 @@ void CPageNovy::OnBrowse() {
 }
 
 void CPageNovy::OnTopUpToggled() {
+    // The looked-up code belongs to the name that is emptied here; kept, it would refuse
+    // every other code with message 145 in a mode without a lookup.
+    m_card.ResetEntry();
     ApplyMode();
     m_name->clear();
     m_code->setFocus();
