@@ -52,7 +52,7 @@ CPageNovy::CPageNovy(AppServices& services, QWidget* parent)
 
 void CPageNovy::BuildLayout() {
     auto* fields = new QGridLayout;
-    fields->addWidget(BuddyLabel(texts::kReceiptCodeLabel, m_code, this), 0, 0);
+    fields->addWidget(BuddyLabel(texts::kGoodsCodeLabel, m_code, this), 0, 0);
     fields->addWidget(m_code, 0, 1);
     auto* lookupButtons = new QHBoxLayout;
     lookupButtons->addWidget(m_lookup);

@@ -60,7 +60,7 @@ CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
 
 void CPageVydej::BuildLayout() {
     auto* fields = new QGridLayout;
-    fields->addWidget(BuddyLabel(texts::kReceiptCodeLabel, m_code, this), 0, 0);
+    fields->addWidget(BuddyLabel(texts::kGoodsCodeLabel, m_code, this), 0, 0);
     fields->addWidget(m_code, 0, 1);
     auto* lookupButtons = new QHBoxLayout;
     lookupButtons->addWidget(m_lookup);
