@@ -18,7 +18,8 @@ int Init(Context& context) {
 
 int Messages(Context& context) {
     context.Args().AllowOnly({});
-    for (const auto& [number, text] : CatalogueEntries()) context.Out() << number << "\t" << OneLine(text) << "\n";
+    for (const auto& [number, text] : CatalogueEntries())
+        context.Out() << number << "\t" << OneLine(text) << "\n";
     return kExitOk;
 }
 

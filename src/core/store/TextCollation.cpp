@@ -48,25 +48,18 @@ std::u32string Folded(std::string_view text) {
     return folded;
 }
 
-std::u16string ToUtf16(std::u32string_view text) {
+std::u16string ToUtf16(std::string_view utf8) {
     std::u16string out;
-    out.reserve(text.size());
-    for (char32_t c : text) {
+    out.reserve(utf8.size());
+    ForEachCodePoint(utf8, [&](UChar32 c) {
         if (c > 0xFFFF) {
             out.push_back(static_cast<char16_t>(U16_LEAD(c)));
             out.push_back(static_cast<char16_t>(U16_TRAIL(c)));
         } else {
             out.push_back(static_cast<char16_t>(c));
         }
-    }
+    });
     return out;
-}
-
-std::u16string ToUtf16(std::string_view utf8) {
-    std::u32string codePoints;
-    codePoints.reserve(utf8.size());
-    ForEachCodePoint(utf8, [&](UChar32 c) { codePoints.push_back(static_cast<char32_t>(c)); });
-    return ToUtf16(codePoints);
 }
 
 int Collate(const std::u16string& a, const std::u16string& b) {
@@ -80,13 +73,12 @@ int Collate(const std::u16string& a, const std::u16string& b) {
     return a == b ? 0 : (a < b ? -1 : 1);
 }
 
-// Equal exactly when the folded texts are equal; otherwise ordered by Czech collation of
-// the folded texts, ties broken by code points so that the order stays total.
+// Orders texts by their case-folded code points. For plain ASCII this is exactly SQLite's
+// own NOCASE, so the stock sqlite3 tool agrees with the program about the text indexes.
 int CompareIgnoringCase(std::string_view a, std::string_view b) {
     std::u32string foldedA = Folded(a);
     std::u32string foldedB = Folded(b);
-    if (foldedA == foldedB) return 0;
-    return Collate(ToUtf16(foldedA), ToUtf16(foldedB));
+    return foldedA == foldedB ? 0 : (foldedA < foldedB ? -1 : 1);
 }
 
 int NoCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {

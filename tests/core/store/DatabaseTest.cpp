@@ -60,15 +60,27 @@ TEST(DatabaseFileTest, ForeignSqliteDatabaseFailsAndIsKept) {
 TEST(DatabaseFileTest, ClosedFileIsReadableByStockSqlite) {
     TempDir dir;
     const std::string path = DatabasePath(dir.Path().string());
-    { CVemolDoc doc(dir.Path().string()); }
-    std::string command = "sqlite3 '" + path + "' 'SELECT ID_VEMOL_DEFAULT FROM IDS; PRAGMA integrity_check;'";
+    {
+        CVemolDoc doc(dir.Path().string());
+        for (const char* code : {"b", "A", "C", "a2", "A-1"}) {
+            CSetVeci lot(doc.Db());
+            lot.Open("SELECT * FROM VECI WHERE 0");
+            lot.AddNew();
+            lot.m_KOD = code;
+            lot.Update();
+        }
+    }
+    // The text indexes agree with the stock tool's own NOCASE for plain ASCII codes.
+    std::string command = "sqlite3 '" + path +
+                          "' 'SELECT ID_VEMOL_DEFAULT FROM IDS; PRAGMA integrity_check; "
+                          "SELECT count(*) FROM VECI WHERE KOD = \"a\";'";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char buffer[256] = {};
     std::string output;
     while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(output, "-1\nok\n");
+    EXPECT_EQ(output, "-1\nok\n1\n");
 }
 
 TEST_F(DatabaseTest, CountersSurviveCommitAndReturnOnRollback) {

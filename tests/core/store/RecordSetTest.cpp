@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store/RecordSets.h"
+#include "core/store/TextCollation.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -149,6 +150,24 @@ TEST_F(RecordSetTest, TextEqualityAndLikeIgnoreCaseCzechLettersToo) {
         for (; !lots.IsEOF(); lots.MoveNext()) found += lots.m_KOD;
         EXPECT_EQ(found, c.expected) << c.sql << " with " << c.value;
     }
+}
+
+TEST_F(RecordSetTest, TextOrderIgnoresCase) {
+    for (const char* code : {"b", "A", "C", "a2"}) AddLot(Db(), code, 1, 0);
+    CSetVeci lots(Db());
+    lots.Open("SELECT * FROM VECI ORDER BY VECI.KOD");
+    std::string walked;
+    for (; !lots.IsEOF(); lots.MoveNext()) walked += lots.m_KOD + " ";
+    EXPECT_EQ(walked, "A a2 b C ");
+}
+
+TEST(TextCollationTest, CzechListOrder) {
+    EXPECT_LT(CompareCzech("cihla", "čep"), 0);
+    EXPECT_LT(CompareCzech("čep", "dřevo"), 0);
+    EXPECT_LT(CompareCzech("hřebík", "chmel"), 0);  // "ch" follows "h"
+    EXPECT_LT(CompareCzech("abc", "Abc"), 0);       // letter case is the last difference
+    EXPECT_EQ(CompareCzech("Žluť", "Žluť"), 0);
+    EXPECT_TRUE(EqualIgnoringCase("ŽLUŤ", "žluť"));
 }
 
 TEST_F(RecordSetTest, RowsRoundTripExactly) {

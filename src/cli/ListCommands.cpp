@@ -1,0 +1,67 @@
+// The receipt and issue lists and the details of one receipt or issue, as their forms
+// show them: numbers one higher than stored, dates as displayed.
+#include <cstdlib>
+#include <ostream>
+
+#include "cli/Cli.h"
+#include "core/stock/MovementLists.h"
+#include "core/store/DateValue.h"
+
+namespace vemoly::cli {
+namespace {
+
+// number, date, then the document (receipts) or the client (issues).
+int ListRows(Context& context, MovementList list) {
+    context.Args().AllowOnly({"--store", "--from", "--to"});
+    context.SelectStoreOption();
+    MovementListFill fill = FillMovementList(context.Doc().Db(), context.Doc().ActiveStoreId(), list,
+                                             context.Args().Value("--from").value_or(""),
+                                             context.Args().Value("--to").value_or(""));
+    for (const MovementRow& row : fill.rows) {
+        context.Out() << ShownNumber(row.number) << "\t" << DisplayDate(row.date) << "\t"
+                      << (IsReceiptList(list) ? row.document : row.client) << "\n";
+    }
+    if (fill.notice) Inform(context.Ui(), *fill.notice);
+    return context.Finish(fill.refusal);
+}
+
+int Receipts(Context& context) { return ListRows(context, MovementList::ReceiptSlip); }
+int Issues(Context& context) { return ListRows(context, MovementList::IssueSlip); }
+
+// The number as the user sees it, stored one lower.
+int32_t StoredNumber(const std::string& shown) {
+    char* end = nullptr;
+    long number = std::strtol(shown.c_str(), &end, 10);
+    if (shown.empty() || *end != '\0' || number < 1 || number > INT32_MAX)
+        throw UsageError{"číslo není platné: " + shown};
+    return static_cast<int32_t>(number - 1);
+}
+
+// Receipts: code, name, total price, count, note. Issues: code, name, pieces issued, their
+// value, note of the issue.
+int ShowDetails(Context& context, MovementList list) {
+    context.Args().AllowOnly({"--store"});
+    context.SelectStoreOption();
+    int32_t number = StoredNumber(context.Args().At(0, "číslo"));
+    MovementDetails details;
+    auto refusal =
+        ReadMovementDetails(context.Doc().Db(), context.Doc().ActiveStoreId(), list, number, details);
+    for (const MovementLine& line : details.lines) {
+        context.Out() << line.code << "\t" << line.name << "\t" << FormatAmount(line.first) << "\t"
+                      << FormatAmount(line.second) << "\t" << OneLine(line.note) << "\n";
+    }
+    return context.Finish(refusal);
+}
+
+int ShowReceipt(Context& context) { return ShowDetails(context, MovementList::ReceiptSlip); }
+int ShowIssue(Context& context) { return ShowDetails(context, MovementList::IssueSlip); }
+
+const CommandRegistration kRegistration({
+    {"receipts", "--store S [--from DATUM] [--to DATUM]", {"--store", "--from", "--to"}, Receipts},
+    {"issues", "--store S [--from DATUM] [--to DATUM]", {"--store", "--from", "--to"}, Issues},
+    {"receipt show", "--store S ČÍSLO", {"--store"}, ShowReceipt},
+    {"issue show", "--store S ČÍSLO", {"--store"}, ShowIssue},
+});
+
+}  // namespace
+}  // namespace vemoly::cli

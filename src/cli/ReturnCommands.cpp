@@ -1,0 +1,79 @@
+// The return card from a shell: the issue lines with pieces out, and returning pieces.
+#include <ostream>
+
+#include "cli/Cli.h"
+#include "cli/MovementArguments.h"
+#include "core/stock/ReturnCard.h"
+#include "core/store/DateValue.h"
+#include "core/store/TextCollation.h"
+
+namespace vemoly::cli {
+namespace {
+
+int Out(Context& context) {
+    Arguments& args = context.Args();
+    args.AllowOnly({"--store", "--goods", "--client", "--from", "--to"});
+    context.SelectStoreOption();
+    ReturnCard card(context.Doc());
+    ReturnFilters filters{args.Value("--goods").value_or(""), args.Value("--client").value_or(""),
+                          args.Value("--from").value_or(""), args.Value("--to").value_or("")};
+    if (auto refusal = card.Search(filters, context.Ui())) return context.Refused(*refusal);
+    for (const IssuedRow& row : card.Issued()) {
+        std::vector<std::string> columns = card.IssuedColumns(row);
+        columns.insert(columns.begin(), std::to_string(row.issue + 1));
+        context.Out() << TabLine(columns);
+    }
+    return kExitOk;
+}
+
+// The issued row of one LINE argument, "ISSUE;CODE;RECEIPT;COUNT".
+size_t FindIssuedRow(const ReturnCard& card, const std::vector<std::string>& line) {
+    int32_t issue = StoredNumber(line[0], "číslo výdejky");
+    int32_t receipt = StoredNumber(line[2], "číslo příjemky");
+    for (size_t i = 0; i < card.Issued().size(); ++i) {
+        const IssuedRow& row = card.Issued()[i];
+        if (row.issue == issue && row.receipt == receipt &&
+            EqualIgnoringCase(card.LotOf(row.goodsId, row.receipt).code, line[1])) {
+            return i;
+        }
+    }
+    throw RefusedError{Refuse(134, kIssuedList)};
+}
+
+int Return(Context& context) {
+    Arguments& args = context.Args();
+    args.AllowOnly({"--store", "--date"});
+    if (args.Positional().empty()) throw UsageError{"chybí řádek ISSUE;CODE;RECEIPT;COUNT"};
+    context.SelectStoreOption();
+    std::string date = args.Value("--date").value_or(DisplayDate(TodayValue()));
+    ReturnCard card(context.Doc());
+    if (auto refusal = card.Search({}, context.Ui())) return context.Refused(*refusal);
+    for (const std::string& text : args.Positional()) {
+        std::vector<std::string> line = SplitLine(text, 4, "ISSUE;CODE;RECEIPT;COUNT");
+        size_t row = FindIssuedRow(card, line);
+        if (auto refusal = card.CheckAdd(row, date)) return context.Refused(*refusal);
+        auto count = ReadReturnCount(line[3], card.Issued()[row].pocet);
+        if (auto* refusal = std::get_if<Refusal>(&count)) return context.Refused(*refusal);
+        card.Add(row, std::get<double>(count));
+    }
+    std::string returned;
+    for (const PolozkaVraceni& line : card.Returned()) {
+        std::vector<std::string> columns = card.ReturnedColumns(line);
+        columns.insert(columns.begin(), std::to_string(line.issue + 1));
+        returned += TabLine(columns);
+    }
+    if (auto refusal = card.CarryOut()) return context.Refused(*refusal);
+    context.Out() << returned;
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({
+    {"out",
+     "--store S [--goods CODE] [--client CODE] [--from D] [--to D]",
+     {"--store", "--goods", "--client", "--from", "--to"},
+     Out},
+    {"return", "--store S [--date D] ISSUE;CODE;RECEIPT;COUNT...", {"--store", "--date"}, Return},
+});
+
+}  // namespace
+}  // namespace vemoly::cli

@@ -1,0 +1,203 @@
+#include "core/stock/MovementLists.h"
+
+#include <map>
+
+#include "core/stock/LookupTexts.h"
+#include "core/store/Change.h"
+#include "core/store/DateValue.h"
+#include "core/store/RecordSets.h"
+#include "core/ui/TextPattern.h"
+#include "core/ui/TypedInput.h"
+
+namespace vemoly {
+namespace {
+
+constexpr int32_t kEarliest = 0;
+constexpr int32_t kLatest = 99999999;
+
+int DbErrorMessage(MovementList list) {
+    switch (list) {
+        case MovementList::CancelIssue:
+            return 109;
+        case MovementList::CancelReceipt:
+            return 111;
+        case MovementList::IssueSlip:
+            return 105;
+        case MovementList::ReceiptToEdit:
+        case MovementList::ReceiptSlip:
+            break;
+    }
+    return 102;
+}
+
+int IntegrityMessage(MovementList list) { return list == MovementList::CancelIssue ? 110 : 104; }
+
+std::optional<Refusal> ReadBound(const std::string& typed, int32_t empty, int field, int32_t& value) {
+    if (Trim(typed).empty()) {
+        value = empty;
+        return std::nullopt;
+    }
+    std::optional<CalendarDate> date = ParseDate(typed);
+    if (!date) return Refuse(101, field);
+    value = DateValue(*date);
+    return std::nullopt;
+}
+
+// Client texts of the issue lists, each client read once.
+class ClientTexts {
+public:
+    ClientTexts(Database& db, int32_t store) : m_clients(db), m_store(store) {}
+    // nullopt for a client that is not in the store.
+    std::optional<std::string> Of(int32_t clientId) {
+        auto known = m_texts.find(clientId);
+        if (known != m_texts.end()) return known->second;
+        m_clients.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_VEMOL = ? AND LIDE.ID_LIDE_LIDE = ?",
+                       {m_store, clientId});
+        if (m_clients.IsEOF()) return std::nullopt;
+        std::string text = FillPattern(lookup_texts::kListClientText,
+                                       {m_clients.m_KOD, m_clients.m_JMENO, m_clients.m_PRIJMENI});
+        return m_texts.emplace(clientId, std::move(text)).first->second;
+    }
+
+private:
+    CSetLide m_clients;
+    int32_t m_store;
+    std::map<int32_t, std::string> m_texts;
+};
+
+constexpr const char* kReceiptRows =
+    "SELECT ID_VECI_NAKUP, DATUM, DOKLAD FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.DATUM >= ? AND "
+    "VECI.DATUM <= ? ORDER BY ID_VECI_NAKUP, DATUM DESC, DOKLAD";
+constexpr const char* kIssueRows =
+    "SELECT ID_VYDEJ_VYDEJ, DATUM, ID_VYDEJ_LIDE FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.DATUM "
+    ">= ? AND "
+    "VYDEJ.DATUM <= ? ORDER BY VYDEJ.ID_VYDEJ_VYDEJ, VYDEJ.DATUM";
+
+// Walks the rows in query order and keeps the first row of each number. Only the columns
+// of the list are read, so a long range of a large store fills quickly.
+std::vector<MovementRow> GroupByNumber(Database& db, bool receipts, const SqlParams& params) {
+    std::vector<MovementRow> rows;
+    db.Query(receipts ? kReceiptRows : kIssueRows, params, [&](const Statement& row) {
+        int32_t number = row.ColumnInt(0);
+        if (!rows.empty() && rows.back().number == number) return;
+        MovementRow added{number, row.ColumnInt(1), {}, -1, {}};
+        if (receipts)
+            added.document = row.ColumnText(2);
+        else
+            added.clientId = row.ColumnInt(2);
+        rows.push_back(std::move(added));
+    });
+    return rows;
+}
+
+std::optional<Refusal> ReadReceiptDetails(Database& db, int32_t store, int32_t number,
+                                          MovementDetails& details) {
+    CSetVeci lots(db);
+    lots.Open(
+        "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? ORDER BY VECI.KOD DESC",
+        {store, number});
+    if (lots.IsEOF()) return Refuse(107);
+    details.date = lots.m_DATUM;
+    details.party = lots.m_DOKLAD;
+    for (; !lots.IsEOF(); lots.MoveNext()) {
+        details.lines.insert(details.lines.begin(),
+                             {lots.m_KOD, lots.m_NAZEV, lots.m_CENA_CELKEM, lots.m_KOUPENO_KUSU,
+                              lots.m_POZNAMKA, lots.m_ID_VECI_VECI, lots.m_ID_VECI_NAKUP});
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> ReadIssueDetails(Database& db, int32_t store, int32_t number,
+                                        MovementDetails& details) {
+    CSetVydej issues(db);
+    issues.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ?",
+                {store, number});
+    if (issues.IsEOF()) return Refuse(104);
+    std::optional<std::string> client = ClientTexts(db, store).Of(issues.m_ID_VYDEJ_LIDE);
+    if (!client) return Refuse(104);
+    details.date = issues.m_DATUM;
+    details.party = *client;
+    CSetVeci lot(db);
+    for (; !issues.IsEOF(); issues.MoveNext()) {
+        lot.Open(
+            "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_VECI = ? AND "
+            "VECI.ID_VECI_NAKUP = ?",
+            {store, issues.m_ID_VYDEJ_VECI, issues.m_ID_VYDEJ_NAKUP});
+        if (lot.IsEOF()) return Refuse(104);
+        double value = lot.m_CENA_CELKEM / lot.m_KOUPENO_KUSU * issues.m_POCET_ORIG;
+        details.lines.insert(details.lines.begin(),
+                             {lot.m_KOD, lot.m_NAZEV, issues.m_POCET_ORIG, value, issues.m_POZNAMKA,
+                              lot.m_ID_VECI_VECI, lot.m_ID_VECI_NAKUP});
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsReceiptList(MovementList list) {
+    return list == MovementList::ReceiptToEdit || list == MovementList::ReceiptSlip ||
+           list == MovementList::CancelReceipt;
+}
+
+bool IsCancelList(MovementList list) {
+    return list == MovementList::CancelReceipt || list == MovementList::CancelIssue;
+}
+
+MovementListFill FillMovementList(Database& db, int32_t store, MovementList list, const std::string& from,
+                                  const std::string& to) {
+    MovementListFill fill;
+    int32_t first = kEarliest;
+    int32_t last = kLatest;
+    if ((fill.refusal = ReadBound(from, kEarliest, kListFieldFrom, first))) return fill;
+    if ((fill.refusal = ReadBound(to, kLatest, kListFieldTo, last))) return fill;
+    bool receipts = IsReceiptList(list);
+    fill.refusal = RunRead(DbErrorMessage(list), [&]() -> std::optional<Refusal> {
+        std::vector<MovementRow> rows = GroupByNumber(db, receipts, {store, first, last});
+        if (!receipts) {
+            ClientTexts clients(db, store);
+            for (MovementRow& row : rows) {
+                std::optional<std::string> client = clients.Of(row.clientId);
+                if (!client) return Refuse(IntegrityMessage(list));
+                row.client = *client;
+            }
+        }
+        fill.rows.assign(rows.rbegin(), rows.rend());
+        return std::nullopt;
+    });
+    if (fill.refusal)
+        fill.rows.clear();
+    else if (fill.rows.empty())
+        fill.notice = receipts ? lookup_texts::kNoReceipts : lookup_texts::kNoIssues;
+    return fill;
+}
+
+int NoSelectionMessage(MovementList list) {
+    switch (list) {
+        case MovementList::CancelIssue:
+            return 113;
+        case MovementList::CancelReceipt:
+            return 116;
+        case MovementList::IssueSlip:
+            return 106;
+        case MovementList::ReceiptToEdit:
+        case MovementList::ReceiptSlip:
+            break;
+    }
+    return 103;
+}
+
+std::string ShownNumber(int32_t stored) { return std::to_string(static_cast<int64_t>(stored) + 1); }
+
+std::optional<Refusal> ReadMovementDetails(Database& db, int32_t store, MovementList list, int32_t number,
+                                           MovementDetails& details) {
+    details = {};
+    bool receipts = IsReceiptList(list);
+    auto refusal = RunRead(receipts ? DbErrorMessage(list) : 105, [&] {
+        return receipts ? ReadReceiptDetails(db, store, number, details)
+                        : ReadIssueDetails(db, store, number, details);
+    });
+    if (refusal) details = {};
+    return refusal;
+}
+
+}  // namespace vemoly

@@ -1,0 +1,68 @@
+#pragma once
+// The receipt and issue lists: the five forms that pick one receipt or issue of a date
+// range, and the details of one receipt or issue. Numbers are kept as stored and shown one
+// higher.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/store/Database.h"
+#include "core/ui/Messages.h"
+
+namespace vemoly {
+
+enum class MovementList { ReceiptToEdit, ReceiptSlip, IssueSlip, CancelReceipt, CancelIssue };
+
+bool IsReceiptList(MovementList list);
+bool IsCancelList(MovementList list);
+
+// Fields of the list forms, numbered for the focus of a refusal.
+enum MovementListField { kListFieldFrom = 1, kListFieldTo };
+
+struct MovementRow {
+    int32_t number = -1;  // as stored
+    int32_t date = -1;
+    std::string document;   // receipts
+    int32_t clientId = -1;  // issues
+    std::string client;     // issues: "%s (%s %s)"
+};
+
+struct MovementListFill {
+    std::vector<MovementRow> rows;  // as the list shows them: the highest number first
+    std::optional<Refusal> refusal;
+    std::optional<std::string> notice;  // nothing in the range
+};
+
+// Fills a list form from its two date fields as typed (empty: no limit).
+MovementListFill FillMovementList(Database& db, int32_t store, MovementList list, const std::string& from,
+                                  const std::string& to);
+
+// The message of "OK" without a selection.
+int NoSelectionMessage(MovementList list);
+
+// A number as the user sees it.
+std::string ShownNumber(int32_t stored);
+
+// One line of a details form.
+struct MovementLine {
+    std::string code, name;
+    double first = 0;   // receipt: total price; issue: pieces issued
+    double second = 0;  // receipt: count; issue: their value
+    std::string note;
+    int32_t goodsId = -1;
+    int32_t receipt = -1;  // as stored
+};
+
+struct MovementDetails {
+    int32_t date = -1;
+    std::string party;  // the receipt's document or the issue's client
+    std::vector<MovementLine> lines;
+};
+
+// The details of a receipt or an issue (`number` as stored) of a list of that kind.
+std::optional<Refusal> ReadMovementDetails(Database& db, int32_t store, MovementList list, int32_t number,
+                                           MovementDetails& details);
+
+}  // namespace vemoly

@@ -1,0 +1,266 @@
+#include "core/stock/ReturnCard.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/stock/LotRecords.h"
+#include "core/stock/MovementTexts.h"
+#include "core/stock/StockByDate.h"
+#include "core/store/Change.h"
+#include "core/store/DateValue.h"
+#include "core/store/RecordSets.h"
+#include "core/ui/TypedInput.h"
+
+namespace vemoly {
+namespace {
+
+constexpr int kSearchDbError = 131;
+constexpr int kIntegrityError = 136;
+
+// Filters: goods id, client id, earliest and latest day; -1 when not given.
+enum FilterIndex { kGoodsFilter, kClientFilter, kFromFilter, kToFilter, kFilterCount };
+
+// A filter date: -1 when empty, nullopt when unreadable.
+std::optional<int32_t> ReadFilterDate(const std::string& text) {
+    if (text.empty()) return -1;
+    std::optional<CalendarDate> date = ParseDate(text);
+    if (!date) return std::nullopt;
+    return DateValue(*date);
+}
+
+// The day the stock model counts the returned pieces back from. A return dated before the
+// previous one keeps the previous day: moving it back would count pieces as back on days
+// when they were not. A later return moves the day on, but not past a later issue day that
+// counted on the pieces returned earlier: the model would leave that issue uncovered.
+int32_t LastReturnDay(Database& db, const CSetVydej& line, int32_t returnDay) {
+    int32_t previous = line.m_POSLEDNI_VRACENI;
+    if (previous < 1) return returnDay;
+    if (returnDay <= previous) return previous;
+    double earlierBack = line.m_POCET_ORIG - line.m_POCET;
+    if (earlierBack <= 0) return returnDay;
+    LaterIssuesAnswer later = LaterIssuesStayCovered(db, LotOfIssueLine(line), previous - 1, earlierBack);
+    if (later.answer == StockAnswer::DbError) throw DbError("stock check failed");
+    if (later.answer == StockAnswer::Covered || later.firstFailingDay >= returnDay) return returnDay;
+    return later.firstFailingDay;
+}
+
+}  // namespace
+
+void ReturnCard::EmptyLists() {
+    m_issued.clear();
+    m_returned.clear();
+    m_lots.clear();
+    m_clients.clear();
+    m_returnDay = kNoDay;
+}
+
+void ReturnCard::Reset() {
+    EmptyLists();
+    m_pendingDay = kNoDay;
+}
+
+std::optional<Refusal> ReturnCard::Search(const ReturnFilters& filters, Interaction& ui) {
+    EmptyLists();
+    std::vector<int32_t> ids;
+    if (auto refusal = Filter(filters, ids)) return refusal;
+    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] { return Fill(ids, ui); });
+    if (refusal) EmptyLists();
+    return refusal;
+}
+
+std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters, std::vector<int32_t>& ids) {
+    ids.assign(kFilterCount, -1);
+    std::string goodsCode = Trim(filters.goodsCode), clientCode = Trim(filters.clientCode);
+    std::optional<int32_t> from = ReadFilterDate(Trim(filters.from));
+    if (!from) return Refuse(129, kReturnFrom);
+    std::optional<int32_t> to = ReadFilterDate(Trim(filters.to));
+    if (!to) return Refuse(129, kReturnTo);
+    if (HasForbiddenCharacters(goodsCode)) return Refuse(98, kReturnGoodsCode);
+    if (HasForbiddenCharacters(clientCode)) return Refuse(98, kReturnClientCode);
+    ids[kFromFilter] = *from;
+    ids[kToFilter] = *to;
+    int32_t store = m_doc.ActiveStoreId();
+    return RunRead(kSearchDbError, [&]() -> std::optional<Refusal> {
+        if (!goodsCode.empty()) {
+            CSetVeci lots(m_doc.Db());
+            lots.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?", {goodsCode, store});
+            if (lots.IsEOF()) return Refuse(130, kReturnGoodsCode);
+            ids[kGoodsFilter] = lots.m_ID_VECI_VECI;
+        }
+        if (!clientCode.empty()) {
+            CSetLide clients(m_doc.Db());
+            clients.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?",
+                         {clientCode, store});
+            if (clients.IsEOF()) return Refuse(132, kReturnClientCode);
+            ids[kClientFilter] = clients.m_ID_LIDE_LIDE;
+        }
+        return std::nullopt;
+    });
+}
+
+std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interaction& ui) {
+    static constexpr const char* kConditions[kFilterCount] = {
+        " AND VYDEJ.ID_VYDEJ_VECI = ?", " AND VYDEJ.ID_VYDEJ_LIDE = ?", " AND VYDEJ.DATUM >= ?",
+        " AND VYDEJ.DATUM <= ?"};
+    std::string sql = "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.POCET > 0";
+    SqlParams params{m_doc.ActiveStoreId()};
+    for (int filter = 0; filter < kFilterCount; ++filter) {
+        if (ids[filter] == -1) continue;
+        sql += kConditions[filter];
+        params.emplace_back(ids[filter]);
+    }
+    sql += " ORDER BY VYDEJ.DATUM DESC";
+    CSetVydej lines(m_doc.Db());
+    lines.Open(sql, params);
+    if (lines.IsEOF()) {
+        Inform(ui, texts::kNoIssueFound);
+        return std::nullopt;
+    }
+    for (; !lines.IsEOF(); lines.MoveNext()) {
+        IssuedRow row{lines.m_ID_VYDEJ_VECI,  lines.m_ID_VYDEJ_NAKUP, lines.m_ID_VYDEJ_LIDE,
+                      lines.m_ID_VYDEJ_VYDEJ, lines.m_DATUM,          lines.m_POZNAMKA,
+                      lines.m_POCET};
+        if (!CacheLotAndClient(row)) return Refuse(kIntegrityError);
+        m_issued.push_back(std::move(row));
+    }
+    return std::nullopt;
+}
+
+bool ReturnCard::CacheLotAndClient(const IssuedRow& row) {
+    int32_t store = m_doc.ActiveStoreId();
+    if (!m_lots.contains({row.goodsId, row.receipt})) {
+        CSetVeci lot(m_doc.Db());
+        if (!OpenLot(lot, {store, row.goodsId, row.receipt})) return false;
+        m_lots[{row.goodsId, row.receipt}] = {lot.m_KOD, lot.m_NAZEV, lot.m_KOUPENO_KUSU, lot.m_CENA_CELKEM};
+    }
+    if (!m_clients.contains(row.clientId)) {
+        CSetLide client(m_doc.Db());
+        client.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ? AND LIDE.ID_LIDE_VEMOL = ?",
+                    {row.clientId, store});
+        if (client.IsEOF()) return false;
+        m_clients[row.clientId] = {client.m_KOD, client.m_JMENO, client.m_PRIJMENI};
+    }
+    return true;
+}
+
+std::optional<Refusal> ReturnCard::CheckAdd(std::optional<size_t> issued, const std::string& returnDate) {
+    if (!ReturnDayFixed()) {
+        std::optional<CalendarDate> date = ParseDate(Trim(returnDate));
+        if (!date) return Refuse(151, kReturnDate);
+        m_pendingDay = DateValue(*date);
+    } else {
+        m_pendingDay = m_returnDay;
+    }
+    if (!issued || *issued >= m_issued.size()) return Refuse(134, kIssuedList);
+    const IssuedRow& row = m_issued[*issued];
+    if (row.issueDay > m_pendingDay) return Refuse(152, kReturnDate);
+    if (!m_lots.contains({row.goodsId, row.receipt})) {
+        EmptyLists();
+        return Refuse(kIntegrityError, kReturnGoodsCode);
+    }
+    for (const PolozkaVraceni& line : m_returned) {
+        if (line.issue == row.issue && line.goodsId == row.goodsId && line.receipt == row.receipt &&
+            line.clientId == row.clientId) {
+            return Refuse(140, kIssuedList);
+        }
+    }
+    return std::nullopt;
+}
+
+ReturnCountView ReturnCard::CountView(size_t issued) const {
+    const IssuedRow& row = m_issued.at(issued);
+    const ReturnLotInfo& lot = LotOf(row.goodsId, row.receipt);
+    return {lot.code,
+            DisplayDate(row.issueDay),
+            lot.name,
+            FormatAmount(row.pocet),
+            FormatAmount(row.pocet * lot.UnitPrice()),
+            FormatAmount(lot.UnitPrice()),
+            row.pocet};
+}
+
+void ReturnCard::Add(size_t issued, double count) {
+    const IssuedRow& row = m_issued.at(issued);
+    m_returned.push_back({row.goodsId, row.receipt, row.note, row.clientId, row.issue, row.issueDay,
+                          row.pocet, row.pocet - count});
+    m_returnDay = m_pendingDay;
+}
+
+std::optional<Refusal> ReturnCard::Remove(std::optional<size_t> returned) {
+    if (!returned || *returned >= m_returned.size()) return Refuse(135, kReturnedList);
+    m_returned.erase(m_returned.begin() + static_cast<std::ptrdiff_t>(*returned));
+    if (m_returned.empty()) m_returnDay = kNoDay;
+    return std::nullopt;
+}
+
+std::optional<Refusal> ReturnCard::CarryOut() {
+    if (m_returned.empty()) return Refuse(141);
+    Database& db = m_doc.Db();
+    int32_t store = m_doc.ActiveStoreId();
+    // A failure while writing is reported like one while searching: nothing was returned.
+    std::optional<Refusal> refusal = RunChange(db, kSearchDbError, [&]() -> std::optional<Refusal> {
+        for (auto line = m_returned.rbegin(); line != m_returned.rend(); ++line) {
+            CSetVydej issued(db);
+            issued.Open(
+                "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VYDEJ = ? AND VYDEJ.ID_VYDEJ_VECI = ? AND "
+                "VYDEJ.ID_VYDEJ_NAKUP = ? AND VYDEJ.ID_VYDEJ_LIDE = ? AND VYDEJ.ID_VYDEJ_VEMOL = ?",
+                {line->issue, line->goodsId, line->receipt, line->clientId, store});
+            if (issued.IsEOF()) return Refuse(kIntegrityError);
+            double back = line->Returned();
+            int32_t lastReturn = LastReturnDay(db, issued, m_returnDay);
+            issued.Edit();
+            issued.m_POCET -= back;
+            if (std::fabs(issued.m_POCET) <= 0.01) issued.m_POCET = 0;
+            issued.m_POSLEDNI_VRACENI = lastReturn;
+            issued.Update();
+            CSetVeci lot(db);
+            if (!OpenLot(lot, {store, line->goodsId, line->receipt})) return Refuse(kIntegrityError);
+            lot.Edit();
+            lot.m_ZUSTATEK += back;
+            lot.Update();
+        }
+        return std::nullopt;
+    });
+    Reset();
+    return refusal;
+}
+
+std::string ReturnCard::ClientText(int32_t clientId) const {
+    const ReturnClientInfo& client = m_clients.at(clientId);
+    char text[512];
+    std::snprintf(text, sizeof text, texts::kClientColumn, client.code.c_str(), client.firstName.c_str(),
+                  client.surname.c_str());
+    return text;
+}
+
+std::vector<std::string> ReturnCard::IssuedColumns(const IssuedRow& row) const {
+    const ReturnLotInfo& lot = LotOf(row.goodsId, row.receipt);
+    return {lot.code,
+            lot.name,
+            ClientText(row.clientId),
+            FormatAmount(row.pocet),
+            FormatAmount(row.pocet * lot.UnitPrice()),
+            FormatAmount(lot.UnitPrice()),
+            DisplayDate(row.issueDay)};
+}
+
+std::vector<std::string> ReturnCard::ReturnedColumns(const PolozkaVraceni& row) const {
+    const ReturnLotInfo& lot = LotOf(row.goodsId, row.receipt);
+    return {lot.code,
+            lot.name,
+            ClientText(row.clientId),
+            FormatAmount(row.Returned()),
+            FormatAmount(row.Returned() * lot.UnitPrice()),
+            FormatAmount(lot.UnitPrice())};
+}
+
+std::variant<double, Refusal> ReadReturnCount(const std::string& text, double pocet) {
+    std::string count = Trim(text);
+    if (count.empty()) return Refuse(137, kReturnCount);
+    std::optional<double> number = ParseCount(count);
+    if (!number) return Refuse(138, kReturnCount);
+    if (*number > pocet) return Refuse(139, kReturnCount);
+    return *number;
+}
+
+}  // namespace vemoly

@@ -1,0 +1,124 @@
+#pragma once
+// The return card: finds the issue lines that still have pieces out, collects the pieces
+// coming back and carries them all out at once under one return day.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/store/CVemolDoc.h"
+#include "core/ui/Interaction.h"
+#include "core/ui/Messages.h"
+
+namespace vemoly {
+
+// Fields of the card, for the focus after a refusal.
+enum ReturnField {
+    kReturnGoodsCode = 1,
+    kReturnClientCode,
+    kReturnFrom,
+    kReturnTo,
+    kReturnDate,
+    kIssuedList,
+    kReturnedList,
+    kReturnCount
+};
+
+struct ReturnFilters {
+    std::string goodsCode = {}, clientCode = {}, from = {}, to = {};
+};
+
+// One issue line with pieces out, as the search found it.
+struct IssuedRow {
+    int32_t goodsId = -1;
+    int32_t receipt = -1;
+    int32_t clientId = -1;
+    int32_t issue = -1;
+    int32_t issueDay = -1;
+    std::string note;
+    double pocet = 0;
+};
+
+// One line of the returned list.
+struct PolozkaVraceni {
+    int32_t goodsId = -1;
+    int32_t receipt = -1;
+    std::string note;
+    int32_t clientId = -1;
+    int32_t issue = -1;
+    int32_t issueDay = -1;
+    double pocetPicked = 0;   // still out when the line was picked
+    double pocetStaying = 0;  // still out after the return
+    double Returned() const { return pocetPicked - pocetStaying; }
+};
+
+struct ReturnLotInfo {
+    std::string code, name;
+    double bought = 0;
+    double totalPrice = 0;
+    double UnitPrice() const { return totalPrice / bought; }
+};
+
+struct ReturnClientInfo {
+    std::string code, firstName, surname;
+};
+
+// What the number-of-returned-pieces form shows.
+struct ReturnCountView {
+    std::string code, issueDay, name, out, value, unitPrice;
+    double pocet = 0;
+};
+
+class ReturnCard {
+public:
+    explicit ReturnCard(CVemolDoc& doc) : m_doc(doc) {}
+
+    // Search (A); the notice of an empty result goes to `ui`.
+    std::optional<Refusal> Search(const ReturnFilters& filters, Interaction& ui);
+    // Adding (B) up to the pieces form: reads the return day while it is not fixed yet.
+    std::optional<Refusal> CheckAdd(std::optional<size_t> issued, const std::string& returnDate);
+    ReturnCountView CountView(size_t issued) const;
+    // After the pieces form's OK: the line goes into the returned list, the day is fixed.
+    void Add(size_t issued, double count);
+    std::optional<Refusal> Remove(std::optional<size_t> returned);
+    // Carrying out (C); the card is reset whatever the outcome.
+    std::optional<Refusal> CarryOut();
+    void Reset();
+
+    const std::vector<IssuedRow>& Issued() const { return m_issued; }
+    const std::vector<PolozkaVraceni>& Returned() const { return m_returned; }
+    bool ReturnDayFixed() const { return m_returnDay != kNoDay; }
+    // Columns of the two lists as the card shows them.
+    std::vector<std::string> IssuedColumns(const IssuedRow& row) const;
+    std::vector<std::string> ReturnedColumns(const PolozkaVraceni& row) const;
+    const ReturnLotInfo& LotOf(int32_t goodsId, int32_t receipt) const {
+        return m_lots.at({goodsId, receipt});
+    }
+
+private:
+    static constexpr int32_t kNoDay = -1;
+    using LotId = std::pair<int32_t, int32_t>;
+
+    std::optional<Refusal> Filter(const ReturnFilters& filters, std::vector<int32_t>& ids);
+    std::optional<Refusal> Fill(const std::vector<int32_t>& ids, Interaction& ui);
+    bool CacheLotAndClient(const IssuedRow& row);
+    std::string ClientText(int32_t clientId) const;
+    void EmptyLists();
+
+    CVemolDoc& m_doc;
+    std::vector<IssuedRow> m_issued;
+    std::vector<PolozkaVraceni> m_returned;
+    std::map<LotId, ReturnLotInfo> m_lots;
+    std::map<int32_t, ReturnClientInfo> m_clients;
+    int32_t m_returnDay = kNoDay;
+    int32_t m_pendingDay = kNoDay;
+};
+
+// The pieces form's OK: the number coming back, or the refusal (137, 138, 139).
+std::variant<double, Refusal> ReadReturnCount(const std::string& text, double pocet);
+
+}  // namespace vemoly

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/app/SettingsFile.h"
+#include "support/TestSupport.h"
+
+namespace vemoly {
+namespace {
+
+uint32_t IntAt(const std::string& bytes, size_t offset) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+Settings Protected(std::string name, std::string password) {
+    Settings settings;
+    settings.userName = std::move(name);
+    settings.password = std::move(password);
+    settings.allowLock = 1;
+    settings.reportDisplay = 1;
+    settings.receiptSlip = 2;
+    settings.issueSlip = 0;
+    settings.receiptMode = 1;
+    return settings;
+}
+
+TEST(SettingsFileTest, PasswordBlockEncoding) {
+    PasswordBlock abc = EncodePassword("abc");
+    EXPECT_EQ(abc[0], 1656u);
+    EXPECT_EQ(abc[1], 1676u);
+    EXPECT_EQ(abc[2], 1696u);
+    for (size_t i = 3; i < abc.size(); ++i) EXPECT_EQ(abc[i], 0u);
+    // A byte above 0x7F is widened as a signed character: 0xE1 becomes 65505.
+    EXPECT_EQ(EncodePassword("\xE1")[0], 17u * 65505u + 7u);
+    EXPECT_EQ(DecodePassword(EncodePassword("P\xE1\x9Aword-16-chars")), "P\xE1\x9Aword-16-chars");
+}
+
+TEST(SettingsFileTest, LayoutByteForByte) {
+    Settings settings = Protected("Jan", "abc");
+    std::string bytes = EncodeSettings(settings);
+    ASSERT_EQ(bytes.size(), 204u + 3u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xC4\x20\x04\x00", 4));
+    EXPECT_EQ(IntAt(bytes, 4), 1656u);
+    EXPECT_EQ(IntAt(bytes, 68), 3u);
+    EXPECT_EQ(bytes.substr(72, 3), "Jan");
+    EXPECT_EQ(IntAt(bytes, 75), 0u);  // password at start
+    EXPECT_EQ(IntAt(bytes, 79), 1u);  // allow lock
+    EXPECT_EQ(IntAt(bytes, 83), 1u);
+    EXPECT_EQ(IntAt(bytes, 87), 2u);
+    EXPECT_EQ(IntAt(bytes, 91), 0u);
+    EXPECT_EQ(IntAt(bytes, 95), 1u);
+    EXPECT_EQ(bytes.substr(99, 104), std::string(104, '\0'));
+    EXPECT_EQ(IntAt(bytes, 203), kSettingsMark);
+}
+
+TEST(SettingsFileTest, NoPasswordInUseWritesSixtyFourZeroBytes) {
+    Settings settings;
+    settings.password = "secret";  // kept by nobody: no switch asks for it
+    std::string bytes = EncodeSettings(settings);
+    EXPECT_EQ(bytes.substr(4, 64), std::string(64, '\0'));
+    std::optional<Settings> back = DecodeSettings(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->password, "");
+}
+
+TEST(SettingsFileTest, AccentedNameAndPasswordRoundTrip) {
+    test::TempDir dir;
+    const std::string path = SettingsPath(dir.Path().string());
+    Settings settings = Protected("Jiří Šťastný", "žluťoučký");
+    ASSERT_TRUE(WriteSettings(path, settings));
+    std::string bytes = ReadAll(path);
+    EXPECT_EQ(IntAt(bytes, 68), 12u);  // code page 1250: one byte a letter
+    EXPECT_EQ(bytes.substr(72, 4), "Ji\xF8\xED");
+    std::optional<Settings> back = ReadSettings(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, settings);
+}
+
+TEST(SettingsFileTest, DamagedFilesAreMissing) {
+    std::string good = EncodeSettings(Protected("Jan", "abc"));
+    std::string badClosingMark = good;
+    badClosingMark.back() = '\x01';
+    std::string badOpeningMark = good;
+    badOpeningMark[0] = '\0';
+    std::string negativeLength = good;
+    negativeLength[71] = '\xFF';
+    for (const std::string& bytes : {badClosingMark, badOpeningMark, good.substr(0, good.size() - 1), negativeLength,
+                                     std::string()}) {
+        EXPECT_FALSE(DecodeSettings(bytes));
+    }
+    test::TempDir dir;
+    EXPECT_FALSE(ReadSettings(dir.File(kSettingsFileName)));
+}
+
+TEST(SettingsFileTest, WrittenForTheOwnerOnlyAndReplacedWhole) {
+    test::TempDir dir;
+    const std::string path = SettingsPath(dir.Path().string());
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "an older, longer file that the new settings replace completely";
+    }
+    ASSERT_TRUE(WriteSettings(path, Protected("Jan", "abc")));
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadAll(path).size(), 207u);
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    // A folder that does not exist cannot be written: nothing is left behind.
+    EXPECT_FALSE(WriteSettings(dir.File("missing/vemolset.dat"), Settings{}));
+}
+
+}  // namespace
+}  // namespace vemoly

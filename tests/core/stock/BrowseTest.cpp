@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "core/stock/Browse.h"
+#include "core/stock/GoodsLookup.h"
+#include "stock/LookupRows.h"
+#include "support/TestSupport.h"
+
+namespace vemoly::test {
+namespace {
+
+class BrowseTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        store = AddStoreRow("Sklad");
+    }
+
+    // Goods 1..count with codes G001.. in code order, one lot each.
+    void AddNumberedGoods(int count) {
+        Db().BeginTrans();
+        for (int i = 1; i <= count; ++i) {
+            char code[16];
+            std::snprintf(code, sizeof code, "G%03d", i);
+            AddLot(Db(), store, i, code);
+        }
+        Db().CommitTrans();
+    }
+
+    std::string ShownCode(const Browse& browse) { return browse.Shown() ? browse.Shown()->code : ""; }
+
+    int32_t store = -1;
+};
+
+TEST_F(BrowseTest, NextAndPrevStepByGoodsNotByLot) {
+    AddLot(Db(), store, 7, "C");
+    AddLot(Db(), store, 5, "A");
+    for (int lot = 0; lot < 3; ++lot)
+        AddLot(Db(), store, 6, "B", lot, 20070101 + lot, 2, 10.0 * (lot + 1), 1);
+    Browse browse(Db());
+    ASSERT_FALSE(browse.Open(store));
+    EXPECT_EQ(ShownCode(browse), "A");
+    EXPECT_FALSE(browse.CanMove(BrowseMove::Prev));
+    EXPECT_TRUE(browse.CanMove(BrowseMove::Next));
+    ASSERT_FALSE(browse.Move(BrowseMove::Next));
+    ASSERT_EQ(ShownCode(browse), "B");
+    const GoodsDisplay& b = *browse.Shown();
+    ASSERT_EQ(b.lots.size(), 3u);
+    EXPECT_EQ(b.lots[0].date, 20070103);  // newest purchase first
+    EXPECT_DOUBLE_EQ(b.lots[0].unitPrice, 15);
+    EXPECT_DOUBLE_EQ(b.totalRemaining, 3);
+    EXPECT_DOUBLE_EQ(b.totalValue, 5 + 10 + 15);
+    ASSERT_FALSE(browse.Move(BrowseMove::Next));
+    EXPECT_EQ(ShownCode(browse), "C");
+    EXPECT_FALSE(browse.CanMove(BrowseMove::Last));
+    ASSERT_FALSE(browse.Move(BrowseMove::Prev));
+    EXPECT_EQ(ShownCode(browse), "B");
+    ASSERT_FALSE(browse.Move(BrowseMove::Prev));
+    EXPECT_EQ(ShownCode(browse), "A");
+}
+
+TEST_F(BrowseTest, PagesMoveByFortyGoodsAndStopAtTheEnds) {
+    AddNumberedGoods(100);
+    Browse browse(Db());
+    ASSERT_FALSE(browse.Open(store));
+    ASSERT_FALSE(browse.Move(BrowseMove::NextPage));
+    EXPECT_EQ(ShownCode(browse), "G041");
+    ASSERT_FALSE(browse.Move(BrowseMove::NextPage));
+    ASSERT_FALSE(browse.Move(BrowseMove::NextPage));
+    EXPECT_EQ(ShownCode(browse), "G100");
+    EXPECT_FALSE(browse.CanMove(BrowseMove::NextPage));
+    ASSERT_FALSE(browse.Position(30));
+    EXPECT_EQ(ShownCode(browse), "G030");
+    ASSERT_FALSE(browse.Move(BrowseMove::PrevPage));
+    EXPECT_EQ(ShownCode(browse), "G001");
+    ASSERT_FALSE(browse.Move(BrowseMove::Last));
+    EXPECT_EQ(ShownCode(browse), "G100");
+    ASSERT_FALSE(browse.Move(BrowseMove::First));
+    EXPECT_EQ(ShownCode(browse), "G001");
+}
+
+TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
+    Browse browse(Db());
+    ASSERT_FALSE(browse.Open(store));
+    EXPECT_FALSE(browse.Shown());
+    EXPECT_FALSE(browse.CanMove(BrowseMove::Next));
+    EXPECT_FALSE(browse.CanMove(BrowseMove::First));
+    EXPECT_EQ(browse.Position(3)->number, 79);
+    browse.Close();
+    EXPECT_EQ(browse.Move(BrowseMove::Next)->number, 77);
+}
+
+TEST_F(BrowseTest, ChooserSumsLotsAndHidesGoodsThatHoldNothing) {
+    AddLot(Db(), store, 2, "B", 0, 20070101, 5, 10, 0);
+    AddLot(Db(), store, 2, "B", 1, 20070101, 5, 10, 0);
+    AddLot(Db(), store, 1, "Z", 0, 20070101, 5, 10, 2);
+    AddLot(Db(), store, 1, "Z", 1, 20070101, 5, 10, 1.5);
+    AddLot(Db(), store, 3, "A", 0, 20070101, 1, 1, 0.1 + 0.2 - 0.3);
+    AddLot(Db(), AddStoreRow("Jiný"), 4, "C", 0);
+    std::vector<GoodsChoice> stocked = ListGoods(Db(), store, true);
+    ASSERT_EQ(stocked.size(), 1u);
+    EXPECT_EQ(stocked[0].code, "Z");
+    EXPECT_DOUBLE_EQ(stocked[0].remaining, 3.5);
+    std::vector<GoodsChoice> all = ListGoods(Db(), store, false);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].goodsId, 1);  // ascending goods id
+    EXPECT_EQ(all[1].code, "B");
+    EXPECT_EQ(all[2].code, "A");
+}
+
+TEST_F(BrowseTest, GoodsCodeLookup) {
+    AddLot(Db(), store, 9, "Šroub");
+    EXPECT_EQ(FindGoodsByCode(Db(), store, " šroub ").goodsId, 9);
+    EXPECT_EQ(FindGoodsByCode(Db(), store, "mat*ka").refusal->number, 98);
+    EXPECT_EQ(FindGoodsByCode(Db(), store, "matka").refusal->number, 79);
+    EXPECT_FALSE(ReadGoods(Db(), store, 10));
+}
+
+}  // namespace
+}  // namespace vemoly::test

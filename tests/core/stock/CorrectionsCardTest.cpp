@@ -1,0 +1,251 @@
+#include "core/stock/CorrectionsCard.h"
+
+#include "MovementFixture.h"
+#include "core/stock/MovementTexts.h"
+
+namespace vemoly::test {
+namespace {
+
+class CorrectionsCardTest : public MovementTest {
+protected:
+    // Loads the goods, edits the one lot of `lot` through the purchase-change form.
+    std::optional<Refusal> Change(CorrectionsCard& card, const LotKey& lot, const PurchaseFields& edits) {
+        for (size_t i = 0; i < card.Lots().size(); ++i) {
+            if (card.Lots()[i].receipt == lot.receipt) return card.ChangePurchase(i, edits, ui);
+        }
+        ADD_FAILURE() << "lot not loaded";
+        return std::nullopt;
+    }
+    PurchaseFields Fields(CorrectionsCard& card, const LotKey& lot) {
+        for (size_t i = 0; i < card.Lots().size(); ++i) {
+            if (card.Lots()[i].receipt == lot.receipt) return card.FormFields(i);
+        }
+        return {};
+    }
+};
+
+TEST_F(CorrectionsCardTest, LoadShowsEveryLotOfTheGoods) {
+    LotKey first = AddLot({.day = 20070310, .count = 5, .total = 500, .document = "FA-1"});
+    AddLot({.day = 20070401, .count = 2, .total = 50, .document = "FA-2", .goodsId = first.goodsId});
+    CorrectionsCard card(*doc);
+    ASSERT_EQ(card.Load(" kladivo "), std::nullopt);
+    EXPECT_TRUE(card.Loaded());
+    EXPECT_EQ(card.LoadedCode(), "KLADIVO");
+    EXPECT_EQ(card.LoadedName(), "Kladivo");
+    ASSERT_EQ(card.Lots().size(), 2u);
+    EXPECT_EQ(card.LotColumns(card.Lots()[0]),
+              (std::vector<std::string>{" 1. 4.2007", "FA-2", "2.00", "25.00", ""}));
+    EXPECT_EQ(card.LotColumns(card.Lots()[1]),
+              (std::vector<std::string>{"10. 3.2007", "FA-1", "5.00", "100.00", ""}));
+
+    struct LoadCase {
+        const char* code;
+        int message;
+    };
+    for (const LoadCase& c :
+         {LoadCase{"", 67}, LoadCase{"  ", 67}, LoadCase{"KL*", 98}, LoadCase{"PILA", 53}}) {
+        std::optional<Refusal> refusal = card.Load(c.code);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->number, c.message);
+        EXPECT_EQ(refusal->field, kOldCode);
+        EXPECT_FALSE(card.Loaded());
+    }
+}
+
+TEST_F(CorrectionsCardTest, CountPriceAndNoteTouchOnlyTheLot) {
+    struct EditCase {
+        const char* name;
+        PurchaseFields edits;  // empty texts keep the loaded ones
+        double bought, total, remaining;
+        std::string note;
+    };
+    const EditCase cases[] = {
+        {"raise 5 to 8", {.count = "8"}, 8, 800, 7, ""},
+        {"price only", {.price = "120,5"}, 5, 602.5, 4, ""},
+        {"count and price", {.count = "6", .price = "10"}, 6, 60, 5, ""},
+        {"note only", {.note = " nová "}, 5, 500, 4, "nová"},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LotKey lot = AddLot({.code = c.name, .count = 5, .total = 500});
+        LotKey other =
+            AddLot({.code = std::string(c.name) + "2", .count = 5, .total = 500, .receipt = lot.receipt});
+        AddIssueLine(lot, client, 20070312, 1);
+        CorrectionsCard card(*doc);
+        ASSERT_EQ(card.Load(c.name), std::nullopt);
+        PurchaseFields fields = Fields(card, lot);
+        if (!c.edits.count.empty()) fields.count = c.edits.count;
+        if (!c.edits.price.empty()) fields.price = c.edits.price;
+        if (!c.edits.note.empty()) fields.note = c.edits.note;
+        ASSERT_EQ(Change(card, lot, fields), std::nullopt);
+        EXPECT_TRUE(card.HasUnsavedChanges(c.name, "Kladivo"));
+        ASSERT_EQ(card.Write(c.name, "Kladivo", ui), std::nullopt);
+        EXPECT_TRUE(ui.shown.empty());
+        CSetVeci& written = Lot(lot);
+        EXPECT_DOUBLE_EQ(written.m_KOUPENO_KUSU, c.bought);
+        EXPECT_DOUBLE_EQ(written.m_CENA_CELKEM, c.total);
+        EXPECT_DOUBLE_EQ(written.m_ZUSTATEK, c.remaining);
+        EXPECT_EQ(written.m_POZNAMKA, c.note);
+        EXPECT_EQ(written.m_DOKLAD, "FA-1");
+        EXPECT_DOUBLE_EQ(Lot(other).m_CENA_CELKEM, 500);
+    }
+}
+
+TEST_F(CorrectionsCardTest, LoweringIsCheckedAgainstTheHistoryOfTheLot) {
+    struct LowerCase {
+        const char* name;
+        int32_t issueDay;
+        const char* count;
+        int message;             // 0: accepted, -1: the later-issue text
+        std::string failingDay;  // in the later-issue text
+    };
+    const LowerCase cases[] = {
+        {"5 to 3 against day 12", 20070312, "3", -1, "12. 3.2007"},
+        {"5 to 4 against day 12", 20070312, "4", 0, ""},
+        {"5 to 3 against the purchase day", 20070310, "3", 71, ""},
+    };
+    for (const LowerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LotKey lot = AddLot({.code = c.name, .day = 20070310, .count = 5, .total = 500});
+        AddIssueLine(lot, client, c.issueDay, 4);
+        CorrectionsCard card(*doc);
+        ASSERT_EQ(card.Load(c.name), std::nullopt);
+        PurchaseFields fields = card.FormFields(0);
+        fields.count = c.count;
+        std::optional<Refusal> refusal = card.ChangePurchase(0, fields, ui);
+        if (c.message == 0) {
+            EXPECT_EQ(refusal, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->field, kLotCount);
+        if (c.message > 0) {
+            EXPECT_EQ(refusal->number, c.message);
+        } else {
+            EXPECT_EQ(refusal->number, 0);
+            EXPECT_NE(refusal->text.find("protože dne " + c.failingDay + " již byl"), std::string::npos)
+                << refusal->text;
+        }
+        EXPECT_FALSE(card.Lots()[0].AnyChange());
+    }
+}
+
+TEST_F(CorrectionsCardTest, UntouchedFormKeepsExactValues) {
+    // 10 Kč for 3 pieces shows as 3.33 a piece; confirming it must not make the total 9.99.
+    LotKey lot = AddLot({.count = 3, .total = 10});
+    CorrectionsCard card(*doc);
+    ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
+    EXPECT_EQ(card.FormFields(0).price, "3.33");
+    ASSERT_EQ(card.ChangePurchase(0, card.FormFields(0), ui), std::nullopt);
+    EXPECT_FALSE(card.Lots()[0].AnyChange());
+    EXPECT_FALSE(card.HasUnsavedChanges("KLADIVO", "Kladivo"));
+    PurchaseFields more = card.FormFields(0);
+    more.count = "6";
+    ASSERT_EQ(card.ChangePurchase(0, more, ui), std::nullopt);
+    EXPECT_DOUBLE_EQ(card.Lots()[0].total, 20);
+    (void)lot;
+}
+
+TEST_F(CorrectionsCardTest, FormRefusals) {
+    AddLot(20070310, 5);
+    CorrectionsCard card(*doc);
+    ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
+    struct FormCase {
+        PurchaseFields fields;
+        int message, field;
+    };
+    const FormCase cases[] = {
+        {{.count = "5", .price = "abc"}, 69, kLotPrice},   {{.count = "5", .price = ""}, 69, kLotPrice},
+        {{.count = "5.001", .price = "1"}, 70, kLotCount}, {{.count = "0", .price = "1"}, 70, kLotCount},
+        {{.count = "x", .price = "1"}, 70, kLotCount},
+    };
+    for (const FormCase& c : cases) {
+        PurchaseFields fields = card.FormFields(0);
+        fields.count = c.fields.count;
+        fields.price = c.fields.price;
+        std::optional<Refusal> refusal = card.ChangePurchase(0, fields, ui);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->number, c.message);
+        EXPECT_EQ(refusal->field, c.field);
+    }
+    PurchaseFields fields = card.FormFields(0);
+    fields.price = "1.23456";  // any number of decimals
+    EXPECT_EQ(card.ChangePurchase(0, fields, ui), std::nullopt);
+}
+
+TEST_F(CorrectionsCardTest, NewDocumentReachesEveryLotOfTheReceipt) {
+    LotKey hammer = AddLot({.code = "KLADIVO", .document = "FA-1"});
+    LotKey saw = AddLot({.code = "PILA", .document = "FA-1", .receipt = hammer.receipt});
+    LotKey drill = AddLot({.code = "VRTACKA", .document = "FA-1", .receipt = hammer.receipt});
+    LotKey elsewhere = AddLot({.code = "PILA", .document = "FA-9", .goodsId = saw.goodsId});
+    CorrectionsCard card(*doc);
+    ASSERT_EQ(card.Load("PILA"), std::nullopt);
+    PurchaseFields fields = Fields(card, saw);
+    fields.document = "FA-1/opr";
+
+    std::optional<Refusal> declined = Change(card, saw, fields);  // the question answered No
+    ASSERT_TRUE(declined);
+    EXPECT_EQ(declined->field, kLotDocument);
+    EXPECT_EQ(ui.shown.back().text, texts::kDocumentChangeQuestion);
+
+    ui.answers.push_back(MsgResult::Yes);
+    ASSERT_EQ(Change(card, saw, fields), std::nullopt);
+    ASSERT_EQ(card.Write("PILA", "Kladivo", ui), std::nullopt);
+    for (const LotKey& lot : {hammer, saw, drill}) EXPECT_EQ(Lot(lot).m_DOKLAD, "FA-1/opr");
+    EXPECT_EQ(Lot(elsewhere).m_DOKLAD, "FA-9");
+}
+
+TEST_F(CorrectionsCardTest, CodeAndNameReachEveryLotOfTheGoods) {
+    LotKey first = AddLot({.code = "KLADIVO"});
+    LotKey second = AddLot({.code = "KLADIVO", .goodsId = first.goodsId});
+    LotKey saw = AddLot({.code = "PILA", .name = "Pila"});
+    int32_t otherStore = AddStoreRow("Dílna");
+    Db().Execute(
+        "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
+        "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Šroub', 20070101, 1, 1, '', '', 'SROUB', 1, "
+        "900, 900, ?)",
+        {otherStore});
+
+    CorrectionsCard card(*doc);
+    ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
+    std::optional<Refusal> taken = card.Write("pila", "Kladivo", ui);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->number, 74);
+    EXPECT_EQ(taken->field, kNewCode);
+    EXPECT_EQ(card.Write(" ", "Kladivo", ui)->number, 72);
+    EXPECT_EQ(card.Write("K", "", ui)->number, 73);
+    EXPECT_EQ(card.Write("K%", "Kladivo", ui)->number, 98);
+
+    // The name question answered No writes nothing.
+    EXPECT_TRUE(card.Write("KLADIVO", "Palice", ui));
+    EXPECT_EQ(ui.shown.back().text, texts::kNameChangeQuestion);
+    EXPECT_EQ(Lot(first).m_NAZEV, "Kladivo");
+
+    ui.answers.push_back(MsgResult::Yes);
+    ASSERT_EQ(card.Write("SROUB", "Palice", ui), std::nullopt);  // used only in another store
+    for (const LotKey& lot : {first, second}) {
+        EXPECT_EQ(Lot(lot).m_KOD, "SROUB");
+        EXPECT_EQ(Lot(lot).m_NAZEV, "Palice");
+    }
+    EXPECT_EQ(Lot(saw).m_NAZEV, "Pila");
+    EXPECT_FALSE(card.Loaded());
+
+    // A new name with the code kept.
+    ASSERT_EQ(card.Load("SROUB"), std::nullopt);
+    ui.answers.push_back(MsgResult::Yes);
+    ASSERT_EQ(card.Write("SROUB", "Velká palice", ui), std::nullopt);
+    for (const LotKey& lot : {first, second}) EXPECT_EQ(Lot(lot).m_NAZEV, "Velká palice");
+}
+
+TEST_F(CorrectionsCardTest, UnsavedChangesAreNoticed) {
+    AddLot(20070310, 5);
+    CorrectionsCard card(*doc);
+    EXPECT_FALSE(card.HasUnsavedChanges("", ""));
+    ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
+    EXPECT_FALSE(card.HasUnsavedChanges("KLADIVO", "Kladivo"));
+    EXPECT_TRUE(card.HasUnsavedChanges("KLADIVO2", "Kladivo"));
+    EXPECT_TRUE(card.HasUnsavedChanges("KLADIVO", "Kladivo!"));
+}
+
+}  // namespace
+}  // namespace vemoly::test

@@ -1,0 +1,225 @@
+#include "core/stock/ReturnCard.h"
+
+#include "MovementFixture.h"
+#include "core/stock/MovementTexts.h"
+
+namespace vemoly::test {
+namespace {
+
+class ReturnCardTest : public MovementTest {
+protected:
+    std::optional<size_t> Find(const ReturnCard& card, int32_t issue, const LotKey& lot) {
+        for (size_t i = 0; i < card.Issued().size(); ++i) {
+            const IssuedRow& row = card.Issued()[i];
+            if (row.issue == issue && row.goodsId == lot.goodsId && row.receipt == lot.receipt) return i;
+        }
+        return std::nullopt;
+    }
+
+    // Searches without filters, puts `count` pieces of the line into the returned list and
+    // carries the return out on `date`.
+    std::optional<Refusal> Return(int32_t issue, const LotKey& lot, double count, const std::string& date) {
+        ReturnCard card(*doc);
+        EXPECT_EQ(card.Search({}, ui), std::nullopt);
+        std::optional<size_t> row = Find(card, issue, lot);
+        if (auto refusal = card.CheckAdd(row, date)) return refusal;
+        card.Add(*row, count);
+        return card.CarryOut();
+    }
+};
+
+struct ReturnCase {
+    const char* name;
+    double issued;
+    std::vector<std::pair<double, const char*>> returns;  // pieces and return date
+    double pocetAfter;
+    int32_t lastReturn;
+    double remainingAfter;  // ZUSTATEK of the 5-piece lot
+};
+
+TEST_F(ReturnCardTest, ReturnsLowerTheLineAndRaiseTheLot) {
+    const ReturnCase cases[] = {
+        {"all four back", 4, {{4, "20.3.2007"}}, 0, 20070320, 5},
+        {"two then one", 4, {{2, "20.3.2007"}, {1, "25.3.2007"}}, 1, 20070325, 4},
+        {"residue rounds to zero", 1.004, {{1, "20.3.2007"}}, 0, 20070320, 4.996},
+        // A return dated before the previous one keeps the later day, so the pieces are
+        // never counted as back on a day when they were not.
+        {"earlier second return", 4, {{2, "25.3.2007"}, {1, "20.3.2007"}}, 1, 20070325, 4},
+    };
+    for (const ReturnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LotKey lot = AddLot(20070310, 5);
+        int32_t issue = AddIssueLine(lot, client, 20070312, c.issued);
+        double expectedRemaining = 5 - c.issued;
+        for (const auto& [count, date] : c.returns) {
+            ASSERT_EQ(Return(issue, lot, count, date), std::nullopt);
+            expectedRemaining += count;
+            EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, expectedRemaining);
+        }
+        CSetVydej& line = Line(issue, lot);
+        EXPECT_NEAR(line.m_POCET, c.pocetAfter, 1e-12);
+        EXPECT_DOUBLE_EQ(line.m_POCET_ORIG, c.issued);
+        EXPECT_EQ(line.m_POSLEDNI_VRACENI, c.lastReturn);
+        EXPECT_NEAR(Lot(lot).m_ZUSTATEK, c.remainingAfter, 1e-9);
+    }
+}
+
+TEST_F(ReturnCardTest, LaterReturnDoesNotUncoverAnIssueThatCountedOnEarlierPieces) {
+    LotKey lot = AddLot(20070310, 5);
+    int32_t first = AddIssueLine(lot, client, 20070310, 4);
+    ASSERT_EQ(Return(first, lot, 3, "20.3.2007"), std::nullopt);
+    AddIssueLine(lot, client, 20070322, 3);  // possible only with the three pieces back
+    ASSERT_EQ(Return(first, lot, 1, "25.3.2007"), std::nullopt);
+    // From 25 March on the model would count the first issue with all four pieces out
+    // until then, and the issue of 22 March would have had nothing to take.
+    EXPECT_EQ(Line(first, lot).m_POSLEDNI_VRACENI, 20070322);
+    EXPECT_GE(*StockOnDay(Db(), lot, 20070322), 0);
+    EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 2);
+}
+
+TEST_F(ReturnCardTest, FullyReturnedLineIsNoLongerOffered) {
+    LotKey lot = AddLot(20070310, 5);
+    int32_t issue = AddIssueLine(lot, client, 20070312, 4);
+    ASSERT_EQ(Return(issue, lot, 4, "20.3.2007"), std::nullopt);
+    ReturnCard card(*doc);
+    EXPECT_EQ(card.Search({}, ui), std::nullopt);
+    EXPECT_TRUE(card.Issued().empty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, texts::kNoIssueFound);
+    EXPECT_EQ(ui.shown[0].kind, MsgKind::Information);
+}
+
+TEST_F(ReturnCardTest, SearchListsNewestFirstAndFilters) {
+    int32_t other = AddClient("SVOBODA");
+    LotKey hammer = AddLot(20070310, 5);
+    LotKey saw = AddLot({.code = "PILA", .name = "Pila", .day = 20070301, .count = 3, .total = 90});
+    int32_t first = AddIssueLine(hammer, client, 20070312, 1);
+    int32_t second = AddIssueLine(saw, other, 20070315, 2);
+    int32_t third = AddIssueLine(hammer, other, 20070314, 1);
+
+    ReturnCard card(*doc);
+    ASSERT_EQ(card.Search({}, ui), std::nullopt);
+    ASSERT_EQ(card.Issued().size(), 3u);
+    EXPECT_EQ(card.Issued()[0].issue, second);
+    EXPECT_EQ(card.Issued()[1].issue, third);
+    EXPECT_EQ(card.Issued()[2].issue, first);
+    EXPECT_EQ(card.IssuedColumns(card.Issued()[0]),
+              (std::vector<std::string>{"PILA", "Pila", "SVOBODA (Jan Novák)", "2.00", "60.00", "30.00",
+                                        "15. 3.2007"}));
+
+    struct FilterCase {
+        ReturnFilters filters;
+        std::vector<int32_t> issues;
+    };
+    const FilterCase filtered[] = {
+        {{.goodsCode = "kladivo"}, {third, first}},
+        {{.clientCode = "svoboda"}, {second, third}},
+        {{.from = "14.3.2007"}, {second, third}},
+        {{.to = "14.3.2007"}, {third, first}},
+        {{.goodsCode = "KLADIVO", .clientCode = "SVOBODA", .from = "13.3.2007", .to = "14.3.2007"}, {third}},
+    };
+    for (const FilterCase& c : filtered) {
+        ASSERT_EQ(card.Search(c.filters, ui), std::nullopt);
+        std::vector<int32_t> issues;
+        for (const IssuedRow& row : card.Issued()) issues.push_back(row.issue);
+        EXPECT_EQ(issues, c.issues);
+    }
+}
+
+TEST_F(ReturnCardTest, SearchRefusals) {
+    AddLot(20070310, 5);
+    struct RefusalCase {
+        ReturnFilters filters;
+        int message;
+        int field;
+    };
+    const RefusalCase cases[] = {
+        {{.from = "32.1.2007"}, 129, kReturnFrom},     {{.to = "x"}, 129, kReturnTo},
+        {{.goodsCode = "A'B"}, 98, kReturnGoodsCode},  {{.clientCode = "[x]"}, 98, kReturnClientCode},
+        {{.goodsCode = "NIC"}, 130, kReturnGoodsCode}, {{.clientCode = "NIKDO"}, 132, kReturnClientCode},
+    };
+    ReturnCard card(*doc);
+    for (const RefusalCase& c : cases) {
+        std::optional<Refusal> refusal = card.Search(c.filters, ui);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->number, c.message);
+        EXPECT_EQ(refusal->field, c.field);
+    }
+}
+
+TEST_F(ReturnCardTest, ReturnedPiecesAreRead) {
+    struct CountCase {
+        const char* text;
+        int message;  // 0: accepted
+    };
+    const CountCase cases[] = {{"", 137},      {" ", 137},   {"abc", 138}, {"0", 138},  {"-1", 138},
+                               {"1,234", 138}, {"4.5", 139}, {"4", 0},     {" 1,5 ", 0}};
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto result = ReadReturnCount(c.text, 4);
+        if (c.message == 0) {
+            EXPECT_TRUE(std::holds_alternative<double>(result));
+        } else {
+            ASSERT_TRUE(std::holds_alternative<Refusal>(result));
+            EXPECT_EQ(std::get<Refusal>(result).number, c.message);
+            EXPECT_EQ(std::get<Refusal>(result).field, kReturnCount);
+        }
+    }
+}
+
+TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
+    LotKey lot = AddLot(20070310, 5);
+    int32_t early = AddIssueLine(lot, client, 20070312, 1);
+    int32_t late = AddIssueLine(lot, client, 20070318, 1);
+    ReturnCard card(*doc);
+    ASSERT_EQ(card.Search({}, ui), std::nullopt);
+    size_t lateRow = *Find(card, late, lot), earlyRow = *Find(card, early, lot);
+
+    EXPECT_EQ(card.CheckAdd(lateRow, "31.2.2007")->number, 151);
+    EXPECT_EQ(card.CheckAdd(std::nullopt, "15.3.2007")->number, 134);
+    EXPECT_EQ(card.CheckAdd(lateRow, "15.3.2007")->number, 152);
+    ASSERT_EQ(card.CheckAdd(earlyRow, "12.3.2007"), std::nullopt);  // the issue day itself
+    card.Add(earlyRow, 1);
+    EXPECT_TRUE(card.ReturnDayFixed());
+    EXPECT_EQ(card.CheckAdd(earlyRow, "12.3.2007")->number, 140);
+    // The day is fixed: the date text no longer counts.
+    EXPECT_EQ(card.CheckAdd(lateRow, "20.3.2007")->number, 152);
+
+    EXPECT_EQ(card.Remove(std::nullopt)->number, 135);
+    ASSERT_EQ(card.Remove(0), std::nullopt);
+    EXPECT_FALSE(card.ReturnDayFixed());
+    ASSERT_EQ(card.CheckAdd(lateRow, "20.3.2007"), std::nullopt);
+    card.Add(lateRow, 0.5);
+    ASSERT_EQ(card.CheckAdd(earlyRow, "1.1.2000"), std::nullopt);
+    card.Add(earlyRow, 1);
+    EXPECT_EQ(
+        card.ReturnedColumns(card.Returned()[0]),
+        (std::vector<std::string>{"KLADIVO", "Kladivo", "NOVAK (Jan Novák)", "0.50", "50.00", "100.00"}));
+    ASSERT_EQ(card.CarryOut(), std::nullopt);
+    EXPECT_EQ(Line(early, lot).m_POSLEDNI_VRACENI, 20070320);
+    EXPECT_EQ(Line(late, lot).m_POSLEDNI_VRACENI, 20070320);
+    EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 4.5);
+    EXPECT_TRUE(card.Returned().empty());
+    EXPECT_EQ(card.CarryOut()->number, 141);
+}
+
+TEST_F(ReturnCardTest, LineGoneMeanwhileRollsEverythingBack) {
+    LotKey lot = AddLot(20070310, 5);
+    int32_t kept = AddIssueLine(lot, client, 20070312, 1);
+    int32_t gone = AddIssueLine(lot, client, 20070313, 1);
+    ReturnCard card(*doc);
+    ASSERT_EQ(card.Search({}, ui), std::nullopt);
+    for (int32_t issue : {kept, gone}) {
+        size_t row = *Find(card, issue, lot);
+        ASSERT_EQ(card.CheckAdd(row, "20.3.2007"), std::nullopt);
+        card.Add(row, 1);
+    }
+    Db().Execute("DELETE FROM VYDEJ WHERE ID_VYDEJ_VYDEJ = ?", {gone});
+    EXPECT_EQ(card.CarryOut()->number, 136);
+    EXPECT_TRUE(card.Issued().empty());
+    EXPECT_DOUBLE_EQ(Line(kept, lot).m_POCET, 1);
+    EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 3);
+}
+
+}  // namespace
+}  // namespace vemoly::test
