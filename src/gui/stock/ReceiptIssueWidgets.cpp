@@ -70,7 +70,7 @@ void ShowRefusalAt(AppServices& services, const Refusal& refusal, const std::map
 void PrintSlipAfterSave(AppServices& services, int32_t slipSetting, const char* question, int printKind,
                         int32_t number) {
     if (ShouldPrintSlip(slipSetting, services.Ui(), question))
-        services.PrintSlip(printKind, ShownNumber(number));
+        services.PrintSlip(printKind, number + 1);  // as shown: one higher than stored
 }
 
 }  // namespace vemoly::gui
