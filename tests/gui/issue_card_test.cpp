@@ -111,6 +111,11 @@ private slots:
         QCOMPARE(Field(&card, "client")->text(), QStringLiteral("MAL [Eva Malá]"));
         Field(&card, "client")->setText(QStringLiteral("NOV [Jan Novák]"));
 
+        services.ui.answers = {MsgResult::No};
+        QVERIFY(!card.LeaveCheck());
+        QCOMPARE(services.ui.shown.back().kind, MsgKind::Question);
+        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 2);
+
         QTest::mouseClick(test::ButtonWithText(&card, "Vydat"), Qt::LeftButton);
         QCOMPARE(List(&card, "entries")->topLevelItemCount(), 0);
         QCOMPARE(services.printed.size(), size_t(1));
