@@ -67,6 +67,7 @@ private slots:
         QCOMPARE(List(&card, "lots")->topLevelItem(0)->text(0), QStringLiteral(" 5. 3.2007"));
         QCOMPARE(List(&card, "lots")->topLevelItem(0)->text(3), QStringLiteral("10.00"));
         QVERIFY(Field(&card, "count")->hasFocus());
+        test::GrabIfAsked(&card, "issue-card-lots");
         QTest::keyClicks(Field(&card, "count"), "2");
         QTest::keyClick(Field(&card, "count"), Qt::Key_Return);
         QTest::keyClicks(Field(&card, "note"), "na stavbu");

@@ -51,6 +51,7 @@ CPageNovy::CPageNovy(AppServices& services, QWidget* parent)
 }
 
 void CPageNovy::BuildLayout() {
+    // Two columns of fields: the wide texts on the left, the short typed fields on the right.
     auto* fields = new QGridLayout;
     fields->addWidget(BuddyLabel(texts::kGoodsCodeLabel, m_code, this), 0, 0);
     fields->addWidget(m_code, 0, 1);
@@ -59,27 +60,24 @@ void CPageNovy::BuildLayout() {
     lookupButtons->addWidget(m_browse);
     lookupButtons->addSpacing(12);
     lookupButtons->addWidget(m_topUp);
-    lookupButtons->addStretch();
-    fields->addLayout(lookupButtons, 0, 2, 1, 3);
+    fields->addLayout(lookupButtons, 0, 2, 1, 2);
     fields->addWidget(BuddyLabel(texts::kNameLabel, m_name, this), 1, 0);
-    fields->addWidget(m_name, 1, 1, 1, 4);
+    fields->addWidget(m_name, 1, 1, 1, 3);
     fields->addWidget(BuddyLabel(texts::kPriceLabel, m_price, this), 2, 0);
     auto* price = new QHBoxLayout;
     price->addWidget(m_price);
     price->addWidget(new QLabel(QString::fromUtf8(texts::kCurrency), this));
     price->addStretch();
     fields->addLayout(price, 2, 1);
-    fields->addWidget(BuddyLabel(texts::kCountLabel, m_count, this), 2, 3);
-    fields->addWidget(m_count, 2, 4);
+    fields->addWidget(BuddyLabel(texts::kCountLabel, m_count, this), 2, 2, Qt::AlignRight);
+    fields->addWidget(m_count, 2, 3);
     fields->addWidget(BuddyLabel(texts::kDocumentLabel, m_document, this), 3, 0);
     fields->addWidget(m_document, 3, 1);
-    fields->addWidget(BuddyLabel(texts::kPurchaseDateLabel, m_date, this), 3, 3);
-    fields->addWidget(m_date, 3, 4);
+    fields->addWidget(BuddyLabel(texts::kPurchaseDateLabel, m_date, this), 3, 2, Qt::AlignRight);
+    fields->addWidget(m_date, 3, 3);
     fields->addWidget(BuddyLabel(texts::kReceiptNoteLabel, m_note, this), 4, 0);
-    fields->addWidget(m_note, 4, 1, 1, 4);
+    fields->addWidget(m_note, 4, 1, 1, 3);
     fields->setColumnStretch(1, 1);
-    fields->setColumnMinimumWidth(2, 24);
-    fields->setColumnStretch(4, 1);
 
     auto* entryButtons = new QHBoxLayout;
     entryButtons->addStretch();
