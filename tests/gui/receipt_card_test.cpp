@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QtTest>
 
 #include "core/store/RecordSets.h"
@@ -68,6 +69,10 @@ private slots:
         QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
         QCOMPARE(card.List()->topLevelItemCount(), 2);
         test::GrabIfAsked(&card, "receipt-card");
+        // A click on "Kód" sorts by code; saving then goes from the top row down.
+        QHeaderView* header = card.List()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 5, 5));
+        QCOMPARE(card.List()->topLevelItem(0)->text(0), QStringLiteral("K1"));
 
         services.ui.answers = {MsgResult::No};
         QVERIFY(!card.LeaveCheck());
