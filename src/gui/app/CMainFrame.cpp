@@ -513,9 +513,7 @@ void CMainFrame::EditSettings() {
     }
     // A database error leaves the form without a default store.
     if (failed) defaultStore = kNoStore;
-    std::vector<StoreChoice> choices;
-    for (const StoreEntry& store : stores) choices.push_back({store.id, store.name});
-    SettingsForm form(m_settings, choices, defaultStore);
+    SettingsForm form(m_settings, stores, defaultStore);
     CDlgNastaveni dialog(CDlgNastaveni::Mode::Settings, form, m_ui, this);
     if (dialog.exec() != QDialog::Accepted) return;
     failed = SaveSettingsForm(SettingsPath(m_programDirectory), m_doc.Db(), dialog.Result());

@@ -177,7 +177,7 @@ void CDlgNastaveni::BuildDefaultStore(QLayout* layout) {
     m_noDefault = new QRadioButton(Text(texts::kNoDefault), box);
     m_defaultFromList = new QRadioButton(Text(texts::kDefaultFromList), box);
     m_stores = new QComboBox(box);
-    for (const StoreChoice& store : m_form.Stores())
+    for (const StoreEntry& store : m_form.Stores())
         m_stores->addItem(QString::fromStdString(store.name), store.id);
     grid->addWidget(m_noDefault, 0, 0, 1, 2);
     grid->addWidget(m_defaultFromList, 1, 0);

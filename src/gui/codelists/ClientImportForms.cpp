@@ -55,7 +55,7 @@ CImportClientsDlg::CImportClientsDlg(AppServices& services, QWidget* parent)
     } catch (const DbError&) {
         Refused(Refuse(22));
     }
-    for (const StoreChoice& store : m_stores) m_source->addItem(Qs(store.name));
+    for (const StoreEntry& store : m_stores) m_source->addItem(Qs(store.name));
     m_source->setCurrentIndex(-1);
     connect(m_source, &QComboBox::currentIndexChanged, this, &CImportClientsDlg::ChooseSource);
     connect(m_add, &QPushButton::clicked, this, &CImportClientsDlg::Add);

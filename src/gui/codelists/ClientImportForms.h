@@ -36,7 +36,7 @@ private:
 
     AppServices& m_services;
     ClientImport m_import;
-    std::vector<StoreChoice> m_stores;
+    std::vector<StoreEntry> m_stores;
     QComboBox* m_source;
     CListTable* m_available;
     CListTable* m_chosen;

@@ -58,7 +58,7 @@ TEST(SettingsFormTest, PasswordFieldEnabling) {
          {true, false, false, false, true, true}},
     };
     for (const EnablingCase& c : cases) {
-        SettingsForm form(c.settings, {{4, "Sklad"}}, 4);
+        SettingsForm form(c.settings, {{4, "Sklad", ""}}, 4);
         c.act(form);
         SettingsFormEnabling got = form.Enabling();
         EXPECT_EQ(got.presentPassword, c.expected.presentPassword) << c.what;
@@ -159,7 +159,7 @@ TEST(SettingsFormTest, SwitchesEmptyTheFieldsTheyDisable) {
 }
 
 TEST(SettingsFormTest, DefaultStoreChoice) {
-    std::vector<StoreChoice> stores = {{1, "Zámek"}, {2, "Čtvrtý"}, {3, "Cukrárna"}};
+    std::vector<StoreEntry> stores = {{1, "Zámek", ""}, {2, "Čtvrtý", ""}, {3, "Cukrárna", ""}};
     SettingsForm form(Settings{}, stores, 1);
     ASSERT_EQ(form.Stores().size(), 3u);
     EXPECT_EQ(form.Stores()[0].name, "Cukrárna");  // sorted by name, Czech collation
