@@ -108,7 +108,7 @@ int Import(Context& context) {
     if (codes.empty()) throw UsageError{"chybí kódy importovaných klientů"};
     context.SelectStoreOption();
     ClientImport import(context.Doc().Db(), context.Doc().ActiveStoreId());
-    std::vector<StoreChoice> stores = import.SourceStores();
+    std::vector<StoreEntry> stores = import.SourceStores();
     auto source =
         std::find_if(stores.begin(), stores.end(), [&](auto& s) { return EqualIgnoringCase(s.name, from); });
     if (source == stores.end())

@@ -1,10 +1,12 @@
 // Receipts and issues from the shell: the entries go through the receipt and issue cards'
 // own rules, in the order given. The command line prints no slips.
-#include <charconv>
 #include <ostream>
 
 #include "cli/Cli.h"
+#include "cli/MovementArguments.h"
 #include "core/stock/IssueCard.h"
+#include "core/stock/LotRecords.h"
+#include "core/stock/MovementLists.h"
 #include "core/stock/ReceiptCard.h"
 #include "core/stock/ReceiptIssueTexts.h"
 #include "core/stock/StockByDate.h"
@@ -29,14 +31,6 @@ std::vector<std::string> SplitItem(const std::string& item, size_t parts) {
     }
     fields.push_back(item.substr(start));
     return fields;
-}
-
-int32_t ShownNumberArgument(const std::string& text, const char* what) {
-    int32_t number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < 1)
-        throw UsageError{std::string(what) + " není platné číslo: " + text};
-    return StoredNumber(number);
 }
 
 void Require(const std::optional<Refusal>& refusal) {
@@ -67,7 +61,7 @@ int Receive(Context& context) {
     std::optional<std::string> into = context.Args().Value("--into");
     if (context.Args().Positional().empty()) throw UsageError{"chybí položky příjmu"};
     std::optional<int32_t> intoNumber;
-    if (into) intoNumber = ShownNumberArgument(*into, "číslo příjemky");
+    if (into) intoNumber = StoredNumber(*into, "číslo příjemky");
 
     ReceiptCard card(context.Doc());
     for (const std::string& item : context.Args().Positional())
@@ -94,7 +88,7 @@ IssueEntryInput IssueLine(IssueCard& card, const std::string& line, const std::s
                           const std::string& returnBy) {
     std::vector<std::string> fields = SplitItem(line, 4);
     if (fields.size() < 3) throw UsageError{"položka výdeje není KÓD;PŘÍJEMKA;POČET[;POZNÁMKA]: " + line};
-    int32_t receipt = ShownNumberArgument(fields[1], "číslo příjemky");
+    int32_t receipt = StoredNumber(fields[1], "číslo příjemky");
     Require(card.Lookup(fields[0]).refusal);
     int lotRow = -1;
     for (size_t row = 0; row < card.Lots().size(); ++row)
@@ -123,21 +117,18 @@ int Stock(Context& context) {
     context.Args().AllowOnly({"--store"});
     context.SelectStoreOption();
     const std::string& code = context.Args().At(0, "kód zboží");
-    int32_t receipt = ShownNumberArgument(context.Args().At(1, "číslo příjemky"), "číslo příjemky");
+    int32_t receipt = StoredNumber(context.Args().At(1, "číslo příjemky"), "číslo příjemky");
     std::optional<CalendarDate> date = ParseDate(context.Args().At(2, "datum"));
     if (!date) throw RefusedError{Refuse(154)};
     std::optional<double> stock;
     Require(RunRead(kStockReadError, [&]() -> std::optional<Refusal> {
-        CSetVeci veci(context.Doc().Db());
-        veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?",
-                  {Trim(code), context.Doc().ActiveStoreId()});
-        if (veci.IsEOF()) return Refuse(53);
-        CSetVeci lot(context.Doc().Db());
-        LotKey key{context.Doc().ActiveStoreId(), veci.m_ID_VECI_VECI, receipt};
-        lot.Open("SELECT * FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND ID_VECI_NAKUP = ?",
-                 {key.store, key.goodsId, key.receipt});
-        if (lot.IsEOF()) return RefuseWithText(texts::kNoSuchLot);
-        stock = StockOnDay(context.Doc().Db(), key, DateValue(*date));
+        Database& db = context.Doc().Db();
+        std::optional<int32_t> goodsId = GoodsIdOfCode(db, context.Doc().ActiveStoreId(), Trim(code));
+        if (!goodsId) return Refuse(53);
+        LotKey key{context.Doc().ActiveStoreId(), *goodsId, receipt};
+        CSetVeci lot(db);
+        if (!OpenLot(lot, key)) return RefuseWithText(texts::kNoSuchLot);
+        stock = StockOnDay(db, key, DateValue(*date));
         return std::nullopt;
     }));
     context.Out() << FormatAmount(stock.value_or(0)) << "\n";
@@ -158,12 +149,11 @@ int Lots(Context& context) {
         CSetVeci veci(context.Doc().Db());
         veci.Open(sql + " ORDER BY VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP", params);
         for (; !veci.IsEOF(); veci.MoveNext()) {
-            out << veci.m_ID_VECI_VECI << "\t" << OneLine(veci.m_KOD) << "\t" << OneLine(veci.m_NAZEV) << "\t"
-                << ShownNumber(veci.m_ID_VECI_NAKUP) << "\t" << DisplayDate(veci.m_DATUM) << "\t"
-                << FormatAmount(veci.m_KOUPENO_KUSU) << "\t"
-                << FormatAmount(veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU) << "\t"
-                << FormatAmount(veci.m_ZUSTATEK) << "\t" << OneLine(veci.m_DOKLAD) << "\t"
-                << OneLine(veci.m_POZNAMKA) << "\n";
+            out << TabLine({std::to_string(veci.m_ID_VECI_VECI), OneLine(veci.m_KOD), OneLine(veci.m_NAZEV),
+                            ShownNumber(veci.m_ID_VECI_NAKUP), DisplayDate(veci.m_DATUM),
+                            FormatAmount(veci.m_KOUPENO_KUSU),
+                            FormatAmount(veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU),
+                            FormatAmount(veci.m_ZUSTATEK), OneLine(veci.m_DOKLAD), OneLine(veci.m_POZNAMKA)});
         }
         return std::nullopt;
     }));

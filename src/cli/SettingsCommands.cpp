@@ -39,12 +39,14 @@ void TakeChoice(const Arguments& args, const std::string& option, int32_t highes
     field = (*value)[0] - '0';
 }
 
-std::string TakeText(const Arguments& args, const std::string& option, size_t maxLength, const std::string& now) {
+std::string TakeText(const Arguments& args, const std::string& option, size_t maxLength,
+                     const std::string& now) {
     std::optional<std::string> value = args.Value(option);
     if (!value) return now;
     std::optional<std::string> cp1250 = ConvertToCp1250(*value);
     if (!cp1250) throw UsageError{"volba " + option + " obsahuje znak mimo kódovou stránku 1250"};
-    if (cp1250->size() > maxLength) throw UsageError{"volba " + option + " je delší než " + std::to_string(maxLength)};
+    if (cp1250->size() > maxLength)
+        throw UsageError{"volba " + option + " je delší než " + std::to_string(maxLength)};
     return *value;
 }
 
@@ -55,7 +57,8 @@ int Set(Context& context) {
     Settings settings = CurrentSettings(context);
     if (args.Value("--name")) {
         std::string name;
-        if (std::optional<Refusal> refusal = CheckUserName(TakeText(args, "--name", kUserNameLength, ""), name)) {
+        if (std::optional<Refusal> refusal =
+                CheckUserName(TakeText(args, "--name", kUserNameLength, ""), name)) {
             return context.Refused(*refusal);
         }
         settings.userName = name;

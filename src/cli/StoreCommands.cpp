@@ -61,7 +61,8 @@ int Add(Context& context) {
 int Change(Context& context) {
     Arguments& args = context.Args();
     args.AllowOnly({"--name", "--note", "--default", "--no-default"});
-    if (args.Flag("--default") && args.Flag("--no-default")) throw UsageError{"--default a --no-default spolu"};
+    if (args.Flag("--default") && args.Flag("--no-default"))
+        throw UsageError{"--default a --no-default spolu"};
     StoreEntry store = FindStore(context, args.At(0, "název vemolu"));
     int32_t currentDefault = DefaultStore(context);
     StoreInput input{FieldText(args.Value("--name").value_or(store.name)),
@@ -116,7 +117,10 @@ int Default(Context& context) {
 
 const CommandRegistration kRegistration({
     {"store add", "NAME [--note TEXT] [--default]", {"--note"}, Add},
-    {"store change", "NAME [--name NEW] [--note TEXT] [--default | --no-default]", {"--name", "--note"}, Change},
+    {"store change",
+     "NAME [--name NEW] [--note TEXT] [--default | --no-default]",
+     {"--name", "--note"},
+     Change},
     {"store delete", "NAME --yes", {}, Delete},
     {"store list", "", {}, List},
     {"store default", "[NAME | --none]", {}, Default},

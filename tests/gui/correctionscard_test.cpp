@@ -27,7 +27,7 @@ private slots:
         CQVEdit* oldCode = fields.at(0);
         CQVEdit* newCode = fields.at(1);
         CQVEdit* name = fields.at(2);
-        auto* lots = card.findChild<QTreeWidget*>();
+        auto* lots = card.findChild<CListTable*>();
         QVERIFY(newCode->isReadOnly());
 
         oldCode->setText(QStringLiteral("kladivo"));
@@ -36,11 +36,11 @@ private slots:
         QVERIFY(!newCode->isReadOnly());
         QCOMPARE(newCode->text(), QStringLiteral("KLADIVO"));
         QCOMPARE(name->text(), QStringLiteral("Kladivo zámečnické"));
-        QCOMPARE(lots->topLevelItemCount(), 1);
-        QCOMPARE(lots->topLevelItem(0)->text(3), QStringLiteral("100.00"));
+        QCOMPARE(lots->rowCount(), 1);
+        QCOMPARE(lots->item(0, 3)->text(), QStringLiteral("100.00"));
 
         QTest::keyClick(name, Qt::Key_Return);  // selects the first lot
-        QVERIFY(lots->topLevelItem(0)->isSelected());
+        QVERIFY(lots->item(0, 0)->isSelected());
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<CPurchaseChangeDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -52,8 +52,8 @@ private slots:
             if (dialog->isVisible()) dialog->reject();
         });
         card.EditSelectedLot();
-        QCOMPARE(lots->topLevelItem(0)->text(2), QStringLiteral("8.00"));
-        QCOMPARE(lots->topLevelItem(0)->text(4), QStringLiteral("doplněno"));
+        QCOMPARE(lots->item(0, 2)->text(), QStringLiteral("8.00"));
+        QCOMPARE(lots->item(0, 4)->text(), QStringLiteral("doplněno"));
         test::GrabIfAsked(&card, QStringLiteral("corrections-card"));
 
         QVERIFY(!card.LeaveCheck());  // the question answered No
@@ -63,7 +63,7 @@ private slots:
         services.ui.answers.push_back(MsgResult::Yes);  // the name question
         card.Write();
         QVERIFY(!oldCode->isReadOnly());
-        QCOMPARE(lots->topLevelItemCount(), 0);
+        QCOMPARE(lots->rowCount(), 0);
         CSetVeci lot(services.Doc().Db());
         lot.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = 0");
         QCOMPARE(lot.m_KOUPENO_KUSU, 8.0);

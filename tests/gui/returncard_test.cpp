@@ -28,7 +28,7 @@ private:
         });
     }
 
-    QTreeWidget* List(CPageVraceni& card, int which) { return card.findChildren<QTreeWidget*>().at(which); }
+    CListTable* List(CPageVraceni& card, int which) { return card.findChildren<CListTable*>().at(which); }
 
 private slots:
     void returnsPiecesThroughTheCard() {
@@ -43,29 +43,28 @@ private slots:
         card.resize(860, 560);
         card.show();
         card.OnShow();
-        QTreeWidget* issued = List(card, 0);
-        QTreeWidget* returned = List(card, 1);
+        CListTable* issued = List(card, 0);
+        CListTable* returned = List(card, 1);
 
         card.Search();
-        QCOMPARE(issued->topLevelItemCount(), 2);
-        QCOMPARE(issued->topLevelItem(0)->text(0), QStringLiteral("PILA"));
-        QCOMPARE(issued->topLevelItem(1)->text(2), QStringLiteral("NOVAK (Jan Novák)"));
-        QCOMPARE(issued->topLevelItem(1)->text(6), QStringLiteral("12. 3.2007"));
-        QVERIFY(issued->topLevelItem(0)->isSelected());
+        QCOMPARE(issued->rowCount(), 2);
+        QCOMPARE(issued->item(0, 0)->text(), QStringLiteral("PILA"));
+        QCOMPARE(issued->item(1, 2)->text(), QStringLiteral("NOVAK (Jan Novák)"));
+        QCOMPARE(issued->item(1, 6)->text(), QStringLiteral("12. 3.2007"));
+        QVERIFY(issued->item(0, 0)->isSelected());
 
-        issued->topLevelItem(1)->setSelected(true);
-        issued->setCurrentItem(issued->topLevelItem(1));
+        issued->setCurrentCell(1, 0);
         AnswerCountForm(QStringLiteral("4,5"), QStringLiteral("return-count-form"));
         card.AddSelected();
         QCOMPARE(services.ui.shown.back().text,
                  std::string("Zadali jste větší počet vracených kusů než bylo vydáno, opravte ho!"));
-        QCOMPARE(returned->topLevelItemCount(), 0);
+        QCOMPARE(returned->rowCount(), 0);
 
         AnswerCountForm(QStringLiteral("3"));
         card.AddSelected();
-        QCOMPARE(returned->topLevelItemCount(), 1);
-        QCOMPARE(returned->topLevelItem(0)->text(3), QStringLiteral("3.00"));
-        QCOMPARE(returned->topLevelItem(0)->text(4), QStringLiteral("300.00"));
+        QCOMPARE(returned->rowCount(), 1);
+        QCOMPARE(returned->item(0, 3)->text(), QStringLiteral("3.00"));
+        QCOMPARE(returned->item(0, 4)->text(), QStringLiteral("300.00"));
         auto* returnDate = card.findChildren<CQVEdit*>().at(4);
         QVERIFY(returnDate->isReadOnly());
         test::GrabIfAsked(&card, QStringLiteral("return-card"));
@@ -77,8 +76,8 @@ private slots:
                  std::string("V seznamu vraceného zboží není žádné vybrané, vyberte si nějaké!"));
 
         card.CarryOut();
-        QCOMPARE(issued->topLevelItemCount(), 0);
-        QCOMPARE(returned->topLevelItemCount(), 0);
+        QCOMPARE(issued->rowCount(), 0);
+        QCOMPARE(returned->rowCount(), 0);
         QVERIFY(!returnDate->isReadOnly());
         CSetVydej line(services.Doc().Db());
         line.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VYDEJ = 0");

@@ -1,22 +1,67 @@
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
+#include "core/stock/MovementTexts.h"
+#include "core/store/DateValue.h"
+#include "gui/stock/MovementListForms.h"
 #include "gui/stock/StockCommands.h"
 #include "support/FakeServices.h"
+#include "support/StockData.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
 
 class StockCommandsTest : public QObject {
     Q_OBJECT
+private:
+    // Confirms the cancelling form that the command is about to open with its first row
+    // selected; closes it when it stays open.
+    static void ConfirmFirstRow() {
+        QTimer::singleShot(0, [] {
+            auto* form = qobject_cast<CMovementListDlg*>(QApplication::activeModalWidget());
+            QVERIFY(form);
+            QCOMPARE(form->List()->rowCount(), 1);
+            form->List()->SelectFirst();
+            form->accept();
+            if (form->isVisible()) form->reject();
+        });
+    }
+
+    static int Count(test::FakeServices& services, const char* sql) {
+        int count = -1;
+        services.Doc().Db().Query(sql, {}, [&](const Statement& row) { count = row.ColumnInt(0); });
+        return count;
+    }
+
 private slots:
-    void cancellingCommandsAreEnabledWithAStoreOpen() {
+    void cancelsIssuesAndReceiptsThroughTheirForms() {
         test::FakeServices services;
+        int32_t today = TodayValue();
+        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo", today, 5, 500, 1);
+        test::AddClientRow(services.Doc(), 0, "NOVAK", "Jan", "Novák");
+        test::AddIssueLineRow(services.Doc(), 0, 0, 0, today, 4, 4);
         InstallStockCommands(services);
-        for (CommandId id : {CommandId::CancelIssue, CommandId::CancelReceipt}) {
-            QVERIFY(services.handlers.count(id));
+        for (CommandId id : {CommandId::CancelIssue, CommandId::CancelReceipt})
             QVERIFY(services.enablers.at(id)());
-            services.RunCommand(id);
-        }
+
+        services.ui.answers.push_back(MsgResult::Yes);
+        ConfirmFirstRow();
+        services.RunCommand(CommandId::CancelReceipt);  // issued: refused, the form stays
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(117)));
+        QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI"), 1);
+
+        services.ui.answers.push_back(MsgResult::Yes);
+        ConfirmFirstRow();
+        services.RunCommand(CommandId::CancelIssue);
+        QCOMPARE(Count(services, "SELECT COUNT(*) FROM VYDEJ"), 0);
+        QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI WHERE ZUSTATEK = 5"), 1);
+
+        services.ui.answers.push_back(MsgResult::Yes);
+        ConfirmFirstRow();
+        services.RunCommand(CommandId::CancelReceipt);
+        QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI"), 0);
+
         services.Doc().ClearActiveStore();
         QVERIFY(!services.enablers.at(CommandId::CancelIssue)());
     }

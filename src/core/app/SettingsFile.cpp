@@ -73,12 +73,13 @@ std::string EncodeSettings(const Settings& settings) {
     std::string name = ToCp1250(settings.userName);
     std::string out;
     PutInt(out, kSettingsMark);
-    PasswordBlock block = settings.PasswordInUse() ? EncodePassword(ToCp1250(settings.password)) : PasswordBlock{};
+    PasswordBlock block =
+        settings.PasswordInUse() ? EncodePassword(ToCp1250(settings.password)) : PasswordBlock{};
     for (uint32_t entry : block) PutInt(out, entry);
     PutInt(out, static_cast<uint32_t>(name.size()));
     out += name;
-    for (int32_t value : {settings.passwordAtStart, settings.allowLock, settings.reportDisplay, settings.receiptSlip,
-                          settings.issueSlip, settings.receiptMode}) {
+    for (int32_t value : {settings.passwordAtStart, settings.allowLock, settings.reportDisplay,
+                          settings.receiptSlip, settings.issueSlip, settings.receiptMode}) {
         PutInt(out, static_cast<uint32_t>(value));
     }
     out.append(kReservedBytes, '\0');

@@ -42,10 +42,11 @@ std::optional<Refusal> CheckIdentity(const Settings& settings, const std::string
     return std::nullopt;
 }
 
-SettingsForm::SettingsForm(Settings settings, std::vector<StoreChoice> stores, int32_t defaultStore)
-    : m_settings(std::move(settings)), m_stores(std::move(stores)), m_passwordInUse(m_settings.PasswordInUse()) {
-    std::sort(m_stores.begin(), m_stores.end(),
-              [](const StoreChoice& a, const StoreChoice& b) { return CompareCzech(a.name, b.name) < 0; });
+SettingsForm::SettingsForm(Settings settings, std::vector<StoreEntry> stores, int32_t defaultStore)
+    : m_settings(std::move(settings)),
+      m_stores(std::move(stores)),
+      m_passwordInUse(m_settings.PasswordInUse()) {
+    SortStores(m_stores, StoreColumn::Name);
     m_opened.passwordAtStart = m_settings.passwordAtStart == 1;
     m_opened.allowLock = m_settings.allowLock == 1;
     m_opened.reportDisplay = m_settings.reportDisplay;
@@ -53,7 +54,7 @@ SettingsForm::SettingsForm(Settings settings, std::vector<StoreChoice> stores, i
     m_opened.issueSlip = m_settings.issueSlip;
     m_opened.receiptMode = m_settings.receiptMode;
     auto found = std::find_if(m_stores.begin(), m_stores.end(),
-                              [&](const StoreChoice& store) { return store.id == defaultStore; });
+                              [&](const StoreEntry& store) { return store.id == defaultStore; });
     if (defaultStore != kNoStore && found != m_stores.end()) {
         m_opened.defaultFromList = true;
         m_opened.defaultIndex = static_cast<int>(found - m_stores.begin());
@@ -129,7 +130,8 @@ std::optional<Refusal> SettingsForm::Confirm(SettingsFormResult& result) {
     m_state.copyPassword = Trim(m_state.copyPassword);
 
     bool presentRequired = m_state.changeMode || (!SwitchesAsOpened() && m_passwordInUse);
-    if (presentRequired && m_state.presentPassword != m_settings.password) return Refuse(10, kFieldPresentPassword);
+    if (presentRequired && m_state.presentPassword != m_settings.password)
+        return Refuse(10, kFieldPresentPassword);
 
     Settings settings = m_settings;
     bool keepsPassword = !m_state.changeMode && (SwitchesAsOpened() || m_passwordInUse);

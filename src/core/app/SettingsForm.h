@@ -8,13 +8,20 @@
 #include <vector>
 
 #include "core/app/Settings.h"
+#include "core/codelists/Stores.h"
 #include "core/store/Database.h"
 #include "core/ui/Messages.h"
 
 namespace vemoly {
 
 // Fields of the settings forms that a refusal puts the focus into.
-enum SettingsField { kFieldName = 1, kFieldPresentPassword, kFieldNewPassword, kFieldCopyPassword, kFieldPassword };
+enum SettingsField {
+    kFieldName = 1,
+    kFieldPresentPassword,
+    kFieldNewPassword,
+    kFieldCopyPassword,
+    kFieldPassword
+};
 
 constexpr size_t kUserNameLength = 64;
 constexpr size_t kPasswordFieldLength = 16;
@@ -25,12 +32,6 @@ std::optional<Refusal> CheckUserName(const std::string& typed, std::string& name
 
 // Identity check and lock: the typed text, untrimmed, must equal the password exactly.
 std::optional<Refusal> CheckIdentity(const Settings& settings, const std::string& typed);
-
-// A store of the "Předvolený vemol" drop-down.
-struct StoreChoice {
-    int32_t id = -1;
-    std::string name;
-};
 
 // What the widgets of the settings form show.
 struct SettingsFormState {
@@ -63,11 +64,11 @@ struct SettingsFormResult {
 class SettingsForm {
 public:
     // `stores` in any order (the drop-down sorts them by name); `defaultStore` from IDS.
-    SettingsForm(Settings settings, std::vector<StoreChoice> stores, int32_t defaultStore);
+    SettingsForm(Settings settings, std::vector<StoreEntry> stores, int32_t defaultStore);
 
     // The form writes its widgets' values here before each event and shows it after.
     SettingsFormState& State() { return m_state; }
-    const std::vector<StoreChoice>& Stores() const { return m_stores; }
+    const std::vector<StoreEntry>& Stores() const { return m_stores; }
     SettingsFormEnabling Enabling() const;
 
     // The events answer the field to put the focus into, 0 for none.
@@ -85,7 +86,7 @@ private:
     bool SwitchesAsOpened() const;
 
     Settings m_settings;
-    std::vector<StoreChoice> m_stores;
+    std::vector<StoreEntry> m_stores;
     SettingsFormState m_opened;
     SettingsFormState m_state;
     bool m_passwordInUse;

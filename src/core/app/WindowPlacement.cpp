@@ -14,8 +14,9 @@ WindowRect PlaceMainWindow(int screenWidth, int screenHeight) {
 SheetPlacement PlaceSheet(int viewWidth, int viewHeight, int sheetWidth, int sheetHeight) {
     constexpr int kMargin = 5;
     constexpr int kScrollExtra = 10;
-    return {std::max((viewWidth - sheetWidth) / 2, kMargin), std::max((viewHeight - sheetHeight) / 2, kMargin),
-            std::max(viewWidth, sheetWidth + kScrollExtra), std::max(viewHeight, sheetHeight + kScrollExtra)};
+    return {std::max((viewWidth - sheetWidth) / 2, kMargin),
+            std::max((viewHeight - sheetHeight) / 2, kMargin), std::max(viewWidth, sheetWidth + kScrollExtra),
+            std::max(viewHeight, sheetHeight + kScrollExtra)};
 }
 
 bool ReportWindowState::ShowReport(bool maximizedNow, bool alwaysFullScreen) {

@@ -21,11 +21,12 @@ const char* CodeClash(Database& db, int32_t store, const std::string& code) {
 
 }  // namespace
 
-std::vector<StoreChoice> ClientImport::SourceStores() {
+std::vector<StoreEntry> ClientImport::SourceStores() {
     CSetVemol set(m_db);
-    set.Open("SELECT * FROM VEMOL WHERE VEMOL.ID_VEMOL_VEMOL <> ? ORDER BY VEMOL.NAZEV", {m_activeStore});
-    std::vector<StoreChoice> stores;
-    for (; !set.IsEOF(); set.MoveNext()) stores.push_back({set.m_ID_VEMOL_VEMOL, set.m_NAZEV});
+    set.Open("SELECT * FROM VEMOL WHERE VEMOL.ID_VEMOL_VEMOL <> ?", {m_activeStore});
+    std::vector<StoreEntry> stores;
+    for (; !set.IsEOF(); set.MoveNext()) stores.push_back({set.m_ID_VEMOL_VEMOL, set.m_NAZEV, set.m_POZNAMKA});
+    SortStores(stores, StoreColumn::Name);
     return stores;
 }
 

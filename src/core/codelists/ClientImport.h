@@ -8,22 +8,18 @@
 #include <vector>
 
 #include "core/codelists/Clients.h"
+#include "core/codelists/Stores.h"
 
 namespace vemoly {
 
 class Interaction;
-
-struct StoreChoice {
-    int32_t id = -1;
-    std::string name;
-};
 
 class ClientImport {
 public:
     ClientImport(Database& db, int32_t activeStore) : m_db(db), m_activeStore(activeStore) {}
 
     // Every store but the active one, by name.
-    std::vector<StoreChoice> SourceStores();
+    std::vector<StoreEntry> SourceStores();
 
     // Fills the upper list with the current clients of `store` (by code descending, as the
     // list shows them); the lower list is kept.

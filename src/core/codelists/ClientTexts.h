@@ -72,8 +72,4 @@ constexpr const char* kListHeading = "Seznam klientů aktuálního vemolu";
 constexpr const char* kListPreview = "Náhled";
 constexpr const char* kListPrint = "Tisk...";
 
-// Buttons shared by the forms
-constexpr const char* kOk = "OK";
-constexpr const char* kCancel = "Storno";
-
 }  // namespace vemoly::client_texts

@@ -57,7 +57,8 @@ std::optional<Refusal> ListStores(Database& db, std::vector<StoreEntry>& stores)
     std::optional<Refusal> refusal = RunRead(kStoreDbError, [&]() -> std::optional<Refusal> {
         CSetVemol rows(db);
         rows.Open("SELECT * FROM VEMOL");
-        for (; !rows.IsEOF(); rows.MoveNext()) stores.push_back({rows.m_ID_VEMOL_VEMOL, rows.m_NAZEV, rows.m_POZNAMKA});
+        for (; !rows.IsEOF(); rows.MoveNext())
+            stores.push_back({rows.m_ID_VEMOL_VEMOL, rows.m_NAZEV, rows.m_POZNAMKA});
         return std::nullopt;
     });
     if (refusal) {
@@ -70,7 +71,8 @@ std::optional<Refusal> ListStores(Database& db, std::vector<StoreEntry>& stores)
 
 void SortStores(std::vector<StoreEntry>& stores, StoreColumn column) {
     std::stable_sort(stores.begin(), stores.end(), [column](const StoreEntry& a, const StoreEntry& b) {
-        return column == StoreColumn::Name ? CompareCzech(a.name, b.name) < 0 : CompareCzech(a.note, b.note) < 0;
+        return column == StoreColumn::Name ? CompareCzech(a.name, b.name) < 0
+                                           : CompareCzech(a.note, b.note) < 0;
     });
 }
 

@@ -20,8 +20,4 @@ struct SaveOutcome {
 // The slip setting after a save: print, ask `question` first, or not at all.
 bool ShouldPrintSlip(int32_t slipSetting, Interaction& interaction, const std::string& question);
 
-// Receipt and issue numbers are shown one higher than stored.
-constexpr int32_t ShownNumber(int32_t stored) { return stored + 1; }
-constexpr int32_t StoredNumber(int32_t shown) { return shown - 1; }
-
 }  // namespace vemoly

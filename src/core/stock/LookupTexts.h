@@ -106,8 +106,4 @@ constexpr const char* kCancelIssueLineQuestion =
 constexpr const char* kCancelReceiptLineQuestion =
     "Pozor, skutečně si přejete stornovat příjem vybraného zboží?";
 
-// Buttons shared by the forms
-constexpr const char* kOk = "OK";
-constexpr const char* kCancel = "Storno";
-
 }  // namespace vemoly::lookup_texts

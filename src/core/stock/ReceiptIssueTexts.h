@@ -12,9 +12,7 @@ inline constexpr const char* kReceiptLeaveQuestion =
     "nebude toto zboží uloženo. Skutečně chcete pokračovat a zboží neukládat?";
 inline constexpr const char* kActionNew = "Nové";
 inline constexpr const char* kActionTopUp = "Doplnění";
-inline constexpr const char* kReceiptCodeLabel = "&Kód zboží";
 inline constexpr const char* kTopUpLabel = "Pouze navýšení počtu";
-inline constexpr const char* kNameLabel = "&Název";
 inline constexpr const char* kPriceLabel = "&Cena za kus";
 inline constexpr const char* kCurrency = "Kč";
 inline constexpr const char* kCountLabel = "&Počet";
@@ -48,6 +46,8 @@ inline constexpr const char* kIssueColumns[] = {
     "Kód", "Název", "Počet", "Cena kusu", "Poznámka k výdeji", "Vrátit do"};
 
 // Both cards
+inline constexpr const char* kGoodsCodeLabel = "&Kód zboží";
+inline constexpr const char* kNameLabel = "&Název";
 inline constexpr const char* kLookupButton = "OK";
 inline constexpr const char* kBrowseButton = "Nalistovat...";
 inline constexpr const char* kAddButton = "  Přidat";
@@ -56,6 +56,7 @@ inline constexpr const char* kCancelButton = "Storno";
 
 // Command line
 inline constexpr const char* kNoSuchReceipt = "Příjemka se zadaným číslem na vemolu neexistuje!";
-inline constexpr const char* kNoSuchLot = "Zboží se zadaným kódem nemá na vemolu nákup s tímto číslem příjemky!";
+inline constexpr const char* kNoSuchLot =
+    "Zboží se zadaným kódem nemá na vemolu nákup s tímto číslem příjemky!";
 
 }  // namespace vemoly::texts

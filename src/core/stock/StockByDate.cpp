@@ -19,7 +19,7 @@ struct StockEvent {
 
 // The lot's history, every movement as the day from which it counts.
 struct LotHistory {
-    std::vector<StockEvent> events;       // ascending by day
+    std::vector<StockEvent> events;       // ascending by day once sorted
     std::vector<int32_t> laterIssueDays;  // distinct issue days after the asked day, ascending
 };
 

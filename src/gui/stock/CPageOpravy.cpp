@@ -1,31 +1,45 @@
 #include "gui/stock/CPageOpravy.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "core/stock/MovementTexts.h"
 #include "gui/stock/CPurchaseChangeDialog.h"
 #include "gui/stock/Choosers.h"
+#include "gui/stock/MovementCells.h"
 #include "gui/stock/MovementLabels.h"
-#include "gui/stock/MovementWidgets.h"
+#include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
+namespace {
+
+const std::vector<CellKind> kLotKinds{CellKind::Date, CellKind::Text, CellKind::Amount, CellKind::Amount,
+                                      CellKind::Text};
+
+CListTable* LotList(QWidget* parent) {
+    const int widths[] = {95, 130, 85, 105, 200};
+    std::vector<CListTable::Column> columns;
+    for (size_t i = 0; i < kLotKinds.size(); ++i) {
+        columns.push_back({Qs(labels::kLotColumns[i]), widths[i], kLotKinds[i] != CellKind::Text});
+    }
+    return new CListTable(columns, false, parent);
+}
+
+}  // namespace
 
 CPageOpravy::CPageOpravy(AppServices& services, QWidget* parent)
-    : CInputCard(services, Text(labels::kCorrectionsTitle), parent),
+    : CInputCard(services, Qs(labels::kCorrectionsTitle), parent),
       m_card(services.Doc()),
       m_oldCode(new CQVEdit(this, 32)),
       m_newCode(new CQVEdit(this, 32)),
       m_name(new CQVEdit(this)),
-      m_load(new QPushButton(Text(labels::kOk), this)),
-      m_browse(new QPushButton(Text(labels::kBrowse), this)),
-      m_correct(new QPushButton(Text(labels::kCorrect), this)),
-      m_original(new QPushButton(Text(labels::kOriginal), this)),
-      m_cancel(new QPushButton(Text(labels::kCancel), this)),
-      m_lots(MakeRowList(labels::kLotColumns, static_cast<int>(std::size(labels::kLotColumns)), this)) {
+      m_load(new QPushButton(Qs(labels::kOk), this)),
+      m_browse(new QPushButton(Qs(labels::kBrowse), this)),
+      m_correct(new QPushButton(Qs(labels::kCorrect), this)),
+      m_original(new QPushButton(Qs(labels::kOriginal), this)),
+      m_cancel(new QPushButton(Qs(labels::kCancel), this)),
+      m_lots(LotList(this)) {
     BuildLayout();
     Connect();
     Reset();
@@ -39,28 +53,18 @@ void CPageOpravy::BuildLayout() {
         {labels::kOldCode, m_oldCode}, {labels::kNewCode, m_newCode}, {labels::kName, m_name}};
     int row = 0;
     for (const auto& [text, field] : rows) {
-        auto* label = new QLabel(Text(text), this);
-        label->setBuddy(field);
-        fields->addWidget(label, row, 0);
+        fields->addWidget(BuddyLabel(text, field, this), row, 0);
         fields->addWidget(field, row++, 1);
     }
     fields->addWidget(m_load, 0, 2);
     fields->addWidget(m_browse, 0, 3);
     fields->setColumnStretch(1, 1);
 
-    auto* lotsLabel = new QLabel(Text(labels::kLotList), this);
-    lotsLabel->setBuddy(m_lots);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(m_correct);
-    actions->addWidget(m_original);
-    actions->addWidget(m_cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(lotsLabel);
+    layout->addWidget(BuddyLabel(labels::kLotList, m_lots, this));
     layout->addWidget(m_lots, 1);
-    layout->addLayout(actions);
+    layout->addLayout(ButtonRow({m_correct, m_original, m_cancel}));
 }
 
 void CPageOpravy::Connect() {
@@ -71,26 +75,33 @@ void CPageOpravy::Connect() {
     connect(m_newCode, &CQVEdit::Completed, this, [this] { m_name->setFocus(); });
     connect(m_name, &CQVEdit::Completed, this, [this] {
         if (m_name->isReadOnly()) return;
-        SelectFirstRow(m_lots);
+        m_lots->SelectFirst();
         m_lots->setFocus();
     });
-    connect(m_lots, &QTreeWidget::itemActivated, this, &CPageOpravy::EditSelectedLot);
+    connect(m_lots, &CListTable::RowActivated, this, &CPageOpravy::EditSelectedLot);
+    // Enter on a lot opens it, as a double click does.
+    auto* editKey = new QShortcut(QKeySequence(Qt::Key_Return), m_lots, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(editKey, &QShortcut::activated, this, &CPageOpravy::EditSelectedLot);
     connect(m_correct, &QPushButton::clicked, this, &CPageOpravy::Write);
     connect(m_cancel, &QPushButton::clicked, this, &CPageOpravy::Reset);
 }
 
 void CPageOpravy::Refuse(const Refusal& refusal) {
-    ShowRefusalAt(Services().Ui(), refusal,
+    ShowRefusalAt(Services(), refusal,
                   {{kOldCode, m_oldCode}, {kNewCode, m_newCode}, {kGoodsName, m_name}, {kLotList, m_lots}});
+}
+
+void CPageOpravy::ShowLots() {
+    m_lots->Clear();
+    for (size_t i = 0; i < m_card.Lots().size(); ++i) {
+        m_lots->AddRow(static_cast<int>(i), Cells(m_card.LotColumns(m_card.Lots()[i]), kLotKinds));
+    }
 }
 
 // Shows the loaded goods, or the empty card when none is loaded.
 void CPageOpravy::ShowGoods() {
     bool loaded = m_card.Loaded();
-    m_lots->clear();
-    for (size_t i = 0; i < m_card.Lots().size(); ++i)
-        AppendRow(m_lots, m_card.LotColumns(m_card.Lots()[i]), i);
-    FitColumns(m_lots);
+    ShowLots();
     m_newCode->SetText(m_card.LoadedCode());
     m_name->SetText(m_card.LoadedName());
     m_oldCode->setReadOnly(loaded);
@@ -116,14 +127,13 @@ void CPageOpravy::Browse() {
 }
 
 void CPageOpravy::EditSelectedLot() {
-    std::optional<size_t> lot = SelectedRow(m_lots);
+    std::optional<int> lot = m_lots->CurrentKey();
     if (!lot) return;
-    CPurchaseChangeDialog dialog(m_card, *lot, Services().Ui(), this);
+    CPurchaseChangeDialog dialog(m_card, static_cast<size_t>(*lot), Services(), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    std::vector<std::string> columns = m_card.LotColumns(m_card.Lots()[*lot]);
-    QTreeWidgetItem* item = m_lots->selectedItems().first();
-    for (size_t i = 0; i < columns.size(); ++i)
-        item->setText(static_cast<int>(i), QString::fromStdString(columns[i]));
+    int row = m_lots->currentRow();
+    ShowLots();
+    m_lots->selectRow(row);
     m_lots->setFocus();
 }
 

@@ -3,10 +3,10 @@
 // document, count, price and note of its lots, all written together.
 
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include "core/stock/CorrectionsCard.h"
 #include "gui/stock/CInputCard.h"
+#include "gui/ui/CListTable.h"
 #include "gui/ui/CQVEdit.h"
 
 namespace vemoly::gui {
@@ -32,6 +32,7 @@ private:
     void Connect();
     void Browse();
     void ShowGoods();
+    void ShowLots();
     void Refuse(const Refusal& refusal);
 
     CorrectionsCard m_card;
@@ -43,7 +44,7 @@ private:
     QPushButton* m_correct;
     QPushButton* m_original;
     QPushButton* m_cancel;
-    QTreeWidget* m_lots;
+    CListTable* m_lots;
 };
 
 }  // namespace vemoly::gui

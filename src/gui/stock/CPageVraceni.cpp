@@ -3,47 +3,58 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "core/store/DateValue.h"
 #include "gui/stock/CReturnCountDialog.h"
 #include "gui/stock/Choosers.h"
+#include "gui/stock/MovementCells.h"
 #include "gui/stock/MovementLabels.h"
-#include "gui/stock/MovementWidgets.h"
+#include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 namespace {
 
-QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(Text(text), parent);
-    label->setBuddy(buddy);
-    return label;
+using Kind = CellKind;
+const std::vector<CellKind> kIssuedKinds{Kind::Text,   Kind::Text,   Kind::Text, Kind::Amount,
+                                         Kind::Amount, Kind::Amount, Kind::Date};
+const std::vector<CellKind> kReturnedKinds{Kind::Text,   Kind::Text,   Kind::Text,
+                                           Kind::Amount, Kind::Amount, Kind::Amount};
+
+CListTable* MovementList(const char* const* titles, const std::vector<int>& widths, QWidget* parent) {
+    std::vector<CListTable::Column> columns;
+    for (size_t i = 0; i < widths.size(); ++i) columns.push_back({Qs(titles[i]), widths[i], i >= 3});
+    return new CListTable(columns, false, parent);
 }
 
-QString Today() { return QString::fromStdString(DisplayDate(TodayValue())); }
+QString Today() { return Qs(DisplayDate(TodayValue())); }
+
+std::optional<size_t> Selected(const CListTable* list) {
+    std::optional<int> key = list->CurrentKey();
+    if (!key) return std::nullopt;
+    return static_cast<size_t>(*key);
+}
 
 }  // namespace
 
 CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
-    : CInputCard(services, Text(labels::kReturnTitle), parent),
+    : CInputCard(services, Qs(labels::kReturnTitle), parent),
       m_card(services.Doc()),
       m_goodsCode(new CQVEdit(this, 32)),
       m_clientCode(new CQVEdit(this, 32)),
       m_from(new CQVEdit(this, 12, CQVEdit::ResultType::Date)),
       m_to(new CQVEdit(this, 12, CQVEdit::ResultType::Date)),
       m_returnDate(new CQVEdit(this, 12, CQVEdit::ResultType::Date)),
-      m_chooseGoods(new QPushButton(Text(labels::kChooserButton), this)),
-      m_chooseClient(new QPushButton(Text(labels::kChooserButton), this)),
-      m_search(new QPushButton(Text(labels::kSearch), this)),
-      m_add(new QPushButton(Text(labels::kAdd), this)),
-      m_remove(new QPushButton(Text(labels::kRemove), this)),
-      m_carryOut(new QPushButton(Text(labels::kCarryOut), this)),
-      m_cancel(new QPushButton(Text(labels::kCancel), this)),
-      m_issued(
-          MakeRowList(labels::kIssuedColumns, static_cast<int>(std::size(labels::kIssuedColumns)), this)),
-      m_returned(MakeRowList(labels::kReturnedColumns, static_cast<int>(std::size(labels::kReturnedColumns)),
-                             this)) {
+      m_chooseGoods(new QPushButton(Qs(labels::kChooserButton), this)),
+      m_chooseClient(new QPushButton(Qs(labels::kChooserButton), this)),
+      m_search(new QPushButton(Qs(labels::kSearch), this)),
+      m_add(new QPushButton(Qs(labels::kAdd), this)),
+      m_remove(new QPushButton(Qs(labels::kRemove), this)),
+      m_carryOut(new QPushButton(Qs(labels::kCarryOut), this)),
+      m_cancel(new QPushButton(Qs(labels::kCancel), this)),
+      m_issued(MovementList(labels::kIssuedColumns, {90, 180, 170, 75, 80, 75, 85}, this)),
+      m_returned(MovementList(labels::kReturnedColumns, {90, 180, 170, 80, 80, 75}, this)) {
     BuildLayout();
     Connect();
     FullReset();
@@ -75,19 +86,14 @@ void CPageVraceni::BuildLayout() {
     returnRow->addWidget(m_add);
     returnRow->addWidget(m_remove);
 
-    auto* actions = new QHBoxLayout;
-    actions->addStretch();
-    actions->addWidget(m_carryOut);
-    actions->addWidget(m_cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(new QLabel(Text(labels::kIssuedList), this));
+    layout->addWidget(new QLabel(Qs(labels::kIssuedList), this));
     layout->addWidget(m_issued, 3);
     layout->addLayout(returnRow);
-    layout->addWidget(new QLabel(Text(labels::kReturnedList), this));
+    layout->addWidget(new QLabel(Qs(labels::kReturnedList), this));
     layout->addWidget(m_returned, 2);
-    layout->addLayout(actions);
+    layout->addLayout(ButtonRow({m_carryOut, m_cancel}));
 }
 
 void CPageVraceni::Connect() {
@@ -97,9 +103,13 @@ void CPageVraceni::Connect() {
     connect(m_to, &CQVEdit::Completed, this, &CPageVraceni::Search);
     connect(m_search, &QPushButton::clicked, this, &CPageVraceni::Search);
     connect(m_add, &QPushButton::clicked, this, &CPageVraceni::AddSelected);
-    connect(m_issued, &QTreeWidget::itemActivated, this, &CPageVraceni::AddSelected);
+    connect(m_issued, &CListTable::RowActivated, this, &CPageVraceni::AddSelected);
+    // Enter on an issued row adds it, as a double click does.
+    auto* addKey =
+        new QShortcut(QKeySequence(Qt::Key_Return), m_issued, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(addKey, &QShortcut::activated, this, &CPageVraceni::AddSelected);
     connect(m_remove, &QPushButton::clicked, this, &CPageVraceni::RemoveSelected);
-    connect(m_returned, &QTreeWidget::itemActivated, this, &CPageVraceni::RemoveSelected);
+    connect(m_returned, &CListTable::RowActivated, this, &CPageVraceni::RemoveSelected);
     connect(m_carryOut, &QPushButton::clicked, this, &CPageVraceni::CarryOut);
     connect(m_cancel, &QPushButton::clicked, this, &CPageVraceni::FullReset);
     connect(m_chooseGoods, &QPushButton::clicked, this, &CPageVraceni::ChooseGoodsCode);
@@ -107,7 +117,7 @@ void CPageVraceni::Connect() {
 }
 
 void CPageVraceni::Refuse(const Refusal& refusal) {
-    ShowRefusalAt(Services().Ui(), refusal,
+    ShowRefusalAt(Services(), refusal,
                   {{kReturnGoodsCode, m_goodsCode},
                    {kReturnClientCode, m_clientCode},
                    {kReturnFrom, m_from},
@@ -118,15 +128,15 @@ void CPageVraceni::Refuse(const Refusal& refusal) {
 }
 
 void CPageVraceni::ShowLists() {
-    m_issued->clear();
-    for (size_t i = 0; i < m_card.Issued().size(); ++i)
-        AppendRow(m_issued, m_card.IssuedColumns(m_card.Issued()[i]), i);
-    m_returned->clear();
-    for (size_t i = 0; i < m_card.Returned().size(); ++i) {
-        AppendRow(m_returned, m_card.ReturnedColumns(m_card.Returned()[i]), i);
+    m_issued->Clear();
+    for (size_t i = 0; i < m_card.Issued().size(); ++i) {
+        m_issued->AddRow(static_cast<int>(i), Cells(m_card.IssuedColumns(m_card.Issued()[i]), kIssuedKinds));
     }
-    FitColumns(m_issued);
-    FitColumns(m_returned);
+    m_returned->Clear();
+    for (size_t i = 0; i < m_card.Returned().size(); ++i) {
+        m_returned->AddRow(static_cast<int>(i),
+                           Cells(m_card.ReturnedColumns(m_card.Returned()[i]), kReturnedKinds));
+    }
     m_returnDate->setReadOnly(m_card.ReturnDayFixed());
 }
 
@@ -135,24 +145,24 @@ void CPageVraceni::Search() {
         {m_goodsCode->Text(), m_clientCode->Text(), m_from->Text(), m_to->Text()}, Services().Ui());
     ShowLists();
     if (refusal) return Refuse(*refusal);
-    SelectFirstRow(m_issued);
+    m_issued->SelectFirst();
     m_issued->setFocus();
 }
 
 void CPageVraceni::AddSelected() {
-    std::optional<size_t> row = SelectedRow(m_issued);
+    std::optional<size_t> row = Selected(m_issued);
     if (auto refusal = m_card.CheckAdd(row, m_returnDate->Text())) {
         ShowLists();
         return Refuse(*refusal);
     }
-    CReturnCountDialog dialog(m_card.CountView(*row), Services().Ui(), this);
+    CReturnCountDialog dialog(m_card.CountView(*row), Services(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     m_card.Add(*row, dialog.Count());
     ShowLists();
 }
 
 void CPageVraceni::RemoveSelected() {
-    if (auto refusal = m_card.Remove(SelectedRow(m_returned))) return Refuse(*refusal);
+    if (auto refusal = m_card.Remove(Selected(m_returned))) return Refuse(*refusal);
     ShowLists();
 }
 

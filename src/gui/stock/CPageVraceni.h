@@ -3,10 +3,10 @@
 // the pieces coming back and carries them out under one return date.
 
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include "core/stock/ReturnCard.h"
 #include "gui/stock/CInputCard.h"
+#include "gui/ui/CListTable.h"
 #include "gui/ui/CQVEdit.h"
 
 namespace vemoly::gui {
@@ -48,8 +48,8 @@ private:
     QPushButton* m_remove;
     QPushButton* m_carryOut;
     QPushButton* m_cancel;
-    QTreeWidget* m_issued;
-    QTreeWidget* m_returned;
+    CListTable* m_issued;
+    CListTable* m_returned;
 };
 
 }  // namespace vemoly::gui

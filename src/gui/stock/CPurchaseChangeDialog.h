@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "core/stock/CorrectionsCard.h"
+#include "gui/app/AppServices.h"
 #include "gui/ui/CQVEdit.h"
 
 namespace vemoly::gui {
@@ -12,20 +13,23 @@ namespace vemoly::gui {
 class CPurchaseChangeDialog : public QDialog {
     Q_OBJECT
 public:
-    CPurchaseChangeDialog(CorrectionsCard& card, size_t lot, Interaction& ui, QWidget* parent = nullptr);
+    CPurchaseChangeDialog(CorrectionsCard& card, size_t lot, AppServices& services,
+                          QWidget* parent = nullptr);
 
     CQVEdit* DocumentField() { return m_document; }
     CQVEdit* CountField() { return m_count; }
     CQVEdit* PriceField() { return m_price; }
     CQVEdit* NoteField() { return m_note; }
 
-    void Confirm();
+    // "OK": the corrections are checked and taken before the form closes.
+    void accept() override;
+    // "    Původní": the fields as the lot row holds them.
     void Reload();
 
 private:
     CorrectionsCard& m_card;
     size_t m_lot;
-    Interaction& m_ui;
+    AppServices& m_services;
     CQVEdit* m_date;
     CQVEdit* m_document;
     CQVEdit* m_count;

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "core/stock/ReturnCard.h"
+#include "gui/app/AppServices.h"
 #include "gui/ui/CQVEdit.h"
 
 namespace vemoly::gui {
@@ -11,16 +12,17 @@ namespace vemoly::gui {
 class CReturnCountDialog : public QDialog {
     Q_OBJECT
 public:
-    CReturnCountDialog(const ReturnCountView& view, Interaction& ui, QWidget* parent = nullptr);
+    CReturnCountDialog(const ReturnCountView& view, AppServices& services, QWidget* parent = nullptr);
 
     // The pieces coming back, after OK.
     double Count() const { return m_count; }
     CQVEdit* CountField() { return m_countField; }
 
-private:
-    void Confirm();
+    // "OK": the number is checked before the form closes.
+    void accept() override;
 
-    Interaction& m_ui;
+private:
+    AppServices& m_services;
     double m_pocet;
     double m_count = 0;
     CQVEdit* m_countField;

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "gui/codelists/ClientImportForms.h"
+
 namespace vemoly::gui {
 
 MsgResult QtInteraction::MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) {
@@ -46,9 +48,13 @@ MsgResult QtInteraction::MessageBox(const std::string& text, MsgKind kind, MsgBu
     return buttons == MsgButtons::OkCancel ? MsgResult::Cancel : MsgResult::No;
 }
 
-DuplicateAnswer QtInteraction::ResolveDuplicateCode(const DuplicateCodeQuestion&, std::string&) {
-    // A closed duplicate-code form means: skip the rest of the import.
-    return DuplicateAnswer::SkipAll;
+DuplicateAnswer QtInteraction::ResolveDuplicateCode(const DuplicateCodeQuestion& question,
+                                                    std::string& correctedCode) {
+    CDuplicateCodeDlg form(question, *this, m_parent);
+    // A form closed in any other way than by "OK" means: skip the rest of the import.
+    if (form.exec() != QDialog::Accepted) return DuplicateAnswer::SkipAll;
+    correctedCode = form.CorrectedCode();
+    return form.Answer();
 }
 
 }  // namespace vemoly::gui

@@ -93,8 +93,8 @@ TEST(SettingsFileTest, DamagedFilesAreMissing) {
     badOpeningMark[0] = '\0';
     std::string negativeLength = good;
     negativeLength[71] = '\xFF';
-    for (const std::string& bytes : {badClosingMark, badOpeningMark, good.substr(0, good.size() - 1), negativeLength,
-                                     std::string()}) {
+    for (const std::string& bytes :
+         {badClosingMark, badOpeningMark, good.substr(0, good.size() - 1), negativeLength, std::string()}) {
         EXPECT_FALSE(DecodeSettings(bytes));
     }
     test::TempDir dir;

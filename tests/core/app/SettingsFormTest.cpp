@@ -34,14 +34,23 @@ TEST(SettingsFormTest, PasswordFieldEnabling) {
         form.SwitchClicked();
     };
     const std::vector<EnablingCase> cases = {
-        {"no password, as opened", Settings{}, [](SettingsForm&) {}, {false, false, false, false, true, true}},
+        {"no password, as opened",
+         Settings{},
+         [](SettingsForm&) {},
+         {false, false, false, false, true, true}},
         {"no password, lock ticked", Settings{}, tickLock, {false, true, true, false, true, true}},
-        {"password, as opened", WithPassword(), [](SettingsForm&) {}, {false, false, false, true, true, true}},
+        {"password, as opened",
+         WithPassword(),
+         [](SettingsForm&) {},
+         {false, false, false, true, true, true}},
         {"password, lock ticked", WithPassword(), tickLock, {true, false, false, true, true, true}},
         {"password, both unticked", WithPassword(), untickStart, {true, false, false, false, true, true}},
-        {"password, change mode", WithPassword(), [](SettingsForm& form) { form.ChangeClicked(); },
+        {"password, change mode",
+         WithPassword(),
+         [](SettingsForm& form) { form.ChangeClicked(); },
          {true, true, true, true, true, true}},
-        {"change mode ended by unticking both", WithPassword(),
+        {"change mode ended by unticking both",
+         WithPassword(),
          [&](SettingsForm& form) {
              form.ChangeClicked();
              untickStart(form);
@@ -49,7 +58,7 @@ TEST(SettingsFormTest, PasswordFieldEnabling) {
          {true, false, false, false, true, true}},
     };
     for (const EnablingCase& c : cases) {
-        SettingsForm form(c.settings, {{4, "Sklad"}}, 4);
+        SettingsForm form(c.settings, {{4, "Sklad", ""}}, 4);
         c.act(form);
         SettingsFormEnabling got = form.Enabling();
         EXPECT_EQ(got.presentPassword, c.expected.presentPassword) << c.what;
@@ -90,19 +99,24 @@ TEST(SettingsFormTest, ConfirmRules) {
     };
     const std::vector<ConfirmCase> cases = {
         {"nothing to protect", Settings{}, type(false, false, "", "", ""), 0, 0, ""},
-        {"new lock needs a new password", Settings{}, type(false, true, "", "ab", "ab"), 7, kFieldNewPassword, ""},
+        {"new lock needs a new password", Settings{}, type(false, true, "", "ab", "ab"), 7, kFieldNewPassword,
+         ""},
         {"three characters are enough", Settings{}, type(false, true, "", " abc ", "abc"), 0, 0, "abc"},
-        {"copy too long", Settings{}, type(true, false, "", "abc", std::string(17, 'x')), 8, kFieldCopyPassword, ""},
+        {"copy too long", Settings{}, type(true, false, "", "abc", std::string(17, 'x')), 8,
+         kFieldCopyPassword, ""},
         {"copy differs", Settings{}, type(true, false, "", "abcd", "abce"), 9, kFieldNewPassword, ""},
-        {"password kept when the switches stay", WithPassword(), type(true, false, "", "", ""), 0, 0, "tajne"},
+        {"password kept when the switches stay", WithPassword(), type(true, false, "", "", ""), 0, 0,
+         "tajne"},
         {"switch change needs the present password", WithPassword(), type(true, true, "spatne", "", ""), 10,
          kFieldPresentPassword, ""},
         {"switch change with the present password", WithPassword(), type(true, true, "tajne", "", ""), 0, 0,
          "tajne"},
         {"protection turned off", WithPassword(), type(false, false, "tajne", "", ""), 0, 0, ""},
-        {"letter case counts", WithPassword(), change("TAJNE", "nove", "nove"), 10, kFieldPresentPassword, ""},
+        {"letter case counts", WithPassword(), change("TAJNE", "nove", "nove"), 10, kFieldPresentPassword,
+         ""},
         {"changed password", WithPassword(), change("tajne", "nove", "nove"), 0, 0, "nove"},
-        {"changed password checked", WithPassword(), change("tajne", "nove", "novy"), 9, kFieldNewPassword, ""},
+        {"changed password checked", WithPassword(), change("tajne", "nove", "novy"), 9, kFieldNewPassword,
+         ""},
     };
     for (const ConfirmCase& c : cases) {
         SettingsForm form(c.settings, {}, kNoStore);
@@ -145,7 +159,7 @@ TEST(SettingsFormTest, SwitchesEmptyTheFieldsTheyDisable) {
 }
 
 TEST(SettingsFormTest, DefaultStoreChoice) {
-    std::vector<StoreChoice> stores = {{1, "Zámek"}, {2, "Čtvrtý"}, {3, "Cukrárna"}};
+    std::vector<StoreEntry> stores = {{1, "Zámek", ""}, {2, "Čtvrtý", ""}, {3, "Cukrárna", ""}};
     SettingsForm form(Settings{}, stores, 1);
     ASSERT_EQ(form.Stores().size(), 3u);
     EXPECT_EQ(form.Stores()[0].name, "Cukrárna");  // sorted by name, Czech collation

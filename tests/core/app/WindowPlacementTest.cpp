@@ -30,13 +30,13 @@ TEST(WindowPlacementTest, SheetCentredOrScrolled) {
 
 TEST(WindowPlacementTest, ReportViewsGiveTheWindowStateBack) {
     ReportWindowState state;
-    EXPECT_TRUE(state.ShowReport(false, true));   // always full screen
-    EXPECT_TRUE(state.ShowReport(true, true));    // a second report keeps the first state
-    EXPECT_FALSE(state.ShowOther(true));          // back to normal size
-    EXPECT_FALSE(state.ShowReport(false, false)); // normal size stays normal
-    EXPECT_TRUE(state.ShowReport(true, false));   // maximised by the user stays maximised
+    EXPECT_TRUE(state.ShowReport(false, true));    // always full screen
+    EXPECT_TRUE(state.ShowReport(true, true));     // a second report keeps the first state
+    EXPECT_FALSE(state.ShowOther(true));           // back to normal size
+    EXPECT_FALSE(state.ShowReport(false, false));  // normal size stays normal
+    EXPECT_TRUE(state.ShowReport(true, false));    // maximised by the user stays maximised
     EXPECT_FALSE(state.ShowOther(true));
-    EXPECT_TRUE(state.ShowOther(true));           // no report in between: unchanged
+    EXPECT_TRUE(state.ShowOther(true));  // no report in between: unchanged
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ protected:
 
 TEST_F(ClientImportTest, ListsOtherStoresAndKeepsTheLowerListUnique) {
     ClientImport import(Db(), store);
-    std::vector<StoreChoice> stores = import.SourceStores();
+    std::vector<StoreEntry> stores = import.SourceStores();
     ASSERT_EQ(stores.size(), 1u);
     EXPECT_EQ(stores[0].name, "Zdroj");
     ASSERT_FALSE(import.ChooseSource(source));

@@ -20,7 +20,8 @@ public:
         MsgKind kind;
     };
     MsgResult MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) override;
-    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion& question, std::string& correctedCode) override;
+    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion& question,
+                                         std::string& correctedCode) override;
 
     std::deque<MsgResult> answers;  // an empty queue answers No
     std::vector<Shown> shown;

@@ -13,3 +13,13 @@ void GrabIfAsked(QWidget* widget, const QString& name) {
 }
 
 }  // namespace vemoly::test
+
+namespace vemoly::test {
+
+QPushButton* ButtonWithText(QWidget* parent, const QString& text) {
+    for (QPushButton* button : parent->findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+}  // namespace vemoly::test

@@ -1,0 +1,91 @@
+#include "gui/app/CVemolView.h"
+
+#include <QResizeEvent>
+
+#include "core/app/WindowPlacement.h"
+#include "gui/stock/InputCards.h"
+
+namespace vemoly::gui {
+namespace {
+
+// Cards that hold unsaved entries and ask before they are left: receipt, issue, corrections.
+bool AsksBeforeLeaving(int index) { return index == 0 || index == 1 || index == 3; }
+
+// Cards not built yet have no size of their own; the sheet keeps at least this one.
+constexpr QSize kMinimumSheet(700, 460);
+
+}  // namespace
+
+CVemolView::CVemolView(AppServices& services, QWidget* parent)
+    : QScrollArea(parent), m_canvas(new QWidget), m_sheet(new QTabWidget(m_canvas)) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    m_canvas->setBackgroundRole(QPalette::Window);
+    m_canvas->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Window);
+    m_cards = CreateInputCards(services, m_sheet);
+    for (CInputCard* card : m_cards) m_sheet->addTab(card, card->Title());
+    m_sheet->setFixedSize(m_sheet->sizeHint().expandedTo(kMinimumSheet));
+    setWidget(m_canvas);
+    connect(m_sheet, &QTabWidget::currentChanged, this, &CVemolView::CardChosen);
+    m_cards[0]->OnShow();
+}
+
+void CVemolView::CardChosen(int index) {
+    if (m_reverting || index == m_active) return;
+    if (!ActiveCard()->LeaveCheck()) {
+        m_reverting = true;
+        m_sheet->setCurrentIndex(m_active);
+        m_reverting = false;
+        return;
+    }
+    ActiveCard()->OnLeave();
+    Activate(index);
+}
+
+void CVemolView::Activate(int index) {
+    m_active = index;
+    m_reverting = true;
+    m_sheet->setCurrentIndex(index);
+    m_reverting = false;
+    ActiveCard()->OnShow();
+}
+
+bool CVemolView::LeaveView() {
+    if (AsksBeforeLeaving(m_active)) {
+        if (!ActiveCard()->LeaveCheck()) return false;
+        ActiveCard()->ResetCard();
+    }
+    ActiveCard()->OnLeave();
+    return true;
+}
+
+void CVemolView::ShowFirstCard() {
+    Activate(0);
+    FocusActiveCard();
+}
+
+void CVemolView::StoreOpened() {
+    ActiveCard()->ResetCard();
+    if (m_active != 0) {
+        ActiveCard()->OnLeave();
+        Activate(0);
+    }
+    FocusActiveCard();
+}
+
+void CVemolView::FocusActiveCard() { ActiveCard()->FocusFirstField(); }
+
+void CVemolView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    PlaceSheetInView();
+}
+
+void CVemolView::PlaceSheetInView() {
+    QSize view = maximumViewportSize();
+    SheetPlacement placement = PlaceSheet(view.width(), view.height(), m_sheet->width(), m_sheet->height());
+    m_canvas->resize(placement.scrollWidth, placement.scrollHeight);
+    m_sheet->move(placement.left, placement.top);
+}
+
+}  // namespace vemoly::gui

@@ -1,0 +1,49 @@
+#pragma once
+// The input view: the five cards as a tabbed sheet of its own size, centred in a
+// scrolling view painted in the dialog colour.
+
+#include <QScrollArea>
+#include <QTabWidget>
+#include <vector>
+
+#include "gui/stock/CInputCard.h"
+
+namespace vemoly::gui {
+
+class CVemolView : public QScrollArea {
+    Q_OBJECT
+public:
+    CVemolView(AppServices& services, QWidget* parent = nullptr);
+
+    CInputCard* ActiveCard() const { return m_cards[m_active]; }
+    int ActiveIndex() const { return m_active; }
+    QTabWidget* Sheet() const { return m_sheet; }
+
+    // Leaving the view for another one: the receipt, issue and corrections cards may keep
+    // the user (false); a card let go is reset.
+    bool LeaveView();
+    // Coming back from another view: the receipt card, focused.
+    void ShowFirstCard();
+    // Another store was opened: the active card is reset and the receipt card shown.
+    void StoreOpened();
+    void FocusActiveCard();
+    // The active store changed or went away.
+    void ResetActiveCard() { ActiveCard()->ResetCard(); }
+    void PassClientNotice(const ClientNotice& notice) { ActiveCard()->OnClientNotice(notice); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CardChosen(int index);
+    void PlaceSheetInView();
+    void Activate(int index);
+
+    QWidget* m_canvas;
+    QTabWidget* m_sheet;
+    std::vector<CInputCard*> m_cards;
+    int m_active = 0;
+    bool m_reverting = false;
+};
+
+}  // namespace vemoly::gui

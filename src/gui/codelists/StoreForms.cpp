@@ -1,0 +1,258 @@
+#include "gui/codelists/StoreForms.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "core/store/Change.h"
+#include "core/store/Counters.h"
+#include "gui/codelists/StoreTexts.h"
+
+namespace vemoly::gui {
+namespace {
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+// A labelled text field of a store form.
+CQVEdit* AddField(QFormLayout* form, QWidget* parent, const char* caption) {
+    auto* edit = new CQVEdit(parent, static_cast<int>(kStoreTextLength));
+    auto* label = new QLabel(Text(caption), parent);
+    label->setBuddy(edit);
+    form->addRow(label, edit);
+    return edit;
+}
+
+}  // namespace
+
+CStoreList::CStoreList(QWidget* parent) : QTableWidget(0, 2, parent) {
+    setHorizontalHeaderLabels({Text(texts::kStoreNameColumn), Text(texts::kStoreNoteColumn)});
+    setColumnWidth(0, 240);
+    setColumnWidth(1, 241);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    setMinimumSize(240 + 241 + 24, 180);
+}
+
+std::optional<Refusal> CStoreList::Load(Database& db) {
+    std::optional<Refusal> refusal = ListStores(db, m_stores);
+    ShowRows();
+    return refusal;
+}
+
+void CStoreList::ShowRows() {
+    setRowCount(static_cast<int>(m_stores.size()));
+    for (int row = 0; row < rowCount(); ++row) {
+        setItem(row, 0, new QTableWidgetItem(QString::fromStdString(m_stores[row].name)));
+        setItem(row, 1, new QTableWidgetItem(QString::fromStdString(m_stores[row].note)));
+    }
+    if (rowCount() > 0) setCurrentCell(0, 0);
+}
+
+const StoreEntry* CStoreList::Selected() const {
+    QList<QTableWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty()) return nullptr;
+    return &m_stores[selected.front()->row()];
+}
+
+void CStoreList::SortBy(StoreColumn column) {
+    SortStores(m_stores, column);
+    ShowRows();
+}
+
+CStoreForm::CStoreForm(AppServices& services, const char* title, const char* heading, QWidget* parent)
+    : QDialog(parent), m_services(services), m_body(new QVBoxLayout(this)) {
+    setWindowTitle(Text(title));
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { m_services.ShowHelp(kStoreHelpTopic); });
+    if (heading != nullptr) {
+        auto* label = new QLabel(Text(heading), this);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        m_body->addWidget(label);
+    }
+}
+
+CStoreList* CStoreForm::AddList(const char* caption) {
+    m_list = new CStoreList(this);
+    if (caption != nullptr) {
+        auto* label = new QLabel(Text(caption), this);
+        label->setBuddy(m_list);
+        m_body->addWidget(label);
+    }
+    m_body->addWidget(m_list);
+    m_loadRefusal = m_list->Load(m_services.Doc().Db());
+    return m_list;
+}
+
+QHBoxLayout* CStoreForm::AddButtons(bool withCancel) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* ok = new QPushButton(Text(texts::kStoreOk), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    row->addWidget(ok);
+    if (withCancel) {
+        auto* cancel = new QPushButton(Text(texts::kStoreCancel), this);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        row->addWidget(cancel);
+    }
+    m_body->addLayout(row);
+    return row;
+}
+
+bool CStoreForm::CheckLoaded() {
+    if (!m_loadRefusal) return true;
+    ShowRefusal(m_services.Ui(), *m_loadRefusal);
+    return false;
+}
+
+int CStoreForm::exec() {
+    if (!CheckLoaded()) return Rejected;
+    if (m_list != nullptr && m_list->rowCount() > 0) m_list->setFocus();
+    return QDialog::exec();
+}
+
+void CStoreForm::Answer(const std::optional<Refusal>& refusal, QWidget* field) {
+    if (!refusal) {
+        QDialog::accept();
+        return;
+    }
+    ShowRefusal(m_services.Ui(), *refusal);
+    if (refusal->field == 0) {
+        reject();
+    } else {
+        field->setFocus();
+    }
+}
+
+CDlgVitejte::CDlgVitejte(AppServices& services, QWidget* parent)
+    : CStoreForm(services, texts::kWelcomeTitle, nullptr, parent) {
+    Body()->addWidget(new QLabel(Text(texts::kWelcomeText), this));
+    Body()->addSpacing(8);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* next = new QPushButton(Text(texts::kWelcomeContinue), this);
+    auto* cancel = new QPushButton(Text(texts::kStoreCancel), this);
+    next->setDefault(true);
+    connect(next, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    row->addWidget(next);
+    row->addWidget(cancel);
+    Body()->addLayout(row);
+}
+
+CDlgNovyVemol::CDlgNovyVemol(AppServices& services, QWidget* parent)
+    : CStoreForm(services, texts::kNewStoreTitle, texts::kNewStoreHeading, parent) {
+    auto* form = new QFormLayout;
+    m_name = AddField(form, this, texts::kStoreName);
+    m_note = AddField(form, this, texts::kStoreNote);
+    Body()->addLayout(form);
+    m_autoOpen = new QCheckBox(Text(texts::kAutoOpen), this);
+    Body()->addWidget(m_autoOpen);
+    AddButtons(true);
+    setMinimumWidth(460);
+}
+
+void CDlgNovyVemol::accept() {
+    StoreInput input{m_name->Text(), m_note->Text(), m_autoOpen->isChecked()};
+    Answer(CreateStore(m_services.Doc().Db(), input, m_result), m_name);
+}
+
+CDlgVyberVemolu::CDlgVyberVemolu(AppServices& services, QWidget* parent)
+    : CStoreForm(services, texts::kChooseStoreTitle, texts::kChooseStoreHeading, parent) {
+    AddList(texts::kExistingStores);
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, &CDlgVyberVemolu::accept);
+    AddButtons(true);
+}
+
+void CDlgVyberVemolu::accept() {
+    const StoreEntry* selected = m_list->Selected();
+    if (selected == nullptr) {
+        Answer(Refuse(16, kFieldStoreList), m_list);
+        return;
+    }
+    m_result = *selected;
+    QDialog::accept();
+}
+
+CDlgZmenaVemolu::CDlgZmenaVemolu(AppServices& services, QWidget* parent)
+    : CStoreForm(services, texts::kChangeStoreTitle, texts::kChangeStoreHeading, parent) {
+    AddList(texts::kPresentStore);
+    auto* form = new QFormLayout;
+    m_name = AddField(form, this, texts::kNewStoreName);
+    m_note = AddField(form, this, texts::kNewStoreNote);
+    Body()->addLayout(form);
+    m_autoOpen = new QCheckBox(Text(texts::kAutoOpen), this);
+    Body()->addWidget(m_autoOpen);
+    AddButtons(true);
+    Database& db = services.Doc().Db();
+    std::optional<Refusal> refusal = RunRead(15, [&]() -> std::optional<Refusal> {
+        m_currentDefault = ReadDefaultStore(db);
+        return std::nullopt;
+    });
+    if (!m_loadRefusal) m_loadRefusal = refusal;
+    connect(m_list, &QTableWidget::itemSelectionChanged, this, &CDlgZmenaVemolu::ShowSelected);
+    connect(m_note, &CQVEdit::Completed, this, &CDlgZmenaVemolu::accept);
+    ShowSelected();
+}
+
+void CDlgZmenaVemolu::ShowSelected() {
+    const StoreEntry* selected = m_list->Selected();
+    if (selected == nullptr) return;
+    m_name->SetText(selected->name);
+    m_note->SetText(selected->note);
+    m_autoOpen->setChecked(selected->id == m_currentDefault);
+}
+
+void CDlgZmenaVemolu::accept() {
+    StoreInput input{m_name->Text(), m_note->Text(), m_autoOpen->isChecked()};
+    Answer(ChangeStore(m_services.Doc().Db(), m_list->Selected(), input, m_currentDefault, m_result), m_name);
+}
+
+CDlgZruseniVemolu::CDlgZruseniVemolu(AppServices& services, QWidget* parent)
+    : CStoreForm(services, texts::kDeleteStoreTitle, texts::kDeleteStoreHeading, parent) {
+    AddList(texts::kExistingStores);
+    AddButtons(true);
+}
+
+void CDlgZruseniVemolu::accept() {
+    const StoreEntry* selected = m_list->Selected();
+    if (selected == nullptr) {
+        Answer(Refuse(16, kFieldStoreList), m_list);
+        return;
+    }
+    if (!ConfirmStoreDeletion(m_services.Ui(), *selected)) return;
+    m_result = *selected;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<Refusal> refusal = DeleteStore(m_services.Doc().Db(), selected->id);
+    QApplication::restoreOverrideCursor();
+    Answer(refusal, m_list);
+}
+
+CDlgSeznamVemolu::CDlgSeznamVemolu(AppServices& services, QWidget* parent)
+    : CStoreForm(services, texts::kStoreListTitle, texts::kStoreListHeading, parent) {
+    AddList(nullptr);
+    m_list->horizontalHeader()->setSectionsClickable(true);
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { m_list->SortBy(column == 0 ? StoreColumn::Name : StoreColumn::Note); });
+    QHBoxLayout* row = AddButtons(false);
+    // The list printout is not part of the program yet: both stay greyed until it is.
+    for (const char* caption : {texts::kPreview, texts::kPrint}) {
+        auto* button = new QPushButton(Text(caption), this);
+        button->setEnabled(false);
+        row->insertWidget(row->count() - 1, button);
+    }
+}
+
+}  // namespace vemoly::gui

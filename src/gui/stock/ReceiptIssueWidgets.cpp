@@ -1,0 +1,64 @@
+#include "gui/stock/ReceiptIssueWidgets.h"
+
+#include <QHeaderView>
+
+#include "core/stock/CardSave.h"
+
+namespace vemoly::gui {
+
+QTreeWidget* MakeCardList(QWidget* parent, std::initializer_list<ListColumn> columns) {
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAllColumnsShowFocus(true);
+    list->setColumnCount(static_cast<int>(columns.size()));
+    QStringList titles;
+    int column = 0;
+    for (const ListColumn& spec : columns) {
+        titles << QString::fromUtf8(spec.title);
+        list->setColumnWidth(column, spec.width);
+        if (spec.rightAligned)
+            list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        ++column;
+    }
+    list->setHeaderLabels(titles);
+    list->header()->setSectionsClickable(true);
+    list->header()->setStretchLastSection(true);
+    return list;
+}
+
+void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts) {
+    auto* item = new QTreeWidgetItem(list);
+    for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
+        item->setText(column, Qs(texts[column]));
+        item->setTextAlignment(column, Qt::Alignment(list->headerItem()->textAlignment(column)));
+    }
+}
+
+int SelectedRow(const QTreeWidget* list) {
+    QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
+}
+
+QPushButton* CardButton(const char* text, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names) {
+    int field = 0;
+    for (const char* name : names) {
+        auto widget = fields.find(field++);
+        if (widget != fields.end()) widget->second->setObjectName(QString::fromLatin1(name));
+    }
+}
+
+void PrintSlipAfterSave(AppServices& services, int32_t slipSetting, const char* question, int printKind,
+                        int32_t number) {
+    if (ShouldPrintSlip(slipSetting, services.Ui(), question))
+        services.PrintSlip(printKind, number + 1);  // as shown: one higher than stored
+}
+
+}  // namespace vemoly::gui

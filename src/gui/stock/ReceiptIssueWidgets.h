@@ -1,0 +1,40 @@
+#pragma once
+// Pieces that the receipt and issue cards share: their report-style lists and the slip
+// after a save.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "core/ui/Messages.h"
+#include "gui/app/AppServices.h"
+#include "gui/ui/FormParts.h"
+
+namespace vemoly::gui {
+
+struct ListColumn {
+    const char* title;
+    int width;
+    bool rightAligned = false;
+};
+
+// A full-row, single-selection list whose header clicks report the column.
+QTreeWidget* MakeCardList(QWidget* parent, std::initializer_list<ListColumn> columns);
+// Adds a row of texts, aligned as the columns are.
+void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts);
+// The selected row, -1 when none.
+int SelectedRow(const QTreeWidget* list);
+
+QPushButton* CardButton(const char* text, QWidget* parent);
+
+// Gives each field widget the object name at its field number, for tests and styling.
+void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names);
+
+// After a saved receipt or issue: prints the slip as the setting says, the number as stored.
+void PrintSlipAfterSave(AppServices& services, int32_t slipSetting, const char* question, int printKind,
+                        int32_t number);
+
+}  // namespace vemoly::gui

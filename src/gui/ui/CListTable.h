@@ -1,0 +1,53 @@
+#pragma once
+// The report-style list of the forms: whole rows selected, grid lines, columns of fixed
+// widths, and sorting by a click on a column header (ascending; texts in the locale's order,
+// numbers and dates by value). Each row carries a key that leads back to the form's data
+// whatever the sorting did to the rows.
+
+#include <QString>
+#include <QTableWidget>
+#include <optional>
+#include <vector>
+
+namespace vemoly::gui {
+
+struct ListCell {
+    QString text;
+    std::optional<double> order;  // sorts by this value instead of the text
+};
+
+class CListTable : public QTableWidget {
+    Q_OBJECT
+public:
+    struct Column {
+        QString title;
+        int width;
+        bool alignRight = false;
+    };
+
+    CListTable(const std::vector<Column>& columns, bool multiSelect, QWidget* parent = nullptr);
+
+    void Clear();
+    // Adds a row at the bottom.
+    void AddRow(int key, const std::vector<ListCell>& cells);
+    // The key of the selected row (the current one when several are selected).
+    std::optional<int> CurrentKey() const;
+    std::vector<int> SelectedKeys() const;
+    void SelectFirst();
+    bool HasSelection() const { return !selectedItems().isEmpty(); }
+
+signals:
+    // A row was double-clicked.
+    void RowActivated(int key);
+    void SelectionChanged();
+
+private:
+    std::vector<bool> m_alignRight;
+};
+
+// Numbers and dates as the forms show them, sorted by value.
+ListCell AmountCell(double value);
+ListCell DateCell(int32_t dateValue);
+ListCell TextCell(const std::string& text);
+
+}  // namespace vemoly::gui

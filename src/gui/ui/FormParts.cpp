@@ -1,0 +1,60 @@
+#include "gui/ui/FormParts.h"
+
+#include <QShortcut>
+
+#include "gui/app/AppServices.h"
+
+namespace vemoly::gui {
+
+QLabel* Heading(const char* text, QWidget* parent) {
+    auto* label = new QLabel(Qs(text), parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(Qs(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* button : buttons) row->addWidget(button);
+    return row;
+}
+
+QPushButton* OkButton(QDialog* form) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), form);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
+    return ok;
+}
+
+QPushButton* CancelButton(QDialog* form) {
+    auto* cancel = new QPushButton(QStringLiteral("Storno"), form);
+    QObject::connect(cancel, &QPushButton::clicked, form, &QDialog::reject);
+    return cancel;
+}
+
+void AddOkCancel(QDialog* form, QBoxLayout* layout, std::initializer_list<QWidget*> before) {
+    QHBoxLayout* row = ButtonRow(before);
+    row->addWidget(OkButton(form));
+    row->addWidget(CancelButton(form));
+    layout->addLayout(row);
+}
+
+void InstallHelpKey(QWidget* form, AppServices& services, int topic) {
+    auto* help = new QShortcut(QKeySequence::HelpContents, form);
+    QObject::connect(help, &QShortcut::activated, form, [&services, topic] { services.ShowHelp(topic); });
+}
+
+void ShowRefusalAt(AppServices& services, const Refusal& refusal, const std::map<int, QWidget*>& fields) {
+    ShowRefusal(services.Ui(), refusal);
+    if (auto field = fields.find(refusal.field); field != fields.end()) field->second->setFocus();
+}
+
+}  // namespace vemoly::gui

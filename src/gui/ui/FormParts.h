@@ -1,0 +1,41 @@
+#pragma once
+// Small pieces that the forms are built from: texts from the core's UTF-8 constants, the
+// heading, labels with access keys, button rows, the help key and showing a refusal with
+// the focus in its field.
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "core/ui/Messages.h"
+
+namespace vemoly::gui {
+
+class AppServices;
+
+inline QString Qs(const char* text) { return QString::fromUtf8(text); }
+inline QString Qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The heading line at the top of a form.
+QLabel* Heading(const char* text, QWidget* parent);
+// A label whose access key focuses `buddy`.
+QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent);
+// Buttons in a row, pushed to the right.
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+// "OK" (the default button, confirming) and "Storno" (cancelling) of a form.
+QPushButton* OkButton(QDialog* form);
+QPushButton* CancelButton(QDialog* form);
+// Both at the bottom of a form, after `before`.
+void AddOkCancel(QDialog* form, QBoxLayout* layout, std::initializer_list<QWidget*> before = {});
+// The help key opens `topic`.
+void InstallHelpKey(QWidget* form, AppServices& services, int topic);
+
+// Shows the refusal and puts the focus into the field it names (when the form has it).
+void ShowRefusalAt(AppServices& services, const Refusal& refusal, const std::map<int, QWidget*>& fields);
+
+}  // namespace vemoly::gui

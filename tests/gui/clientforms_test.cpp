@@ -1,0 +1,188 @@
+#include <QtTest>
+
+#include "core/codelists/Clients.h"
+#include "core/store/Counters.h"
+#include "core/store/RecordSets.h"
+#include "gui/codelists/ClientForms.h"
+#include "gui/codelists/ClientImportForms.h"
+#include "gui/codelists/CodelistCommands.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+using vemoly::test::FakeServices;
+using vemoly::test::GrabIfAsked;
+
+class ClientFormsTest : public QObject {
+    Q_OBJECT
+
+    static int32_t Store(FakeServices& services) { return services.Doc().ActiveStoreId(); }
+
+    static void AddClient(FakeServices& services, const std::string& code, int32_t store = -1) {
+        QVERIFY(!SaveNewClient(services.Doc().Db(), store < 0 ? Store(services) : store,
+                               {code, "Jan", "Novák " + code, "pozn."})
+                     .refusal);
+    }
+
+    static int32_t AddStore(FakeServices& services, const std::string& name) {
+        Database& db = services.Doc().Db();
+        db.BeginTrans();
+        CSetVemol store(db);
+        store.Open("SELECT * FROM VEMOL WHERE 0");
+        store.AddNew();
+        store.m_ID_VEMOL_VEMOL = TakeIdentifier(db, Counter::Store);
+        store.m_NAZEV = name;
+        store.Update();
+        db.CommitTrans();
+        return store.m_ID_VEMOL_VEMOL;
+    }
+
+private slots:
+    void newClientRefusesWithFocusThenSavesAndNotifies() {
+        FakeServices services;
+        CNewClientDlg form(services);
+        form.show();
+        GrabIfAsked(&form, "client-new");
+        form.Edits().code->setText("K1");
+        form.Edits().surname->setText("Malá");
+        form.accept();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(19)));
+        QCOMPARE(form.focusWidget(), form.Edits().firstName);
+        QVERIFY(form.isVisible());
+        form.Edits().firstName->setText("Jana");
+        QTest::keyClick(form.Edits().note, Qt::Key_Return);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(services.notices.size(), size_t(1));
+        QVERIFY(services.notices[0].added);
+        QCOMPARE(services.notices[0].previousCode, std::string("K1"));
+    }
+
+    void changeFormCopiesTheSelectedClientAndSendsTheChange() {
+        FakeServices services;
+        AddClient(services, "A1");
+        AddClient(services, "B2");
+        CChangeClientDlg form(services);
+        form.show();
+        QCOMPARE(form.Edits().code->text(), QStringLiteral("A1"));
+        form.List()->selectRow(1);
+        QCOMPARE(form.Edits().surname->text(), QStringLiteral("Novák B2"));
+        GrabIfAsked(&form, "client-change");
+        form.Edits().code->setText("C3");
+        form.accept();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(services.notices.size(), size_t(1));
+        QVERIFY(!services.notices[0].added);
+        QCOMPARE(services.notices[0].previousCode, std::string("B2"));
+        QCOMPARE(services.notices[0].code, std::string("C3"));
+    }
+
+    void removeFormAsksAndRemovedClientsLeaveTheLists() {
+        FakeServices services;
+        AddClient(services, "A1");
+        AddClient(services, "B2");
+        CRemoveClientDlg form(services);
+        form.show();
+        GrabIfAsked(&form, "client-remove");
+        form.accept();  // the scripted answer is No
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.focusWidget(), form.List());
+        services.ui.answers = {MsgResult::Yes};
+        form.accept();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        CChooseClientDlg choose(services, true, false);
+        QCOMPARE(choose.List()->rowCount(), 1);
+        choose.CurrentOnly()->setChecked(false);
+        QCOMPARE(choose.List()->rowCount(), 2);
+        choose.show();
+        GrabIfAsked(&choose, "client-choose");
+        CClientListDlg list(services);
+        QCOMPARE(list.List()->rowCount(), 1);
+        QCOMPARE(list.List()->item(0, 0)->text(), QStringLiteral("B2"));
+        list.show();
+        GrabIfAsked(&list, "client-list");
+    }
+
+    void chooserRefusesWithoutSelectionAndCanBeFixed() {
+        FakeServices services;
+        CChooseClientDlg fixed(services, true, true);
+        QVERIFY(!fixed.CurrentOnly()->isEnabled());
+        fixed.accept();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(23)));
+        AddClient(services, "Z9");
+        CChooseClientDlg choose(services, true, true);
+        choose.accept();
+        QCOMPARE(choose.Chosen()->code, std::string("Z9"));
+    }
+
+    void importMovesClientsBetweenTheListsAndImports() {
+        FakeServices services;
+        int32_t other = AddStore(services, "Dílna");
+        AddClient(services, "A1");
+        for (const char* code : {"A1", "B2", "C3"}) AddClient(services, code, other);
+        CImportClientsDlg form(services);
+        form.show();
+        QCOMPARE(form.focusWidget(), form.Source());
+        QCOMPARE(form.Source()->currentIndex(), -1);
+        QVERIFY(!form.AddButton()->isEnabled());
+        form.Source()->setCurrentIndex(0);
+        QCOMPARE(form.Available()->rowCount(), 3);
+        QCOMPARE(form.Available()->item(0, 0)->text(), QStringLiteral("C3"));
+        form.Available()->selectAll();
+        QVERIFY(form.AddButton()->isEnabled());
+        form.AddButton()->click();
+        form.Available()->selectRow(0);
+        form.AddButton()->click();
+        QCOMPARE(form.Chosen()->rowCount(), 3);
+        form.Chosen()->selectRow(2);  // C3: the upper list's first row ends at the bottom
+        QCOMPARE(form.Chosen()->item(2, 0)->text(), QStringLiteral("C3"));
+        form.RemoveButton()->click();
+        QCOMPARE(form.Chosen()->rowCount(), 2);
+        GrabIfAsked(&form, "client-import");
+        form.accept();  // A1 clashes first and the scripted form answers skip-all
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(ListClients(services.Doc().Db(), Store(services), true).size(), size_t(1));
+    }
+
+    void duplicateFormCorrectsTheCode() {
+        FakeServices services;
+        CDuplicateCodeDlg form(
+            {"Pro aktuální vemol již existuje klient se stejným kódem. Zvolte řešení této situace!", "A1",
+             "Jan", "Novák", "pozn."},
+            services.ui);
+        form.show();
+        QVERIFY(form.Choice(DuplicateAnswer::SkipOne)->isChecked());
+        QVERIFY(form.Code()->isReadOnly());
+        GrabIfAsked(&form, "client-duplicate");
+        form.Choice(DuplicateAnswer::NewCode)->setChecked(true);
+        QVERIFY(!form.Code()->isReadOnly());
+        form.Code()->setText("  ");
+        form.accept();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(18)));
+        form.Code()->setText(" A7 ");
+        form.accept();
+        QCOMPARE(form.Answer(), DuplicateAnswer::NewCode);
+        QCOMPARE(form.CorrectedCode(), std::string("A7"));
+    }
+
+    void commandsOpenTheFormsAndTheModelessList() {
+        FakeServices services;
+        InstallClientCommands(services);
+        for (CommandId id : {CommandId::NewClient, CommandId::ChangeClient, CommandId::RemoveClient,
+                             CommandId::ImportClients, CommandId::ClientList}) {
+            QVERIFY(services.handlers.count(id));
+        }
+        services.RunCommand(CommandId::ClientList);
+        QCOMPARE(services.modeless.size(), size_t(1));
+        delete services.modeless[0];
+        CNewClientDlg form(services);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.focusWidget(), Qt::Key_F1);
+        QCOMPARE(services.helpTopics, std::vector<int>{9});
+    }
+};
+
+QTEST_MAIN(ClientFormsTest)
+#include "clientforms_test.moc"

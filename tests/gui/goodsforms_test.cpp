@@ -1,0 +1,83 @@
+#include <QtTest>
+
+#include "../core/stock/LookupRows.h"
+#include "gui/stock/GoodsForms.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+using vemoly::test::AddLot;
+using vemoly::test::FakeServices;
+using vemoly::test::GrabIfAsked;
+
+class GoodsFormsTest : public QObject {
+    Q_OBJECT
+
+    // Goods 1 holds 3.5 pieces, goods 2 was used up (its lots sum to exactly 0).
+    static void AddGoods(FakeServices& services) {
+        Database& db = services.Doc().Db();
+        int32_t store = services.Doc().ActiveStoreId();
+        AddLot(db, store, 2, "Matka", 0, 20070101, 5, 10, 0);
+        AddLot(db, store, 1, "Šroub", 0, 20070101, 5, 10, 2);
+        AddLot(db, store, 1, "Šroub", 1, 20070105, 5, 10, 1.5);
+    }
+
+    static QStringList Codes(const CGoodsChooserDlg& form) {
+        QStringList codes;
+        for (int row = 0; row < form.List()->rowCount(); ++row) codes << form.List()->item(row, 0)->text();
+        return codes;
+    }
+
+private slots:
+    void lockedChooserNeverListsUsedUpGoods() {
+        FakeServices services;
+        AddGoods(services);
+        CGoodsChooserDlg form(services, true);
+        QVERIFY(form.NonZeroOnly()->isChecked());
+        QVERIFY(!form.NonZeroOnly()->isEnabled());
+        QCOMPARE(Codes(form), QStringList{"Šroub"});
+        QCOMPARE(form.List()->item(0, 2)->text(), QStringLiteral("3.50"));
+        form.show();
+        GrabIfAsked(&form, "goods-chooser");
+    }
+
+    void freeChooserShowsUsedUpGoodsWhenUnticked() {
+        FakeServices services;
+        AddGoods(services);
+        CGoodsChooserDlg form(services, false);
+        form.NonZeroOnly()->setChecked(false);
+        QCOMPARE(Codes(form), (QStringList{"Šroub", "Matka"}));
+        form.List()->clearSelection();
+        QVERIFY(!form.Details()->isEnabled());
+        form.accept();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(43)));
+        form.List()->selectRow(1);
+        QVERIFY(form.Details()->isEnabled());
+        form.accept();
+        QCOMPARE(form.Chosen()->goodsId, 2);
+        QCOMPARE(form.Chosen()->code, std::string("Matka"));
+    }
+
+    void emptyStoreGivesAnEmptyList() {
+        FakeServices services;
+        CGoodsChooserDlg form(services, false);
+        QCOMPARE(form.List()->rowCount(), 0);
+        QVERIFY(!form.Details()->isEnabled());
+    }
+
+    void detailsShowTheLotsOfOneGoods() {
+        FakeServices services;
+        AddGoods(services);
+        CGoodsDetailsDlg form(services, 1);
+        QCOMPARE(form.Display()->Lots()->rowCount(), 2);
+        QCOMPARE(form.Display()->TotalRemaining()->text(), QStringLiteral("3.50"));
+        form.show();
+        GrabIfAsked(&form, "goods-details");
+        CGoodsDetailsDlg missing(services, 7);
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(44)));
+    }
+};
+
+QTEST_MAIN(GoodsFormsTest)
+#include "goodsforms_test.moc"

@@ -1,0 +1,146 @@
+#include <QtTest>
+
+#include "core/store/Counters.h"
+#include "core/store/RecordSets.h"
+#include "gui/stock/CPageVydej.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+
+class IssueCardTest : public QObject {
+    Q_OBJECT
+private:
+    static CQVEdit* Field(QWidget* card, const char* name) { return card->findChild<CQVEdit*>(name); }
+    static QTreeWidget* List(QWidget* card, const char* name) { return card->findChild<QTreeWidget*>(name); }
+
+    // Two lots of K1 and the current client NOV, written straight into the tables.
+    static void AddStock(test::FakeServices& services) {
+        Database& db = services.Doc().Db();
+        int32_t store = services.Doc().ActiveStoreId();
+        db.BeginTrans();
+        CSetVeci veci(db);
+        veci.Open("SELECT * FROM VECI WHERE 0");
+        for (int32_t receipt : {4, 5}) {
+            veci.AddNew();
+            veci.m_NAZEV = "Kladivo";
+            veci.m_KOD = "K1";
+            veci.m_DATUM = 20070300 + receipt;
+            veci.m_KOUPENO_KUSU = 5;
+            veci.m_ZUSTATEK = 5;
+            veci.m_CENA_CELKEM = 50;
+            veci.m_DOKLAD = "FA " + std::to_string(receipt);
+            veci.m_ID_VECI_VECI = 9;
+            veci.m_ID_VECI_NAKUP = receipt;
+            veci.m_ID_VECI_VEMOL = store;
+            veci.Update();
+        }
+        CSetLide lide(db);
+        lide.Open("SELECT * FROM LIDE WHERE 0");
+        lide.AddNew();
+        lide.m_KOD = "NOV";
+        lide.m_JMENO = "Jan";
+        lide.m_PRIJMENI = "Novák";
+        lide.m_ID_LIDE_LIDE = TakeIdentifier(db, Counter::Client);
+        lide.m_UKAZOVAT = true;
+        lide.m_ID_LIDE_VEMOL = store;
+        lide.Update();
+        db.CommitTrans();
+    }
+
+private slots:
+    void looksUpAddsAndIssuesToAClient() {
+        test::FakeServices services;
+        services.settings.issueSlip = static_cast<int32_t>(SlipPrinting::Automatic);
+        AddStock(services);
+        CPageVydej card(services);
+        card.resize(720, 600);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        card.OnShow();
+
+        QTest::keyClicks(Field(&card, "code"), "k1");
+        QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
+        QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));
+        QCOMPARE(List(&card, "lots")->topLevelItemCount(), 2);
+        QCOMPARE(List(&card, "lots")->topLevelItem(0)->text(0), QStringLiteral(" 5. 3.2007"));
+        QCOMPARE(List(&card, "lots")->topLevelItem(0)->text(3), QStringLiteral("10.00"));
+        QVERIFY(Field(&card, "count")->hasFocus());
+        test::GrabIfAsked(&card, "issue-card-lots");
+        QTest::keyClicks(Field(&card, "count"), "2");
+        QTest::keyClick(Field(&card, "count"), Qt::Key_Return);
+        QTest::keyClicks(Field(&card, "note"), "na stavbu");
+        QTest::keyClick(Field(&card, "note"), Qt::Key_Return);
+        QVERIFY(Field(&card, "date")->hasFocus());
+        Field(&card, "date")->setText(QStringLiteral("20.3.2007"));
+        QTest::keyClick(Field(&card, "date"), Qt::Key_Return);
+        QTest::keyClicks(Field(&card, "returnBy"), "1.4.2007");
+        QTest::keyClick(Field(&card, "returnBy"), Qt::Key_Return);
+        // Enter in the lot list adds the entry from its selected (first) row.
+        QVERIFY(List(&card, "lots")->hasFocus());
+        QTest::keyClick(List(&card, "lots"), Qt::Key_Return);
+        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 1);
+        QCOMPARE(List(&card, "entries")->topLevelItem(0)->text(5), QStringLiteral(" 1. 4.2007"));
+        QVERIFY(Field(&card, "date")->isReadOnly());
+        QCOMPARE(List(&card, "lots")->topLevelItemCount(), 0);
+
+        // The same lot twice is refused; the other lot is welcome.
+        QTest::keyClicks(Field(&card, "code"), "K1");
+        QTest::mouseClick(test::ButtonWithText(&card, "OK"), Qt::LeftButton);
+        List(&card, "lots")->setCurrentItem(List(&card, "lots")->topLevelItem(0));
+        QTest::keyClicks(Field(&card, "count"), "1");
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(50)));
+        List(&card, "lots")->setCurrentItem(List(&card, "lots")->topLevelItem(1));
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 2);
+
+        // Enter in the client field finds the client; an unknown code changes nothing.
+        QTest::keyClicks(Field(&card, "client"), "XX");
+        QTest::keyClick(Field(&card, "client"), Qt::Key_Return);
+        QCOMPARE(Field(&card, "client")->text(), QStringLiteral("XX"));
+        Field(&card, "client")->setText(QStringLiteral("nov"));
+        QTest::keyClick(Field(&card, "client"), Qt::Key_Return);
+        QCOMPARE(Field(&card, "client")->text(), QStringLiteral("NOV [Jan Novák]"));
+        QVERIFY(test::ButtonWithText(&card, "Vydat")->hasFocus());
+        test::GrabIfAsked(&card, "issue-card");
+
+        QTest::mouseClick(test::ButtonWithText(&card, "Nový..."), Qt::LeftButton);
+        QCOMPARE(services.commandsRun.back(), CommandId::NewClient);
+        card.OnClientNotice({7, "Eva", "Malá", "MAL", "", "MAL", true});
+        QCOMPARE(Field(&card, "client")->text(), QStringLiteral("MAL [Eva Malá]"));
+        Field(&card, "client")->setText(QStringLiteral("NOV [Jan Novák]"));
+
+        services.ui.answers = {MsgResult::No};
+        QVERIFY(!card.LeaveCheck());
+        QCOMPARE(services.ui.shown.back().kind, MsgKind::Question);
+        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 2);
+
+        QTest::mouseClick(test::ButtonWithText(&card, "Vydat"), Qt::LeftButton);
+        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 0);
+        QCOMPARE(services.printed.size(), size_t(1));
+        QCOMPARE(services.printed[0].first, kPrintIssueSlip);
+        QVERIFY(Field(&card, "client")->text().isEmpty());
+        QVERIFY(!Field(&card, "date")->isReadOnly());
+
+        CSetVydej vydej(services.Doc().Db());
+        vydej.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? ORDER BY VYDEJ.ID_VYDEJ_NAKUP",
+                   {services.Doc().ActiveStoreId()});
+        QVERIFY(!vydej.IsEOF());
+        QCOMPARE(vydej.m_ID_VYDEJ_NAKUP, 4);
+        QCOMPARE(vydej.m_POCET_ORIG, 1.0);
+        QCOMPARE(vydej.m_DATUM, 20070320);
+        QCOMPARE(vydej.m_VRATIT_DO, 20070401);
+        QCOMPARE(services.printed[0].second, vydej.m_ID_VYDEJ_VYDEJ + 1);
+        vydej.MoveNext();
+        QCOMPARE(vydej.m_ID_VYDEJ_NAKUP, 5);
+        QCOMPARE(vydej.m_POCET_ORIG, 2.0);
+        QCOMPARE(vydej.m_POZNAMKA, std::string("na stavbu"));
+        vydej.MoveNext();
+        QVERIFY(vydej.IsEOF());
+    }
+};
+
+QTEST_MAIN(IssueCardTest)
+#include "issue_card_test.moc"

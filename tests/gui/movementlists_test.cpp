@@ -1,0 +1,131 @@
+#include <QTimer>
+#include <QtTest>
+
+#include "../core/stock/LookupRows.h"
+#include "gui/stock/Choosers.h"
+#include "gui/stock/MovementListForms.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+using vemoly::test::AddClientRow;
+using vemoly::test::AddIssueLine;
+using vemoly::test::AddLot;
+using vemoly::test::FakeServices;
+using vemoly::test::GrabIfAsked;
+
+class MovementListsTest : public QObject {
+    Q_OBJECT
+
+    // Receipts 0 (two lots on two days) and 1; issue 0 of both lots of receipt 0.
+    static void AddMovements(FakeServices& services) {
+        Database& db = services.Doc().Db();
+        int32_t store = services.Doc().ActiveStoreId();
+        AddLot(db, store, 1, "A", 0, 20070105, 4, 40, 0, "D-5");
+        AddLot(db, store, 2, "B", 0, 20070110, 2, 10, 1, "D-10");
+        AddLot(db, store, 3, "C", 1, 20070201, 1, 3, 1, "D-20");
+        AddClientRow(db, store, 0, "K1");
+        AddIssueLine(db, store, 0, 1, 0, 0, 20070301, 4, 0);
+        AddIssueLine(db, store, 0, 2, 0, 0, 20070301, 1, 1);
+    }
+
+    static void OpenRange(CMovementListDlg& form) {
+        form.From()->clear();
+        form.To()->clear();
+        form.Fill();
+    }
+
+private slots:
+    void receiptListGroupsByNumberShownOneHigher() {
+        FakeServices services;
+        AddMovements(services);
+        CMovementListDlg form(services, MovementList::ReceiptToEdit);
+        // Today's range holds nothing.
+        QCOMPARE(services.ui.shown.back().text,
+                 std::string("V zadaném období nebylo do vemolu přijato žádné zboží."));
+        OpenRange(form);
+        QCOMPARE(form.List()->rowCount(), 2);
+        QCOMPARE(form.List()->item(1, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(form.List()->item(1, 1)->text(), QStringLiteral("10. 1.2007"));
+        QCOMPARE(form.List()->item(1, 2)->text(), QStringLiteral("D-10"));
+        form.show();
+        GrabIfAsked(&form, "list-receipts");
+        form.List()->selectRow(1);
+        form.accept();
+        QCOMPARE(form.Chosen()->number, 0);
+    }
+
+    void badDatesAndNoSelection() {
+        FakeServices services;
+        AddMovements(services);
+        CMovementListDlg form(services, MovementList::IssueSlip);
+        form.From()->setText("31.2.2007");
+        form.Fill();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(101)));
+        QCOMPARE(form.focusWidget(), form.From());
+        QCOMPARE(form.List()->rowCount(), 0);
+        form.accept();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(106)));
+        QVERIFY(form.result() != QDialog::Accepted);
+    }
+
+    void issueDetailsShowWhatWasIssued() {
+        FakeServices services;
+        AddMovements(services);
+        CMovementDetailsDlg details(services, MovementList::IssueSlip, 0);
+        QCOMPARE(details.List()->rowCount(), 2);
+        QList<QTableWidgetItem*> a = details.List()->findItems("A", Qt::MatchExactly);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(details.List()->item(a[0]->row(), 2)->text(), QStringLiteral("4.00"));
+        QCOMPARE(details.List()->item(a[0]->row(), 3)->text(), QStringLiteral("40.00"));
+        details.show();
+        GrabIfAsked(&details, "details-issue");
+        CMovementDetailsDlg receipt(services, MovementList::ReceiptSlip, 0);
+        QCOMPARE(receipt.List()->item(0, 0)->text(), QStringLiteral("A"));
+        receipt.show();
+        GrabIfAsked(&receipt, "details-receipt");
+    }
+
+    void cancelFormsHandTheirChoiceToTheHandlers() {
+        FakeServices services;
+        AddMovements(services);
+        std::vector<std::optional<int32_t>> wholes;
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> lines;
+        CancelHandlers handlers{[&](std::optional<int32_t> number) {
+                                    wholes.push_back(number);
+                                    return number.has_value();
+                                },
+                                [&](int32_t number, int32_t goodsId, int32_t receipt) {
+                                    lines.emplace_back(number, goodsId, receipt);
+                                    return true;
+                                }};
+        CMovementListDlg form(services, MovementList::CancelIssue, handlers);
+        form.accept();  // nothing listed today
+        QCOMPARE(wholes.size(), size_t(1));
+        QVERIFY(!wholes[0]);
+        OpenRange(form);
+        QCOMPARE(form.List()->item(0, 2)->text(), QStringLiteral("K1 (Jan Novák)"));
+        form.show();
+        GrabIfAsked(&form, "list-cancel-issue");
+        QTimer::singleShot(0, [&services] {
+            auto* details = qobject_cast<CMovementDetailsDlg*>(QApplication::activeModalWidget());
+            QVERIFY(details);
+            details->List()->clearSelection();
+            details->accept();
+            QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(113)));
+            details->List()->selectRow(0);
+            services.ui.answers = {MsgResult::Yes};
+            details->accept();
+        });
+        form.Details()->click();
+        QCOMPARE(services.ui.shown.back().text,
+                 std::string("Pozor, skutečně si přejete stornovat výdej vybraného zboží?"));
+        QCOMPARE(lines.size(), size_t(1));
+        QCOMPARE(std::get<0>(lines[0]), 0);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(MovementListsTest)
+#include "movementlists_test.moc"

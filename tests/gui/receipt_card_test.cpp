@@ -1,0 +1,165 @@
+#include <QHeaderView>
+#include <QtTest>
+
+#include "core/store/RecordSets.h"
+#include "gui/stock/CPageNovy.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+
+class ReceiptCardTest : public QObject {
+    Q_OBJECT
+private:
+    static CQVEdit* Field(QWidget* card, const char* name) { return card->findChild<CQVEdit*>(name); }
+    static void Type(QWidget* card, const char* name, const QString& text) {
+        CQVEdit* field = Field(card, name);
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+private slots:
+    void typesAddsAndSavesAReceipt() {
+        test::FakeServices services;
+        services.settings.receiptSlip = static_cast<int32_t>(SlipPrinting::Ask);
+        CPageNovy card(services);
+        card.resize(720, 520);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        card.OnShow();
+
+        // Enter walks the fields and adds the entry from the note.
+        QVERIFY(Field(&card, "code")->hasFocus());
+        QTest::keyClicks(Field(&card, "code"), "K1");
+        QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
+        QVERIFY(Field(&card, "name")->hasFocus());
+        QTest::keyClicks(Field(&card, "name"), "Kladivo");
+        QTest::keyClick(Field(&card, "name"), Qt::Key_Return);
+        QTest::keyClicks(Field(&card, "price"), "120,50");
+        QTest::keyClick(Field(&card, "price"), Qt::Key_Return);
+        QTest::keyClicks(Field(&card, "count"), "4");
+        QTest::keyClick(Field(&card, "count"), Qt::Key_Return);
+        QVERIFY(Field(&card, "document")->hasFocus());
+        QTest::keyClicks(Field(&card, "document"), "FA 7");
+        Type(&card, "date", "10.3.2007");
+        QTest::keyClick(Field(&card, "date"), Qt::Key_Return);
+        Field(&card, "note")->insert(QStringLiteral("do dílny"));  // key clicks are ASCII only
+        QTest::keyClick(Field(&card, "note"), Qt::Key_Return);
+        QCOMPARE(card.List()->topLevelItemCount(), 1);
+        QCOMPARE(card.List()->topLevelItem(0)->text(2), QStringLiteral("4.00"));
+        QCOMPARE(card.List()->topLevelItem(0)->text(5), QStringLiteral("Nové"));
+        QVERIFY(Field(&card, "document")->isReadOnly());
+        QVERIFY(Field(&card, "code")->hasFocus());
+        QVERIFY(Field(&card, "code")->text().isEmpty());
+
+        // The field history gives back what the last entry had.
+        QVERIFY(card.CanInsertFieldHistory());
+        card.InsertFieldHistory();
+        QCOMPARE(Field(&card, "code")->text(), QStringLiteral("K1"));
+        Type(&card, "code", "K2");
+        Type(&card, "name", "Pila");
+        Type(&card, "price", "80");
+        Type(&card, "count", "1,255");
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(32)));
+        QVERIFY(Field(&card, "count")->hasFocus());
+        Type(&card, "count", "2");
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QCOMPARE(card.List()->topLevelItemCount(), 2);
+        test::GrabIfAsked(&card, "receipt-card");
+        // A click on "Kód" sorts by code; saving then goes from the top row down.
+        QHeaderView* header = card.List()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 5, 5));
+        QCOMPARE(card.List()->topLevelItem(0)->text(0), QStringLiteral("K1"));
+
+        services.ui.answers = {MsgResult::No};
+        QVERIFY(!card.LeaveCheck());
+        QCOMPARE(card.List()->topLevelItemCount(), 2);
+
+        services.ui.answers = {MsgResult::Yes};
+        QTest::mouseClick(test::ButtonWithText(&card, "Přidat"), Qt::LeftButton);
+        QCOMPARE(services.ui.shown.back().text, std::string("Přejete si vytisknout příjemku?"));
+        QCOMPARE(services.printed.size(), size_t(1));
+        QCOMPARE(services.printed[0].first, kPrintReceiptSlip);
+        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QVERIFY(!Field(&card, "document")->isReadOnly());
+
+        CSetVeci veci(services.Doc().Db());
+        veci.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? ORDER BY VECI.KOD",
+                  {services.Doc().ActiveStoreId()});
+        QVERIFY(!veci.IsEOF());
+        QCOMPARE(veci.m_KOD, std::string("K1"));
+        QCOMPARE(veci.m_CENA_CELKEM, 482.0);
+        QCOMPARE(veci.m_DATUM, 20070310);
+        QCOMPARE(veci.m_DOKLAD, std::string("FA 7"));
+        QCOMPARE(veci.m_POZNAMKA, std::string("do dílny"));
+        QCOMPARE(services.printed[0].second, veci.m_ID_VECI_NAKUP + 1);
+        veci.MoveNext();
+        QCOMPARE(veci.m_KOD, std::string("K2"));
+        QCOMPARE(veci.m_DOKLAD, std::string("FA 7"));
+        veci.MoveNext();
+        QVERIFY(veci.IsEOF());
+
+        // Top-up mode: the lookup fills the name, which cannot be typed over.
+        QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
+        QVERIFY(Field(&card, "name")->isReadOnly());
+        Type(&card, "code", "k2");
+        QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
+        QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Pila"));
+        QCOMPARE(Field(&card, "code")->text(), QStringLiteral("K2"));
+        QVERIFY(Field(&card, "price")->hasFocus());
+    }
+
+    void removingTheLastEntryFreesTheDocumentAndLeavingResets() {
+        test::FakeServices services;
+        CPageNovy card(services);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        Type(&card, "code", "K1");
+        Type(&card, "name", "Kladivo");
+        Type(&card, "price", "1");
+        Type(&card, "count", "1");
+        Type(&card, "document", "FA 1");
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QVERIFY(Field(&card, "document")->isReadOnly());
+        QTest::mouseClick(test::ButtonWithText(&card, " Odebrat"), Qt::LeftButton);
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(37)));
+        QVERIFY(card.List()->hasFocus());
+        card.List()->setCurrentItem(card.List()->topLevelItem(0));
+        QTest::mouseClick(test::ButtonWithText(&card, " Odebrat"), Qt::LeftButton);
+        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QVERIFY(!Field(&card, "document")->isReadOnly());
+
+        // A code looked up in top-up mode does not hold once the mode is switched back.
+        CSetVeci veci(services.Doc().Db());
+        veci.Open("SELECT * FROM VECI WHERE 0");
+        veci.AddNew();
+        veci.m_KOD = "VRT";
+        veci.m_NAZEV = "Vrták";
+        veci.m_ID_VECI_VEMOL = services.Doc().ActiveStoreId();
+        veci.Update();
+        QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
+        Type(&card, "code", "VRT");
+        QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
+        QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Vrták"));
+        services.ui.shown.clear();
+        QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
+        Type(&card, "code", "K9");
+        Type(&card, "name", "Pila");
+        Type(&card, "price", "1");
+        Type(&card, "count", "1");
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QVERIFY(services.ui.shown.empty());
+        QCOMPARE(card.List()->topLevelItemCount(), 1);
+
+        services.ui.answers = {MsgResult::Yes};
+        QVERIFY(card.LeaveCheck());
+        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QVERIFY(Field(&card, "document")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(ReceiptCardTest)
+#include "receipt_card_test.moc"
