@@ -209,8 +209,10 @@ std::optional<Refusal> ReturnCard::CarryOut() {
             double back = line->Returned();
             int32_t lastReturn = LastReturnDay(db, issued, m_returnDay);
             issued.Edit();
+            // A residue of rounding left out goes back with the rest, so that the lot
+            // keeps exactly the pieces that are not out.
+            if (std::fabs(issued.m_POCET - back) <= 0.01) back = issued.m_POCET;
             issued.m_POCET -= back;
-            if (std::fabs(issued.m_POCET) <= 0.01) issued.m_POCET = 0;
             issued.m_POSLEDNI_VRACENI = lastReturn;
             issued.Update();
             CSetVeci lot(db);

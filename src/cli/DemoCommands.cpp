@@ -1,0 +1,72 @@
+// Sample data for trying the program out and for the benchmarks.
+#include <chrono>
+#include <cstdlib>
+#include <ostream>
+
+#include "cli/Cli.h"
+#include "core/stock/Demo.h"
+
+namespace vemoly::cli {
+namespace {
+
+int PositiveOption(const Arguments& args, const char* name, int fallback) {
+    std::optional<std::string> text = args.Value(name);
+    if (!text) return fallback;
+    char* end = nullptr;
+    long value = std::strtol(text->c_str(), &end, 10);
+    if (text->empty() || *end != '\0' || value < 1 || value > 1000000) {
+        throw UsageError{std::string("volba ") + name + " chce kladné číslo: " + *text};
+    }
+    return static_cast<int>(value);
+}
+
+// Tells of the progress on standard error once the filling has taken more than a second,
+// then at most once a second.
+class ProgressReport {
+public:
+    explicit ProgressReport(std::ostream& err) : m_err(err), m_next(Clock::now() + std::chrono::seconds(1)) {}
+    void operator()(int day, int days) {
+        if (Clock::now() < m_next && day < days) return;
+        if (day == days && !m_reported) return;
+        m_err << "den " << day << " z " << days << "\n";
+        m_reported = true;
+        m_next = Clock::now() + std::chrono::seconds(1);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::ostream& m_err;
+    Clock::time_point m_next;
+    bool m_reported = false;
+};
+
+int Demo(Context& context) {
+    Arguments& args = context.Args();
+    args.AllowOnly({"--store", "--goods", "--clients", "--days", "--seed"});
+    std::optional<std::string> store = args.Value("--store");
+    if (!store) throw UsageError{"chybí volba --store"};
+    DemoSize size;
+    size.goods = PositiveOption(args, "--goods", size.goods);
+    size.clients = PositiveOption(args, "--clients", size.clients);
+    size.days = PositiveOption(args, "--days", size.days);
+    size.seed = static_cast<uint32_t>(PositiveOption(args, "--seed", static_cast<int>(size.seed)));
+    DemoCounts counts;
+    ProgressReport progress(context.Err());
+    if (auto refusal = FillDemoStore(context.Doc(), *store, size, counts, std::ref(progress))) {
+        return context.Refused(*refusal);
+    }
+    context.Out() << "goods\t" << size.goods << "\nclients\t" << size.clients << "\nreceipts\t"
+                  << counts.receipts << "\nissues\t" << counts.issues << "\nreturns\t" << counts.returns
+                  << "\n";
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({
+    {"demo",
+     "--store NAME [--goods N] [--clients N] [--days N] [--seed N]",
+     {"--store", "--goods", "--clients", "--days", "--seed"},
+     Demo},
+});
+
+}  // namespace
+}  // namespace vemoly::cli

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "support/CliRunner.h"
+
+namespace vemoly::test {
+namespace {
+
+TEST(DemoCommandsTest, FillsANewStoreTheSameWayForOneSeed) {
+    CliRunner first, second;
+    const std::vector<std::string> demo{"demo", "--store", "Ukázka", "--goods", "15", "--clients",
+                                        "5",    "--days",  "40",     "--seed",  "9"};
+    CliResult filled = first.Run(demo);
+    ASSERT_EQ(filled.status, 0) << filled.err;
+    EXPECT_EQ(filled.err, "");
+    EXPECT_EQ(filled.out.rfind("goods\t15\nclients\t5\nreceipts\t", 0), 0u) << filled.out;
+    ASSERT_EQ(second.Run(demo).out, filled.out);
+
+    CliResult out = first.Run({"out", "--store", "Ukázka"});
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_FALSE(out.out.empty());
+    EXPECT_EQ(second.Run({"out", "--store", "Ukázka"}).out, out.out);
+
+    CliResult again = first.Run(demo);
+    EXPECT_EQ(again.status, 3);
+    EXPECT_EQ(again.err.rfind("message 14\n", 0), 0u);
+    EXPECT_EQ(first.Run({"demo", "--store", "Jiná", "--days", "0"}).status, 2);
+}
+
+}  // namespace
+}  // namespace vemoly::test

@@ -1,0 +1,79 @@
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/stock/MovementTexts.h"
+#include "core/store/RecordSets.h"
+#include "gui/stock/CPageOpravy.h"
+#include "gui/stock/CPurchaseChangeDialog.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+#include "support/StockData.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+
+class CorrectionsCardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void correctsALotAndTheGoods() {
+        test::FakeServices services;
+        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo zámečnické", 20070310, 5, 500, 5);
+        CPageOpravy card(services);
+        card.resize(760, 460);
+        card.show();
+        card.OnShow();
+        auto fields = card.findChildren<CQVEdit*>();
+        CQVEdit* oldCode = fields.at(0);
+        CQVEdit* newCode = fields.at(1);
+        CQVEdit* name = fields.at(2);
+        auto* lots = card.findChild<QTreeWidget*>();
+        QVERIFY(newCode->isReadOnly());
+
+        oldCode->setText(QStringLiteral("kladivo"));
+        QTest::keyClick(oldCode, Qt::Key_Return);
+        QVERIFY(oldCode->isReadOnly());
+        QVERIFY(!newCode->isReadOnly());
+        QCOMPARE(newCode->text(), QStringLiteral("KLADIVO"));
+        QCOMPARE(name->text(), QStringLiteral("Kladivo zámečnické"));
+        QCOMPARE(lots->topLevelItemCount(), 1);
+        QCOMPARE(lots->topLevelItem(0)->text(3), QStringLiteral("100.00"));
+
+        QTest::keyClick(name, Qt::Key_Return);  // selects the first lot
+        QVERIFY(lots->topLevelItem(0)->isSelected());
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<CPurchaseChangeDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->CountField()->text(), QStringLiteral("5.00"));
+            dialog->CountField()->setText(QStringLiteral("8"));
+            dialog->NoteField()->setText(QStringLiteral("doplněno"));
+            test::GrabIfAsked(dialog, QStringLiteral("purchase-change-form"));
+            QTest::keyClick(dialog->NoteField(), Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        card.EditSelectedLot();
+        QCOMPARE(lots->topLevelItem(0)->text(2), QStringLiteral("8.00"));
+        QCOMPARE(lots->topLevelItem(0)->text(4), QStringLiteral("doplněno"));
+        test::GrabIfAsked(&card, QStringLiteral("corrections-card"));
+
+        QVERIFY(!card.LeaveCheck());  // the question answered No
+        QCOMPARE(services.ui.shown.back().text, std::string(texts::kLeaveCorrectionsQuestion));
+
+        name->setText(QStringLiteral("Kladivo"));
+        services.ui.answers.push_back(MsgResult::Yes);  // the name question
+        card.Write();
+        QVERIFY(!oldCode->isReadOnly());
+        QCOMPARE(lots->topLevelItemCount(), 0);
+        CSetVeci lot(services.Doc().Db());
+        lot.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = 0");
+        QCOMPARE(lot.m_KOUPENO_KUSU, 8.0);
+        QCOMPARE(lot.m_ZUSTATEK, 8.0);
+        QCOMPARE(lot.m_CENA_CELKEM, 800.0);
+        QCOMPARE(lot.m_POZNAMKA, std::string("doplněno"));
+        QCOMPARE(lot.m_NAZEV, std::string("Kladivo"));
+        QVERIFY(card.LeaveCheck());
+    }
+};
+
+QTEST_MAIN(CorrectionsCardTest)
+#include "correctionscard_test.moc"

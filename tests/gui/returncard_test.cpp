@@ -1,0 +1,93 @@
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/store/RecordSets.h"
+#include "gui/stock/CPageVraceni.h"
+#include "gui/stock/CReturnCountDialog.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+#include "support/StockData.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+
+class ReturnCardTest : public QObject {
+    Q_OBJECT
+private:
+    // Answers the pieces form that the card is about to open: types `count`, confirms,
+    // and cancels the form if it is still open after that.
+    void AnswerCountForm(const QString& count, const QString& grabName = {}) {
+        QTimer::singleShot(0, [count, grabName] {
+            auto* dialog = qobject_cast<CReturnCountDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->CountField()->setText(count);
+            if (!grabName.isEmpty()) test::GrabIfAsked(dialog, grabName);
+            QTest::keyClick(dialog->CountField(), Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+    }
+
+    QTreeWidget* List(CPageVraceni& card, int which) { return card.findChildren<QTreeWidget*>().at(which); }
+
+private slots:
+    void returnsPiecesThroughTheCard() {
+        test::FakeServices services;
+        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo zámečnické", 20070310, 5, 500, 1);
+        test::AddLotRow(services.Doc(), 1, "PILA", "Pila ocaska", 20070301, 2, 60, 1);
+        test::AddClientRow(services.Doc(), 0, "NOVAK", "Jan", "Novák");
+        test::AddIssueLineRow(services.Doc(), 0, 0, 0, 20070312, 4, 4);
+        test::AddIssueLineRow(services.Doc(), 1, 1, 0, 20070314, 1, 1);
+
+        CPageVraceni card(services);
+        card.resize(860, 560);
+        card.show();
+        card.OnShow();
+        QTreeWidget* issued = List(card, 0);
+        QTreeWidget* returned = List(card, 1);
+
+        card.Search();
+        QCOMPARE(issued->topLevelItemCount(), 2);
+        QCOMPARE(issued->topLevelItem(0)->text(0), QStringLiteral("PILA"));
+        QCOMPARE(issued->topLevelItem(1)->text(2), QStringLiteral("NOVAK (Jan Novák)"));
+        QCOMPARE(issued->topLevelItem(1)->text(6), QStringLiteral("12. 3.2007"));
+        QVERIFY(issued->topLevelItem(0)->isSelected());
+
+        issued->topLevelItem(1)->setSelected(true);
+        issued->setCurrentItem(issued->topLevelItem(1));
+        AnswerCountForm(QStringLiteral("4,5"), QStringLiteral("return-count-form"));
+        card.AddSelected();
+        QCOMPARE(services.ui.shown.back().text,
+                 std::string("Zadali jste větší počet vracených kusů než bylo vydáno, opravte ho!"));
+        QCOMPARE(returned->topLevelItemCount(), 0);
+
+        AnswerCountForm(QStringLiteral("3"));
+        card.AddSelected();
+        QCOMPARE(returned->topLevelItemCount(), 1);
+        QCOMPARE(returned->topLevelItem(0)->text(3), QStringLiteral("3.00"));
+        QCOMPARE(returned->topLevelItem(0)->text(4), QStringLiteral("300.00"));
+        auto* returnDate = card.findChildren<CQVEdit*>().at(4);
+        QVERIFY(returnDate->isReadOnly());
+        test::GrabIfAsked(&card, QStringLiteral("return-card"));
+
+        size_t shownBefore = services.ui.shown.size();
+        card.RemoveSelected();  // nothing selected in the returned list
+        QCOMPARE(services.ui.shown.size(), shownBefore + 1);
+        QCOMPARE(services.ui.shown.back().text,
+                 std::string("V seznamu vraceného zboží není žádné vybrané, vyberte si nějaké!"));
+
+        card.CarryOut();
+        QCOMPARE(issued->topLevelItemCount(), 0);
+        QCOMPARE(returned->topLevelItemCount(), 0);
+        QVERIFY(!returnDate->isReadOnly());
+        CSetVydej line(services.Doc().Db());
+        line.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VYDEJ = 0");
+        QCOMPARE(line.m_POCET, 1.0);
+        CSetVeci lot(services.Doc().Db());
+        lot.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = 0");
+        QCOMPARE(lot.m_ZUSTATEK, 4.0);
+    }
+};
+
+QTEST_MAIN(ReturnCardTest)
+#include "returncard_test.moc"
