@@ -75,5 +75,12 @@ BENCHMARK_CAPTURE(BM_Move, OneGoods, BrowseMove::Next, BrowseMove::Prev)->Unit(b
 BENCHMARK_CAPTURE(BM_Move, OnePage, BrowseMove::NextPage, BrowseMove::PrevPage)
     ->Unit(benchmark::kMicrosecond);
 
+void BM_GoToLastGoods(benchmark::State& state) {
+    Browse browse(Store().doc->Db());
+    browse.Open(0);
+    for (auto _ : state) benchmark::DoNotOptimize(browse.Position(kLots / 2 - 1));
+}
+BENCHMARK(BM_GoToLastGoods)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vemoly
