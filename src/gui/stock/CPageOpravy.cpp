@@ -128,7 +128,6 @@ void CPageOpravy::EditSelectedLot() {
 }
 
 void CPageOpravy::Write() {
-    if (!m_card.Loaded()) return;
     if (auto refusal = m_card.Write(m_newCode->Text(), m_name->Text(), Services().Ui()))
         return Refuse(*refusal);
     Reset();
