@@ -31,7 +31,8 @@ TEST(SettingsCommandsTest, SameChecksAsTheForm) {
     EXPECT_EQ(noPassword.status, 3);
     EXPECT_EQ(noPassword.err, "message 7\nDélka prvního hesla není v povoleném rozsahu 3-16 znaků!\n");
     EXPECT_EQ(cli.Run({"settings", "set", "--password-at-start", "1", "--password", "ab"}).status, 3);
-    EXPECT_EQ(cli.Run({"settings", "set", "--allow-lock", "1", "--password", std::string(17, 'a')}).status, 2);
+    EXPECT_EQ(cli.Run({"settings", "set", "--allow-lock", "1", "--password", std::string(17, 'a')}).status,
+              2);
     EXPECT_EQ(cli.Run({"settings", "set", "--password", "abc"}).status, 2);  // no switch asks for it
     EXPECT_EQ(cli.Run({"settings", "set", "--receipt-slip", "3"}).status, 2);
     CliResult emptyName = cli.Run({"settings", "set", "--name", "  "});
@@ -47,7 +48,8 @@ TEST(SettingsCommandsTest, SameChecksAsTheForm) {
 
 TEST(StoreCommandsTest, AddChangeListAndDefault) {
     CliRunner cli;
-    EXPECT_EQ(cli.Run({"store", "add", "Hlavní sklad", "--note", "přízemí"}).out, "0\tHlavní sklad\tpřízemí\t0\n");
+    EXPECT_EQ(cli.Run({"store", "add", "Hlavní sklad", "--note", "přízemí"}).out,
+              "0\tHlavní sklad\tpřízemí\t0\n");
     EXPECT_EQ(cli.Run({"store", "add", "Dílna", "--default"}).out, "1\tDílna\t\t1\n");
     EXPECT_EQ(cli.Run({"store", "list"}).out, "1\tDílna\t\t1\n0\tHlavní sklad\tpřízemí\t0\n");
 
@@ -74,9 +76,10 @@ TEST(StoreCommandsTest, DeleteAsksTwice) {
     cli.Run({"store", "add", "Sklad"});
     CliResult unanswered = cli.Run({"store", "delete", "Sklad"});
     EXPECT_EQ(unanswered.status, 4);
-    EXPECT_EQ(unanswered.err,
-              "Pozor, skutečně si přejete odebrat uvedený vemol včetně jeho obsahu?\nTato akce je nevratná!\n\n"
-              "Sklad\n");
+    EXPECT_EQ(
+        unanswered.err,
+        "Pozor, skutečně si přejete odebrat uvedený vemol včetně jeho obsahu?\nTato akce je nevratná!\n\n"
+        "Sklad\n");
     EXPECT_EQ(cli.Run({"store", "list"}).out, "0\tSklad\t\t0\n");
     EXPECT_EQ(cli.Run({"store", "delete", "Sklad", "--yes"}).status, 0);
     EXPECT_EQ(cli.Run({"store", "list"}).out, "");
