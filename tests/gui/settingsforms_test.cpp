@@ -56,7 +56,7 @@ private slots:
         Settings settings;
         settings.passwordAtStart = 1;
         settings.password = "tajne";
-        SettingsForm form(settings, {{1, "Sklad"}}, 1);
+        SettingsForm form(settings, {{1, "Sklad", ""}}, 1);
         CDlgNastaveni dialog(CDlgNastaveni::Mode::Settings, form, ui);
         dialog.show();
         QList<CQVEdit*> fields = dialog.findChildren<CQVEdit*>();  // present, new, copy

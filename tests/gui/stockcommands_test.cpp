@@ -2,6 +2,7 @@
 
 #include "gui/stock/StockCommands.h"
 #include "support/FakeServices.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -15,7 +16,10 @@ private slots:
         for (CommandId id : {CommandId::CancelIssue, CommandId::CancelReceipt}) {
             QVERIFY(services.handlers.count(id));
             QVERIFY(services.enablers.at(id)());
+            // The command opens its cancelling form; close it again.
+            test::ModalDriver driver({[](QWidget* form) { form->close(); }});
             services.RunCommand(id);
+            QCOMPARE(driver.Pending(), size_t{0});
         }
         services.Doc().ClearActiveStore();
         QVERIFY(!services.enablers.at(CommandId::CancelIssue)());

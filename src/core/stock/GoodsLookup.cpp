@@ -18,10 +18,8 @@ bool HoldsSomething(double remaining) { return std::round(remaining * 100) > 0; 
 
 std::optional<GoodsDisplay> ReadGoods(Database& db, int32_t store, int32_t goodsId) {
     CSetVeci set(db);
-    // "+DATUM" keeps the store's date index out of the plan: walking it would pass every lot
-    // of the store, while the lot index finds the few lots of the goods at once.
     set.Open(
-        "SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = ? AND VECI.ID_VECI_VEMOL = ? ORDER BY +VECI.DATUM DESC",
+        "SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = ? AND VECI.ID_VECI_VEMOL = ? ORDER BY VECI.DATUM DESC",
         {goodsId, store});
     if (set.IsEOF()) return std::nullopt;
     GoodsDisplay goods{goodsId, set.m_KOD, set.m_NAZEV, {}, 0, 0};

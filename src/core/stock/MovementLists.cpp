@@ -93,9 +93,8 @@ std::vector<MovementRow> GroupByNumber(Database& db, bool receipts, const SqlPar
 std::optional<Refusal> ReadReceiptDetails(Database& db, int32_t store, int32_t number,
                                           MovementDetails& details) {
     CSetVeci lots(db);
-    // "+KOD" lets the receipt index find the lots instead of the store's code index.
     lots.Open(
-        "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? ORDER BY +VECI.KOD DESC",
+        "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? ORDER BY VECI.KOD DESC",
         {store, number});
     if (lots.IsEOF()) return Refuse(107);
     details.date = lots.m_DATUM;
