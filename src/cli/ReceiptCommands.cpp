@@ -90,9 +90,9 @@ IssueEntryInput IssueLine(IssueCard& card, const std::string& line, const std::s
     if (fields.size() < 3) throw UsageError{"položka výdeje není KÓD;PŘÍJEMKA;POČET[;POZNÁMKA]: " + line};
     int32_t receipt = StoredNumber(fields[1], "číslo příjemky");
     Require(card.Lookup(fields[0]).refusal);
-    int lotRow = -1;
+    std::optional<size_t> lotRow;
     for (size_t row = 0; row < card.Lots().size(); ++row)
-        if (card.Lots()[row].receipt == receipt) lotRow = static_cast<int>(row);
+        if (card.Lots()[row].receipt == receipt) lotRow = row;
     return {fields[2], fields.size() > 3 ? fields[3] : "", date, returnBy, lotRow};
 }
 

@@ -22,8 +22,9 @@ TEST(BasicCommandsTest, MessagesListsTheCatalogueOneALine) {
     CliResult result = cli.Run({"messages"});
     ASSERT_EQ(result.status, 0);
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 150);
-    EXPECT_NE(result.out.find("3\tByl zjištěn nedostatek paměti. Zkuste ukončit ostatní aplikace\\nnebo restartovat "
-                              "program nebo i počítač!\n"),
+    EXPECT_NE(result.out.find(
+                  "3\tByl zjištěn nedostatek paměti. Zkuste ukončit ostatní aplikace\\nnebo restartovat "
+                  "program nebo i počítač!\n"),
               std::string::npos);
     EXPECT_EQ(result.out.rfind("2\tNastala", 0), 0u);
 }

@@ -1,3 +1,4 @@
+#include <QTimer>
 #include <QtTest>
 
 #include "core/codelists/Clients.h"
@@ -6,6 +7,7 @@
 #include "gui/codelists/ClientForms.h"
 #include "gui/codelists/ClientImportForms.h"
 #include "gui/codelists/CodelistCommands.h"
+#include "gui/ui/QtInteraction.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 
@@ -163,6 +165,23 @@ private slots:
         form.accept();
         QCOMPARE(form.Answer(), DuplicateAnswer::NewCode);
         QCOMPARE(form.CorrectedCode(), std::string("A7"));
+    }
+
+    void interactionAsksThroughTheDuplicateForm() {
+        QtInteraction ui;
+        DuplicateCodeQuestion question{"Situace", "A1", "Jan", "Novák", ""};
+        std::string corrected;
+        QTimer::singleShot(0, [] {
+            auto* form = qobject_cast<CDuplicateCodeDlg*>(QApplication::activeModalWidget());
+            QVERIFY(form);
+            form->Choice(DuplicateAnswer::NewCode)->setChecked(true);
+            form->Code()->setText("B1");
+            form->accept();
+        });
+        QCOMPARE(ui.ResolveDuplicateCode(question, corrected), DuplicateAnswer::NewCode);
+        QCOMPARE(corrected, std::string("B1"));
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(ui.ResolveDuplicateCode(question, corrected), DuplicateAnswer::SkipAll);
     }
 
     void commandsOpenTheFormsAndTheModelessList() {

@@ -179,6 +179,11 @@ private slots:
         QVERIFY(boxes[0].startsWith("Při práci s číselníkem vemolů byla zjištěna chyba integrity dat."));
     }
 
+    void qtDialogsSpeakCzech() {
+        InstallCzechTranslations(*qApp);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+    }
+
     void unopenableDatabaseIsMessage2() {
         QTemporaryDir dir;
         QVERIFY(WriteSettings(SettingsPath(dir.path().toStdString()), Settings{}));

@@ -88,10 +88,9 @@ std::optional<ClientRow> FindCurrentClient(Database& db, int32_t store, const st
 }
 
 bool ClientCodeTaken(Database& db, int32_t store, const std::string& code, bool current) {
+    if (current) return FindCurrentClient(db, store, code).has_value();
     CSetLide set(db);
-    set.Open(current
-                 ? "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT AND LIDE.ID_LIDE_VEMOL = ? AND LIDE.KOD = ?"
-                 : "SELECT * FROM LIDE WHERE NOT LIDE.UKAZOVAT AND LIDE.ID_LIDE_VEMOL = ? AND LIDE.KOD = ?",
+    set.Open("SELECT * FROM LIDE WHERE NOT LIDE.UKAZOVAT AND LIDE.ID_LIDE_VEMOL = ? AND LIDE.KOD = ?",
              {store, code});
     return !set.IsEOF();
 }

@@ -78,8 +78,8 @@ std::optional<Refusal> IssueCard::AddEntry(const IssueEntryInput& typed) {
     std::string countText = Trim(typed.count), dateText = Trim(typed.date),
                 returnByText = Trim(typed.returnBy);
     if (m_goodsId == -1) return Refuse(56, kIssueCode);
-    if (typed.lotRow < 0 || typed.lotRow >= static_cast<int>(m_lots.size())) return Refuse(51, kIssueCode);
-    const IssueLot& lot = m_lots[typed.lotRow];
+    if (!typed.lotRow || *typed.lotRow >= m_lots.size()) return Refuse(51, kIssueCode);
+    const IssueLot& lot = m_lots[*typed.lotRow];
     bool listed = std::any_of(m_entries.begin(), m_entries.end(), [&](const PolozkaVydeje& entry) {
         return entry.goodsId == lot.goodsId && entry.receipt == lot.receipt;
     });
@@ -105,9 +105,9 @@ std::optional<Refusal> IssueCard::AddEntry(const IssueEntryInput& typed) {
     return std::nullopt;
 }
 
-std::optional<Refusal> IssueCard::RemoveEntry(int row) {
-    if (row < 0 || row >= static_cast<int>(m_entries.size())) return Refuse(37, kIssueCode);
-    m_entries.erase(m_entries.begin() + row);
+std::optional<Refusal> IssueCard::RemoveEntry(std::optional<size_t> row) {
+    if (!row || *row >= m_entries.size()) return Refuse(37, kIssueCode);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(*row));
     return std::nullopt;
 }
 

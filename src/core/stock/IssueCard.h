@@ -50,7 +50,7 @@ struct PolozkaVydeje {
 
 struct IssueEntryInput {
     std::string count, note, date, returnBy;
-    int lotRow = -1;  // the selected row of the lot list, -1 for none
+    std::optional<size_t> lotRow;  // the selected row of the lot list
 };
 
 enum class LotColumn { Date, Document, Remaining, Price, Note };
@@ -68,7 +68,7 @@ public:
     // Finds the goods and offers its lots that still have pieces, newest purchase first.
     IssueLookup Lookup(const std::string& code);
     std::optional<Refusal> AddEntry(const IssueEntryInput& input);
-    std::optional<Refusal> RemoveEntry(int row);
+    std::optional<Refusal> RemoveEntry(std::optional<size_t> row);
     void SortLots(LotColumn column);
     void SortEntries(IssueColumn column);
     // Saves the list for the client named by the client field.

@@ -63,12 +63,14 @@ std::optional<Refusal> ListIssueHistory(Database& db, int32_t store, const Issue
         sql += condition;
         params.emplace_back(*value);
     };
-    restrict(" AND VYDEJ.DATUM >= ?", filter.from);
-    restrict(" AND VYDEJ.DATUM <= ?", filter.to);
+    // The dates are written "+DATUM" so that the lot index, not the store's date index,
+    // finds the rows: the history of one goods stays quick in a store with many issues.
+    restrict(" AND +VYDEJ.DATUM >= ?", filter.from);
+    restrict(" AND +VYDEJ.DATUM <= ?", filter.to);
     restrict(" AND VYDEJ.ID_VYDEJ_LIDE = ?", filter.clientId);
     restrict(" AND VYDEJ.ID_VYDEJ_VECI = ?", goodsId);
     restrict(" AND VYDEJ.ID_VYDEJ_NAKUP = ?", receipt);
-    sql += " ORDER BY VYDEJ.DATUM DESC";
+    sql += " ORDER BY +VYDEJ.DATUM DESC";
     auto refusal = RunRead(49, [&]() -> std::optional<Refusal> {
         std::map<int32_t, std::string> clients;
         CSetVydej issues(db);

@@ -106,9 +106,9 @@ const std::string& ReceiptCard::History(int field) const {
     return m_history[field];
 }
 
-std::optional<Refusal> ReceiptCard::RemoveEntry(int row) {
-    if (row < 0 || row >= static_cast<int>(m_entries.size())) return Refuse(37, kReceiptList);
-    m_entries.erase(m_entries.begin() + row);
+std::optional<Refusal> ReceiptCard::RemoveEntry(std::optional<size_t> row) {
+    if (!row || *row >= m_entries.size()) return Refuse(37, kReceiptList);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(*row));
     return std::nullopt;
 }
 

@@ -67,7 +67,7 @@ public:
     // Validates the entry and puts it at the top of the list.
     std::optional<Refusal> AddEntry(const ReceiptEntryInput& input);
     // `row` of the list, or -1 when none is selected.
-    std::optional<Refusal> RemoveEntry(int row);
+    std::optional<Refusal> RemoveEntry(std::optional<size_t> row);
     void SortBy(ReceiptColumn column);
 
     // The date and list checks of both saves.

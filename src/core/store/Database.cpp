@@ -23,8 +23,10 @@ void Check(sqlite3* db, int rc, const char* what) {
 // The indexes behind the lookups of the cards, lists and checks.
 constexpr const char* kIndexes[] = {
     "CREATE INDEX VECI_KOD ON VECI (ID_VECI_VEMOL, KOD)",
-    "CREATE INDEX VECI_LOT ON VECI (ID_VECI_VEMOL, ID_VECI_VECI, ID_VECI_NAKUP)",
-    "CREATE INDEX VECI_NAKUP ON VECI (ID_VECI_VEMOL, ID_VECI_NAKUP)",
+    // A goods item's lots newest first, and one lot among them.
+    "CREATE INDEX VECI_VECI ON VECI (ID_VECI_VEMOL, ID_VECI_VECI, DATUM)",
+    // A receipt's lots by code.
+    "CREATE INDEX VECI_NAKUP ON VECI (ID_VECI_VEMOL, ID_VECI_NAKUP, KOD)",
     "CREATE INDEX VECI_DATUM ON VECI (ID_VECI_VEMOL, DATUM)",
     "CREATE INDEX VYDEJ_LOT ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_VECI, ID_VYDEJ_NAKUP, DATUM)",
     "CREATE INDEX VYDEJ_NAKUP ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_NAKUP)",

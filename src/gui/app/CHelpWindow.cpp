@@ -44,6 +44,8 @@ QString HelpContentsHtml() {
 
 CHelpWindow::CHelpWindow() : QWidget(nullptr, Qt::Window), m_browser(new QTextBrowser(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, whether the help is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QString::fromUtf8(texts::kHelpTitle));
     m_browser->setSearchPaths({kHelpDir});
     m_browser->setOpenExternalLinks(false);

@@ -105,7 +105,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     RefreshCommands();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { delete CHelpWindow::Instance(); }
 
 // ---- Menu, toolbar, status bar
 

@@ -214,10 +214,14 @@ void CDlgNastaveni::ReadWidgets() {
     if (m_present) state.presentPassword = m_present->Text();
     state.newPassword = m_new->Text();
     state.copyPassword = m_copy->Text();
-    state.reportDisplay = m_reportDisplay->checkedId();
-    state.receiptSlip = m_receiptSlip->checkedId();
-    state.issueSlip = m_issueSlip->checkedId();
-    state.receiptMode = m_receiptMode->checkedId();
+    // A value no radio stands for (a file written by hand) stays as it was read.
+    auto read = [](QButtonGroup* group, int32_t& value) {
+        if (group->checkedId() >= 0) value = group->checkedId();
+    };
+    read(m_reportDisplay, state.reportDisplay);
+    read(m_receiptSlip, state.receiptSlip);
+    read(m_issueSlip, state.issueSlip);
+    read(m_receiptMode, state.receiptMode);
     if (m_stores) state.defaultIndex = m_stores->currentIndex();
 }
 

@@ -217,8 +217,8 @@ CClientListDlg::CClientListDlg(AppServices& services, QWidget* parent) : QDialog
     auto* print = new QPushButton(Qs(kListPrint), this);
     preview->setEnabled(false);
     print->setEnabled(false);
-    QPushButton* ok = OkButton(this);
-    layout->addLayout(ButtonRow({preview, print, ok}));
+    // "OK" closes the window as its frame does, so that the main window sees it close.
+    layout->addLayout(ButtonRow({preview, print, ClosingOkButton(this)}));
 }
 
 }  // namespace vemoly::gui

@@ -34,7 +34,7 @@ CPageOpravy::CPageOpravy(AppServices& services, QWidget* parent)
       m_oldCode(new CQVEdit(this, 32)),
       m_newCode(new CQVEdit(this, 32)),
       m_name(new CQVEdit(this)),
-      m_load(new QPushButton(Qs(labels::kOk), this)),
+      m_load(PlainOkButton(this)),
       m_browse(new QPushButton(Qs(labels::kBrowse), this)),
       m_correct(new QPushButton(Qs(labels::kCorrect), this)),
       m_original(new QPushButton(Qs(labels::kOriginal), this)),

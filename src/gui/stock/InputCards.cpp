@@ -10,8 +10,8 @@ namespace vemoly::gui {
 
 std::vector<CInputCard*> CreateInputCards(AppServices& services, QWidget* parent) {
     return {
-        new CPageNovy(services, parent),       new CPageVydej(services, parent),
-        new CPageVraceni(services, parent),    new CPageOpravy(services, parent),
+        new CPageNovy(services, parent),     new CPageVydej(services, parent),
+        new CPageVraceni(services, parent),  new CPageOpravy(services, parent),
         new CPageProhlizeni(services, parent),
     };
 }

@@ -33,7 +33,6 @@ constexpr const char* kCountOut = "Vydáno ks.";
 constexpr const char* kCountValue = "v celk. ceně";
 constexpr const char* kCountUnitPrice = "Cena ks.";
 constexpr const char* kCountToReturn = "Vrátit kusů";
-constexpr const char* kOk = "OK";
 
 // Corrections card
 constexpr const char* kCorrectionsTitle = "  Opravy v datech  ";

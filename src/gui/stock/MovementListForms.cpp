@@ -59,8 +59,7 @@ CMovementListDlg::CMovementListDlg(AppServices& services, MovementList list, con
     QString today = Qs(DisplayDate(TodayValue()));
     m_from->setText(today);
     m_to->setText(today);
-    auto* fill = new QPushButton(Qs("OK"), this);
-    fill->setAutoDefault(false);
+    QPushButton* fill = PlainOkButton(this);
     auto* dates = new QHBoxLayout;
     dates->addWidget(BuddyLabel(receipts ? kReceiptsFrom : kIssuesFrom, m_from, this));
     dates->addWidget(m_from);

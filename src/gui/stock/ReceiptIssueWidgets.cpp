@@ -29,16 +29,10 @@ QTreeWidget* MakeCardList(QWidget* parent, std::initializer_list<ListColumn> col
 }
 
 void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts) {
-    auto* item = new QTreeWidgetItem(list);
-    for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
-        item->setText(column, Qs(texts[column]));
+    AppendRow(list, texts, static_cast<size_t>(list->topLevelItemCount()));
+    QTreeWidgetItem* item = list->topLevelItem(list->topLevelItemCount() - 1);
+    for (int column = 0; column < static_cast<int>(texts.size()); ++column)
         item->setTextAlignment(column, Qt::Alignment(list->headerItem()->textAlignment(column)));
-    }
-}
-
-int SelectedRow(const QTreeWidget* list) {
-    QList<QTreeWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
 }
 
 QPushButton* CardButton(const char* text, QWidget* parent) {

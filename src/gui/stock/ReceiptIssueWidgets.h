@@ -11,6 +11,7 @@
 
 #include "core/ui/Messages.h"
 #include "gui/app/AppServices.h"
+#include "gui/stock/MovementWidgets.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
@@ -23,10 +24,8 @@ struct ListColumn {
 
 // A full-row, single-selection list whose header clicks report the column.
 QTreeWidget* MakeCardList(QWidget* parent, std::initializer_list<ListColumn> columns);
-// Adds a row of texts, aligned as the columns are.
+// Adds a row of texts for the core row of the same position, aligned as the columns are.
 void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts);
-// The selected row, -1 when none.
-int SelectedRow(const QTreeWidget* list);
 
 QPushButton* CardButton(const char* text, QWidget* parent);
 

@@ -27,10 +27,31 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
     return row;
 }
 
-QPushButton* OkButton(QDialog* form) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), form);
+QPushButton* PlainOkButton(QWidget* parent) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), parent);
+    ok->setAutoDefault(false);
+    return ok;
+}
+
+namespace {
+
+QPushButton* DefaultOk(QWidget* form) {
+    QPushButton* ok = PlainOkButton(form);
     ok->setDefault(true);
+    return ok;
+}
+
+}  // namespace
+
+QPushButton* OkButton(QDialog* form) {
+    QPushButton* ok = DefaultOk(form);
     QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
+    return ok;
+}
+
+QPushButton* ClosingOkButton(QWidget* window) {
+    QPushButton* ok = DefaultOk(window);
+    QObject::connect(ok, &QPushButton::clicked, window, &QWidget::close);
     return ok;
 }
 

@@ -27,9 +27,13 @@ QLabel* Heading(const char* text, QWidget* parent);
 QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent);
 // Buttons in a row, pushed to the right.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+// A button labelled "OK" that is not the form's default, for a step inside a form.
+QPushButton* PlainOkButton(QWidget* parent);
 // "OK" (the default button, confirming) and "Storno" (cancelling) of a form.
 QPushButton* OkButton(QDialog* form);
 QPushButton* CancelButton(QDialog* form);
+// "OK" of a modeless window: closes it.
+QPushButton* ClosingOkButton(QWidget* window);
 // Both at the bottom of a form, after `before`.
 void AddOkCancel(QDialog* form, QBoxLayout* layout, std::initializer_list<QWidget*> before = {});
 // The help key opens `topic`.

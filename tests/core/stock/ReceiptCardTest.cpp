@@ -168,7 +168,7 @@ TEST_F(ReceiptCardTest, AddingIntoAReceiptKeepsItsDateAndDocumentAndRefusesDupli
     EXPECT_EQ(card->Entries().size(), 2u);
 
     ASSERT_FALSE(card->RemoveEntry(1));
-    EXPECT_EQ(MessageOf(card->RemoveEntry(-1)), 37);
+    EXPECT_EQ(MessageOf(card->RemoveEntry(std::nullopt)), 37);
     card->AddEntry({"D", "Déčko", "1", "1", "jiný doklad", "", false});
     Ids before = Counters();
     SaveOutcome saved = card->SaveInto(*existing);

@@ -63,8 +63,8 @@ ModalStep PressInBox(const QString& button, QStringList* texts) {
 }
 
 void ClickButton(QWidget* parent, const QString& text) {
-    QPushButton* button =
-        FindChild<QPushButton>(parent, [&](QPushButton* candidate) { return candidate->text() == text; });
+    QAbstractButton* button = FindChild<QAbstractButton>(
+        parent, [&](QAbstractButton* candidate) { return candidate->text() == text; });
     if (button == nullptr) {
         qWarning("no button %s", qPrintable(text));
         return;

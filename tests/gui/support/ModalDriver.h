@@ -40,7 +40,7 @@ T* FindChild(QWidget* parent, const std::function<bool(T*)>& match) {
     return nullptr;
 }
 
-// The push button with that text, clicked.
+// The button (push, radio, check box) with that text, clicked.
 void ClickButton(QWidget* parent, const QString& text);
 
 }  // namespace vemoly::test

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "TwoStoresCliTest.h"
+
+namespace vemoly::test {
+namespace {
+
+using ListCommandsTest = TwoStoresCliTest;
+
+TEST_F(ListCommandsTest, GoodsAndListsAsTheFormsShowThem) {
+    Seed([](Database& db) {
+        AddLot(db, 0, 4, "Šroub", 0, 20070105, 4, 40, 4, "D-1");
+        AddLot(db, 0, 3, "Matka", 0, 20070110, 2, 10, 0, "D-2");
+        AddLot(db, 0, 3, "Matka", 1, 20070201, 1, 3, 1, "D-3");
+        AddLot(db, 0, 5, "Hřebík", 1, 20070201, 1, 3, 0, "D-3");
+        AddClientRow(db, 0, 0, "K1");
+        AddIssueLine(db, 0, 0, 4, 0, 0, 20070301, 2, 0);
+    });
+    EXPECT_EQ(Run({"goods", "list", "--store", "Sklad"}).out,
+              "3\tMatka\tZboží Matka\t1.00\n4\tŠroub\tZboží Šroub\t4.00\n");
+    EXPECT_EQ(Run({"goods", "list", "--store", "Sklad", "--all"}).out,
+              "3\tMatka\tZboží Matka\t1.00\n4\tŠroub\tZboží Šroub\t4.00\n5\tHřebík\tZboží Hřebík\t0.00\n");
+    EXPECT_EQ(Run({"receipts", "--store", "Sklad"}).out, "2\t 1. 2.2007\tD-3\n1\t10. 1.2007\tD-2\n");
+    EXPECT_EQ(Run({"receipts", "--store", "Sklad", "--from", "1.1.2007", "--to", "31.1.2007"}).out,
+              "1\t10. 1.2007\tD-2\n");
+    CliResult none = Run({"issues", "--store", "Sklad", "--from", "1.4.2007"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.err, "V zadaném období nebylo ze vemolu vydáno žádné zboží.\n");
+    EXPECT_EQ(Run({"issues", "--store", "Sklad"}).out, "1\t 1. 3.2007\tK1 (Jan Novák)\n");
+    EXPECT_EQ(Run({"issue", "show", "--store", "Sklad", "1"}).out, "Šroub\tZboží Šroub\t2.00\t20.00\t\n");
+    EXPECT_EQ(Run({"receipt", "show", "--store", "Sklad", "2"}).out,
+              "Hřebík\tZboží Hřebík\t3.00\t1.00\t\nMatka\tZboží Matka\t3.00\t1.00\t\n");
+    EXPECT_EQ(Run({"receipt", "show", "--store", "Sklad", "3"}).status, 3);
+    EXPECT_EQ(Run({"receipt", "show", "--store", "Sklad", "0"}).status, 2);
+}
+
+}  // namespace
+}  // namespace vemoly::test

@@ -1,0 +1,109 @@
+#include <QtTest>
+
+#include "core/store/Counters.h"
+#include "gui/codelists/StoreForms.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+
+namespace {
+
+void SetField(QWidget* form, int index, const QString& text) {
+    form->findChildren<CQVEdit*>().at(index)->setText(text);
+}
+
+QString LastShown(const test::FakeServices& services) {
+    return services.ui.shown.empty() ? QString() : QString::fromStdString(services.ui.shown.back().text);
+}
+
+}  // namespace
+
+class StoreFormsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newStoreChecksTheNameAndKeepsTheFormOpen() {
+        test::FakeServices services;
+        CDlgNovyVemol form(services);
+        form.show();
+        SetField(&form, 0, "  ");
+        form.accept();
+        QVERIFY(form.isVisible());
+        QCOMPARE(LastShown(services), QStringLiteral("Nezadali jste název vemolu, doplňte jej!"));
+        SetField(&form, 0, "hlavní SKLAD");
+        form.accept();
+        QVERIFY(form.isVisible());
+        QVERIFY(LastShown(services).startsWith("Vemol se zadaným názvem již existuje"));
+        SetField(&form, 0, " Dílna ");
+        SetField(&form, 1, "dvůr 'B'");
+        form.findChild<QCheckBox*>()->setChecked(true);
+        form.accept();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.Result().name, std::string("Dílna"));
+        QCOMPARE(ReadDefaultStore(services.Doc().Db()), form.Result().id);
+    }
+
+    void changeFormFollowsTheSelectedRow() {
+        test::FakeServices services;
+        StoreEntry other;
+        QVERIFY(!CreateStore(services.Doc().Db(), {"Dílna", "dvůr", true}, other));
+        CDlgZmenaVemolu form(services);
+        form.show();
+        auto* list = form.findChild<CStoreList*>();
+        QCOMPARE(list->rowCount(), 2);
+        QList<CQVEdit*> fields = form.findChildren<CQVEdit*>();
+        auto* autoOpen = form.findChild<QCheckBox*>();
+        QCOMPARE(fields[0]->text(), QStringLiteral("Dílna"));  // the first row, selected at opening
+        QCOMPARE(fields[1]->text(), QStringLiteral("dvůr"));
+        QVERIFY(autoOpen->isChecked());
+        list->selectRow(1);
+        QCOMPARE(fields[0]->text(), QStringLiteral("Hlavní sklad"));
+        QVERIFY(!autoOpen->isChecked());
+        // Enter in the note field confirms the form.
+        fields[1]->setText("sklep");
+        QTest::keyClick(fields[1], Qt::Key_Return);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.Result().note, std::string("sklep"));
+        QCOMPARE(ReadDefaultStore(services.Doc().Db()), other.id);
+    }
+
+    void choiceAndDeletionNeedARow() {
+        test::FakeServices services;
+        CDlgZruseniVemolu deletion(services);
+        deletion.show();
+        auto* list = deletion.findChild<CStoreList*>();
+        list->clearSelection();
+        deletion.accept();
+        QVERIFY(deletion.isVisible());
+        QCOMPARE(LastShown(services),
+                 QStringLiteral("Nezvolili jste žádný vemol. Vyberte nějaký anebo akci stornujte!"));
+        list->selectRow(0);
+        services.ui.answers = {MsgResult::Yes, MsgResult::No};
+        deletion.accept();
+        QVERIFY(deletion.isVisible());  // anything but two Yes answers keeps the store
+        services.ui.answers = {MsgResult::Yes, MsgResult::Yes};
+        deletion.accept();
+        QCOMPARE(deletion.result(), int(QDialog::Accepted));
+        QCOMPARE(deletion.Result().name, std::string("Hlavní sklad"));
+
+        CDlgVyberVemolu choice(services);
+        QCOMPARE(choice.findChild<CStoreList*>()->rowCount(), 0);
+        choice.show();
+        choice.accept();
+        QVERIFY(choice.isVisible());
+        test::GrabIfAsked(&choice, "store-choice-empty");
+    }
+
+    void helpKeyOpensTopicNine() {
+        test::FakeServices services;
+        CDlgSeznamVemolu list(services);
+        list.show();
+        QApplication::setActiveWindow(&list);
+        QTest::keyClick(&list, Qt::Key_F1);
+        QCOMPARE(services.helpTopics, std::vector<int>{9});
+    }
+};
+
+QTEST_MAIN(StoreFormsTest)
+#include "storeforms_test.moc"
