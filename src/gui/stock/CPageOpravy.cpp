@@ -131,9 +131,9 @@ void CPageOpravy::EditSelectedLot() {
     if (!lot) return;
     CPurchaseChangeDialog dialog(m_card, static_cast<size_t>(*lot), Services(), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    int row = m_lots->currentRow();
+    // Refilled in the card's order, where each lot's row is its index.
     ShowLots();
-    m_lots->selectRow(row);
+    m_lots->selectRow(*lot);
     m_lots->setFocus();
 }
 
