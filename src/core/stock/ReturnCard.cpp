@@ -38,6 +38,8 @@ int32_t LastReturnDay(Database& db, const CSetVydej& line, int32_t returnDay) {
     if (returnDay <= previous) return previous;
     double earlierBack = line.m_POCET_ORIG - line.m_POCET;
     if (earlierBack <= 0) return returnDay;
+    // Moving the day on counts the pieces back earlier as out again, from the previous
+    // return day (every day after previous - 1) until the new one.
     LaterIssuesAnswer later = LaterIssuesStayCovered(db, LotOfIssueLine(line), previous - 1, earlierBack);
     if (later.answer == StockAnswer::DbError) throw DbError("stock check failed");
     if (later.answer == StockAnswer::Covered || later.firstFailingDay >= returnDay) return returnDay;
