@@ -461,14 +461,18 @@ void CMainFrame::RecoverActiveStore() {
     m_doc.ClearActiveStore();
     setWindowTitle(QString::fromStdString(MainWindowTitle(m_doc.Active())));
     InputView()->ResetActiveCard();
-    if (!OpenStoreFromTable(false)) EndProgram();
+    if (OpenStoreFromTable(false)) {
+        InputView()->RefreshActiveCard();
+    } else {
+        EndProgram();
+    }
 }
 
 void CMainFrame::NewStore() {
     CDlgNovyVemol form(*this, this);
     if (form.exec() != QDialog::Accepted || !Ask(m_ui, texts::kOpenNewStore)) return;
     SetActiveStore(form.Result());
-    InputView()->ResetActiveCard();
+    InputView()->RefreshActiveCard();
 }
 
 void CMainFrame::ChangeStore() {

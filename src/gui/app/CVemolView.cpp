@@ -11,8 +11,9 @@ namespace {
 // Cards that hold unsaved entries and ask before they are left: receipt, issue, corrections.
 bool AsksBeforeLeaving(int index) { return index == 0 || index == 1 || index == 3; }
 
-// Cards not built yet have no size of their own; the sheet keeps at least this one.
-constexpr QSize kMinimumSheet(700, 460);
+// The sheet's size: it fits the main window's first size (800 × 640) with the menu, the
+// toolbar and the status bar; the cards' lists take what the fields leave free.
+constexpr QSize kStandardSheet(770, 500);
 
 }  // namespace
 
@@ -25,7 +26,7 @@ CVemolView::CVemolView(AppServices& services, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Window);
     m_cards = CreateInputCards(services, m_sheet);
     for (CInputCard* card : m_cards) m_sheet->addTab(card, card->Title());
-    m_sheet->setFixedSize(m_sheet->sizeHint().expandedTo(kMinimumSheet));
+    m_sheet->setFixedSize(m_sheet->minimumSizeHint().expandedTo(kStandardSheet));
     setWidget(m_canvas);
     connect(m_sheet, &QTabWidget::currentChanged, this, &CVemolView::CardChosen);
     m_cards[0]->OnShow();

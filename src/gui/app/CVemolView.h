@@ -27,8 +27,14 @@ public:
     // Another store was opened: the active card is reset and the receipt card shown.
     void StoreOpened();
     void FocusActiveCard();
-    // The active store changed or went away.
+    // The active store went away.
     void ResetActiveCard() { ActiveCard()->ResetCard(); }
+    // Another store became active without a change of card: the active card starts afresh
+    // on it (the browse card shows the new store's goods at once).
+    void RefreshActiveCard() {
+        ActiveCard()->ResetCard();
+        ActiveCard()->OnShow();
+    }
     void PassClientNotice(const ClientNotice& notice) { ActiveCard()->OnClientNotice(notice); }
 
 protected:

@@ -1,10 +1,8 @@
 #pragma once
-// Fixtures shared by the core tests: a fresh program directory with its own database, and
-// scripted answers to questions.
+// Fixtures shared by the core tests: a fresh program directory with its own database.
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "core/store/CVemolDoc.h"
 #include "core/ui/Interaction.h"
+#include "common/ScriptedAnswers.h"
 
 namespace vemoly::test {
 
@@ -25,27 +24,6 @@ public:
 
 private:
     std::filesystem::path m_path;
-};
-
-// Answers questions from a queue (an empty queue answers No) and records every box shown.
-class ScriptedAnswers : public Interaction {
-public:
-    struct Shown {
-        std::string text;
-        MsgKind kind;
-    };
-
-    MsgResult MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) override;
-    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion& question, std::string& correctedCode) override;
-
-    std::deque<MsgResult> answers;
-    struct DuplicateReply {
-        DuplicateAnswer answer;
-        std::string code;
-    };
-    std::deque<DuplicateReply> duplicateReplies;
-    std::vector<Shown> shown;
-    std::vector<DuplicateCodeQuestion> duplicateQuestions;
 };
 
 // A program directory with an open database.

@@ -5,19 +5,6 @@
 
 namespace vemoly::test {
 
-MsgResult ScriptedUi::MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) {
-    shown.push_back({text, kind});
-    if (buttons == MsgButtons::Ok) return MsgResult::Yes;
-    if (answers.empty()) return buttons == MsgButtons::OkCancel ? MsgResult::Cancel : MsgResult::No;
-    MsgResult answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-DuplicateAnswer ScriptedUi::ResolveDuplicateCode(const DuplicateCodeQuestion&, std::string&) {
-    return DuplicateAnswer::SkipAll;
-}
-
 FakeServices::FakeServices() : m_doc(std::make_unique<CVemolDoc>(m_dir.path().toStdString())) {
     Database& db = m_doc->Db();
     db.BeginTrans();

@@ -10,22 +10,11 @@
 #include <vector>
 
 #include "gui/app/AppServices.h"
+#include "common/ScriptedAnswers.h"
 
 namespace vemoly::test {
 
-class ScriptedUi : public Interaction {
-public:
-    struct Shown {
-        std::string text;
-        MsgKind kind;
-    };
-    MsgResult MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) override;
-    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion& question,
-                                         std::string& correctedCode) override;
-
-    std::deque<MsgResult> answers;  // an empty queue answers No
-    std::vector<Shown> shown;
-};
+using ScriptedUi = ScriptedAnswers;
 
 class FakeServices : public gui::AppServices {
 public:
