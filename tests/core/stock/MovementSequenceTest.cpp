@@ -120,9 +120,12 @@ public:
     }
 
     bool CancelAReceipt() {
-        std::vector<int32_t> receipts = Numbers("SELECT ID_VECI_NAKUP FROM VECI WHERE ID_VECI_VEMOL = ?");
-        if (receipts.empty()) return false;
-        int32_t receipt = receipts[Pick(static_cast<int>(receipts.size()))];
+        std::vector<std::pair<int32_t, int32_t>> lots;  // receipt and goods
+        Db().Query("SELECT ID_VECI_NAKUP, ID_VECI_VECI FROM VECI WHERE ID_VECI_VEMOL = ?", {store},
+                   [&](const Statement& row) { lots.emplace_back(row.ColumnInt(0), row.ColumnInt(1)); });
+        if (lots.empty()) return false;
+        auto [receipt, goods] = lots[Pick(static_cast<int>(lots.size()))];
+        if (Chance(50)) return !CancelReceiptLot(*doc, receipt, goods);
         return !CancelReceipt(*doc, yes, receipt).refusal;
     }
 
