@@ -4,8 +4,8 @@
 #include "cli/Cli.h"
 #include "cli/MovementArguments.h"
 #include "core/stock/Cancelling.h"
+#include "core/stock/LookupTexts.h"
 #include "core/stock/LotRecords.h"
-#include "core/stock/MovementTexts.h"
 #include "core/store/Change.h"
 
 namespace vemoly::cli {
@@ -34,7 +34,7 @@ int CancelIssueCommand(Context& context) {
     std::vector<std::string> parts = SplitLine(*line, 2, "CODE;RECEIPT");
     int32_t receipt = StoredNumber(parts[1], "číslo příjemky");
     int32_t goodsId = GoodsOfLine(context, parts[0], 114);
-    if (!Ask(context.Ui(), texts::kCancelIssueLineQuestion)) return context.Finish(std::nullopt);
+    if (!Ask(context.Ui(), lookup_texts::kCancelIssueLineQuestion)) return context.Finish(std::nullopt);
     return context.Finish(CancelIssueLine(context.Doc(), issue, goodsId, receipt));
 }
 
@@ -46,7 +46,7 @@ int CancelReceiptCommand(Context& context) {
     std::optional<std::string> code = args.Value("--line");
     if (!code) return context.Finish(CancelReceipt(context.Doc(), context.Ui(), receipt).refusal);
     int32_t goodsId = GoodsOfLine(context, *code, 119);
-    if (!Ask(context.Ui(), texts::kCancelReceiptLotQuestion)) return context.Finish(std::nullopt);
+    if (!Ask(context.Ui(), lookup_texts::kCancelReceiptLineQuestion)) return context.Finish(std::nullopt);
     return context.Finish(CancelReceiptLot(context.Doc(), receipt, goodsId));
 }
 

@@ -1,7 +1,6 @@
 #include "core/stock/CorrectionsCard.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/stock/LotRecords.h"
 #include "core/stock/MovementTexts.h"
@@ -9,6 +8,7 @@
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
+#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -117,10 +117,8 @@ std::optional<Refusal> CorrectionsCard::CheckLowering(const CorrectionLot& lot, 
     LaterIssuesAnswer later = LaterIssuesStayCovered(m_doc.Db(), key, lot.day, fewer);
     if (later.answer == StockAnswer::DbError) return Refuse(55, kLotCount);
     if (later.answer == StockAnswer::NotCovered) {
-        char text[1024];
-        std::snprintf(text, sizeof text, texts::kLaterIssueBlocksLowering,
-                      DisplayDate(later.firstFailingDay).c_str());
-        return RefuseWithText(text, kLotCount);
+        return RefuseWithText(
+            FillPattern(texts::kLaterIssueBlocksLowering, {DisplayDate(later.firstFailingDay)}), kLotCount);
     }
     return std::nullopt;
 }

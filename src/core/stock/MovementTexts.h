@@ -6,7 +6,6 @@ namespace vemoly::texts {
 
 // Return card
 constexpr const char* kNoIssueFound = "Nebyl nalezen žádný výdej odpovídající zadaným parametrům!";
-constexpr const char* kClientColumn = "%s (%s %s)";
 
 // Corrections card
 constexpr const char* kDocumentChangeQuestion =
@@ -28,9 +27,5 @@ constexpr const char* kLeaveCorrectionsQuestion =
 // Cancelling
 constexpr const char* kCancelIssueQuestion = "Pozor, skutečně si přejete zvolený výdej stornovat?";
 constexpr const char* kCancelReceiptQuestion = "Pozor, skutečně si přejete zvolený příjem zboží stornovat?";
-constexpr const char* kCancelIssueLineQuestion =
-    "Pozor, skutečně si přejete stornovat výdej vybraného zboží?";
-constexpr const char* kCancelReceiptLotQuestion =
-    "Pozor, skutečně si přejete stornovat příjem vybraného zboží?";
 
 }  // namespace vemoly::texts

@@ -1,14 +1,15 @@
 #include "core/stock/ReturnCard.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/stock/LookupTexts.h"
 #include "core/stock/LotRecords.h"
 #include "core/stock/MovementTexts.h"
 #include "core/stock/StockByDate.h"
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
+#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -231,10 +232,7 @@ std::optional<Refusal> ReturnCard::CarryOut() {
 
 std::string ReturnCard::ClientText(int32_t clientId) const {
     const ReturnClientInfo& client = m_clients.at(clientId);
-    char text[512];
-    std::snprintf(text, sizeof text, texts::kClientColumn, client.code.c_str(), client.firstName.c_str(),
-                  client.surname.c_str());
-    return text;
+    return FillPattern(lookup_texts::kListClientText, {client.code, client.firstName, client.surname});
 }
 
 std::vector<std::string> ReturnCard::IssuedColumns(const IssuedRow& row) const {
