@@ -19,10 +19,12 @@ void PrintClient(Context& context, const ClientRow& row) {
                   << OneLine(row.note) << "\t" << (row.current ? 1 : 0) << "\n";
 }
 
-// The fields as the form's edit fields would hold them.
+// The fields as the form's one-line edit fields would hold them: no tab or line break,
+// which would also break the tab-separated lines of the output.
 void RequireTypeable(const ClientFields& fields) {
     for (const std::string* text : {&fields.code, &fields.firstName, &fields.surname, &fields.note}) {
-        if (!IsCp1250Representable(*text))
+        bool control = std::any_of(text->begin(), text->end(), [](unsigned char c) { return c < 0x20; });
+        if (control || !IsCp1250Representable(*text))
             throw UsageError{"text obsahuje znak, který program neumí uložit: " + *text};
     }
     if (!FitsClientLimits(fields))

@@ -34,6 +34,8 @@ TEST_F(ClientCommandsTest, RefusalsCarryTheFormsMessages) {
     EXPECT_EQ(Run({"client", "add", "--store", "Dílna", "K1", "Jan", "Nový"}).status, 0);
     EXPECT_EQ(Run({"client", "add", "--store", "Sklad", "K3", "", "Nový"}).err.substr(0, 11), "message 19\n");
     EXPECT_EQ(Run({"client", "add", "--store", "Sklad", std::string(33, 'x'), "J", "N"}).status, 2);
+    // A tab could not be typed into the form's field, and it would split the output's columns.
+    EXPECT_EQ(Run({"client", "add", "--store", "Sklad", "K4", "J", "N\tM"}).status, 2);
     EXPECT_EQ(Run({"client", "change", "--store", "Sklad", "K9"}).status, 3);
 }
 
