@@ -87,6 +87,37 @@ private slots:
         GrabIfAsked(&receipt, "details-receipt");
     }
 
+    // Mode "show" closes on "OK" whatever is selected; mode "cancel" wants a line, asks, and
+    // hands the line on only after Yes.
+    void receiptDetailsInModesShowAndCancel() {
+        FakeServices services;
+        AddMovements(services);
+        CMovementDetailsDlg shown(services, MovementList::ReceiptSlip, 0);
+        shown.List()->clearSelection();
+        shown.accept();
+        QCOMPARE(shown.result(), int(QDialog::Accepted));
+        QVERIFY(services.ui.shown.empty());
+        std::vector<std::pair<int32_t, int32_t>> handed;
+        CMovementDetailsDlg cancel(services, MovementList::CancelReceipt, 0,
+                                   [&](int32_t goodsId, int32_t receipt) {
+                                       handed.emplace_back(goodsId, receipt);
+                                       return true;
+                                   });
+        cancel.List()->clearSelection();
+        cancel.accept();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(116)));
+        cancel.List()->selectRow(1);
+        cancel.accept();  // the scripted answer is No
+        QCOMPARE(services.ui.shown.back().text,
+                 std::string("Pozor, skutečně si přejete stornovat příjem vybraného zboží?"));
+        QVERIFY(handed.empty());
+        QVERIFY(cancel.result() != QDialog::Accepted);
+        services.ui.answers = {MsgResult::Yes};
+        cancel.accept();
+        QCOMPARE(handed, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
+        QCOMPARE(cancel.result(), int(QDialog::Accepted));
+    }
+
     void cancelFormsHandTheirChoiceToTheHandlers() {
         FakeServices services;
         AddMovements(services);
