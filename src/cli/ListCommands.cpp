@@ -1,9 +1,9 @@
 // The receipt and issue lists and the details of one receipt or issue, as their forms
 // show them: numbers one higher than stored, dates as displayed.
-#include <cstdlib>
 #include <ostream>
 
 #include "cli/Cli.h"
+#include "cli/MovementArguments.h"
 #include "core/stock/MovementLists.h"
 #include "core/store/DateValue.h"
 
@@ -28,21 +28,13 @@ int ListRows(Context& context, MovementList list) {
 int Receipts(Context& context) { return ListRows(context, MovementList::ReceiptSlip); }
 int Issues(Context& context) { return ListRows(context, MovementList::IssueSlip); }
 
-// The number as the user sees it, stored one lower.
-int32_t StoredNumber(const std::string& shown) {
-    char* end = nullptr;
-    long number = std::strtol(shown.c_str(), &end, 10);
-    if (shown.empty() || *end != '\0' || number < 1 || number > INT32_MAX)
-        throw UsageError{"číslo není platné: " + shown};
-    return static_cast<int32_t>(number - 1);
-}
-
 // Receipts: code, name, total price, count, note. Issues: code, name, pieces issued, their
 // value, note of the issue.
 int ShowDetails(Context& context, MovementList list) {
     context.Args().AllowOnly({"--store"});
     context.SelectStoreOption();
-    int32_t number = StoredNumber(context.Args().At(0, "číslo"));
+    const char* what = IsReceiptList(list) ? "číslo příjemky" : "číslo výdejky";
+    int32_t number = StoredNumber(context.Args().At(0, what), what);
     MovementDetails details;
     auto refusal =
         ReadMovementDetails(context.Doc().Db(), context.Doc().ActiveStoreId(), list, number, details);
