@@ -1,3 +1,4 @@
+#include <QTimer>
 #include <QtTest>
 
 #include "../core/stock/LookupRows.h"
@@ -57,6 +58,25 @@ private slots:
         form.accept();
         QCOMPARE(form.Chosen()->goodsId, 2);
         QCOMPARE(form.Chosen()->code, std::string("Matka"));
+    }
+
+    // After sorting, "Detaily" still opens the goods of the selected row.
+    void detailsButtonOpensTheSelectedGoods() {
+        FakeServices services;
+        AddGoods(services);
+        CGoodsChooserDlg form(services, false);
+        form.NonZeroOnly()->setChecked(false);
+        form.List()->sortItems(0);  // Matka, Šroub
+        form.List()->selectRow(0);
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* details = qobject_cast<CGoodsDetailsDlg*>(QApplication::activeModalWidget());
+            QVERIFY(details);
+            shown = details->Display()->Code()->text();
+            details->accept();
+        });
+        form.Details()->click();
+        QCOMPARE(shown, QStringLiteral("Matka"));
     }
 
     void emptyStoreGivesAnEmptyList() {
