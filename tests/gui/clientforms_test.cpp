@@ -161,6 +161,10 @@ private slots:
         form.Code()->setText("  ");
         form.accept();
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(18)));
+        form.Code()->setText("A'7");
+        form.accept();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(98)));
+        QVERIFY(form.result() != QDialog::Accepted);
         form.Code()->setText(" A7 ");
         form.accept();
         QCOMPARE(form.Answer(), DuplicateAnswer::NewCode);

@@ -176,8 +176,11 @@ void CDuplicateCodeDlg::accept() {
         m_answer = DuplicateAnswer::SkipOne;
     } else if (m_newCode->isChecked()) {
         std::string code = Trim(m_code->Text());
-        if (code.empty()) {
-            ShowRefusal(m_ui, Refuse(18));
+        // The corrected code is held to the new-client form's rule too, or the client could
+        // never be looked up by its code.
+        int refusal = code.empty() ? 18 : HasForbiddenCharacters(code) ? 98 : 0;
+        if (refusal) {
+            ShowRefusal(m_ui, Refuse(refusal));
             m_code->setFocus();
             return;
         }
