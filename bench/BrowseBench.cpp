@@ -1,5 +1,6 @@
-// The browse card over a store of 100,000 lots: opening it, and moves by one goods and by
-// a page, which must cost only the rows they pass.
+// The browse card over a store of 100,000 lots: opening it, moves by one goods and by a
+// page, which must cost only the rows they pass, and going to a goods, which must not walk
+// the set to it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
