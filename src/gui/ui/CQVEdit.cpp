@@ -1,6 +1,7 @@
 #include "gui/ui/CQVEdit.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 
 namespace vemoly::gui {
 
@@ -14,7 +15,10 @@ CQVEdit::CQVEdit(QWidget* parent, int maxLength, ResultType type) : QLineEdit(pa
 }
 
 void CQVEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A form that moves on with Enter listens to Completed; in every other form Enter goes
+    // on to the form, so that its default button confirms it.
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && isSignalConnected(QMetaMethod::fromSignal(&CQVEdit::Completed))) {
         emit Completed();
         event->accept();
         return;
