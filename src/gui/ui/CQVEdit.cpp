@@ -1,5 +1,6 @@
 #include "gui/ui/CQVEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 
@@ -24,6 +25,16 @@ void CQVEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A read-only field looks like the form behind it, as users know from other programs, so
+// that it is plain which fields can be typed into.
+void CQVEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() != QEvent::ReadOnlyChange) return;
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Base, isReadOnly() ? colours.window() : QApplication::palette(this).base());
+    setPalette(colours);
 }
 
 }  // namespace vemoly::gui
