@@ -1,7 +1,13 @@
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "../core/stock/LookupRows.h"
+#include "core/app/Settings.h"
+#include "core/codelists/Stores.h"
+#include "gui/app/CMainFrame.h"
+#include "gui/app/CVemolView.h"
 #include "gui/stock/CPageProhlizeni.h"
 #include "gui/stock/GoodsForms.h"
 #include "gui/stock/InputCards.h"
@@ -14,6 +20,7 @@ using namespace vemoly::gui;
 using vemoly::test::AddClientRow;
 using vemoly::test::AddIssueLine;
 using vemoly::test::AddLot;
+using vemoly::test::AddNumberedGoods;
 using vemoly::test::FakeServices;
 using vemoly::test::GrabIfAsked;
 
@@ -74,14 +81,7 @@ private slots:
 
     void pagesByFortyAndGoesToACode() {
         FakeServices services;
-        Database& db = services.Doc().Db();
-        db.BeginTrans();
-        for (int i = 1; i <= 100; ++i) {
-            char code[16];
-            std::snprintf(code, sizeof code, "G%03d", i);
-            AddLot(db, Store(services), i, code);
-        }
-        db.CommitTrans();
+        AddNumberedGoods(services.Doc().Db(), Store(services), 100);
         CPageProhlizeni card(services);
         card.OnShow();
         card.Navigate(Navigation::NextPage);
@@ -94,6 +94,56 @@ private slots:
         QCOMPARE(Code(card), QStringLiteral("G030"));
         card.Navigate(Navigation::PrevPage);
         QCOMPARE(Code(card), QStringLiteral("G001"));
+    }
+
+    // The main window's menu entries move the way their operations go, whatever the
+    // wording: "O &stránku vzad" pages toward the end, "O stránku &vpřed" toward the start.
+    void mainWindowNavigationOnTheBrowseCard() {
+        QTemporaryDir dir;
+        CVemolDoc doc(dir.path().toStdString());
+        StoreEntry store;
+        QVERIFY(!CreateStore(doc.Db(), {"Hlavní sklad", "", true}, store));
+        AddNumberedGoods(doc.Db(), store.id, 100);
+        Settings settings;
+        CMainFrame frame(doc, settings, dir.path().toStdString());
+        frame.show();
+        QVERIFY(frame.OpenStartStore());
+        frame.InputView()->Sheet()->setCurrentIndex(4);
+        auto* card = qobject_cast<CPageProhlizeni*>(frame.InputView()->ActiveCard());
+        QVERIFY(card);
+        std::map<QString, QAction*> menu;
+        for (QAction* entry : frame.menuBar()->actions()) {
+            if (entry->text() != QStringLiteral("&Navigace")) continue;
+            for (QAction* command : entry->menu()->actions()) menu[command->text()] = command;
+        }
+        const QStringList back{"Skok na &začátek", "O stránku &vpřed", "&Předchozí záznam"};
+        const QStringList forward{"Skok na &konec", "O &stránku vzad", "&Další záznam"};
+        struct Step {
+            const char* command;  // nullptr: the card as it opens
+            const char* shown;
+            bool canBack, canForward;
+        };
+        const Step steps[] = {
+            {nullptr, "G001", false, true},
+            {"O &stránku vzad", "G041", true, true},
+            {"&Další záznam", "G042", true, true},
+            {"O stránku &vpřed", "G002", true, true},
+            {"&Předchozí záznam", "G001", false, true},
+            {"Skok na &konec", "G100", true, false},
+            {"&Předchozí záznam", "G099", true, true},
+            {"Skok na &začátek", "G001", false, true},
+        };
+        for (const Step& step : steps) {
+            if (step.command) {
+                QVERIFY2(menu.count(step.command), step.command);
+                menu[step.command]->trigger();
+            }
+            QCOMPARE(Code(*card), QString(step.shown));
+            frame.RefreshCommands();
+            for (const QString& text : back) QCOMPARE(menu.at(text)->isEnabled(), step.canBack);
+            for (const QString& text : forward) QCOMPARE(menu.at(text)->isEnabled(), step.canForward);
+        }
+        GrabIfAsked(&frame, "main-window-browse");
     }
 
     void emptyStoreAndAnUnknownCode() {

@@ -88,18 +88,31 @@ std::optional<Refusal> Browse::Move(BrowseMove move) {
     }
 }
 
+std::optional<CRecordSet::Bookmark> Browse::FirstLotOf(int32_t goodsId) {
+    std::optional<std::string> code;
+    m_db.Query("SELECT KOD FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_VECI = ? LIMIT 1",
+               {m_store, goodsId}, [&](const Statement& row) { code = row.ColumnText(0); });
+    if (!code) return std::nullopt;
+    // The set is in code order, so the lots whose codes sort before the goods' code stand
+    // before its first lot, and their count is its place in the set, which is what a
+    // bookmark of this record set holds.
+    CRecordSet::Bookmark before = 0;
+    m_db.Query("SELECT COUNT(*) FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.KOD < ?", {m_store, *code},
+               [&](const Statement& row) { before = row.ColumnInt64(0); });
+    return before;
+}
+
 std::optional<Refusal> Browse::Position(int32_t goodsId) {
     if (!m_lots.IsOpen()) return Failed(77);
     try {
-        CRecordSet::Bookmark start = m_lots.IsEOF() ? 0 : m_lots.GetBookmark();
-        for (m_lots.MoveFirst(); !m_lots.IsEOF(); m_lots.MoveNext()) {
-            if (m_lots.m_ID_VECI_VECI == goodsId) {
-                m_current = goodsId;
-                return ShowCurrent();
-            }
-        }
-        if (m_current >= 0) m_lots.SetBookmark(start);
-        return Refuse(79);
+        std::optional<CRecordSet::Bookmark> first = FirstLotOf(goodsId);
+        if (!first) return Refuse(79);
+        m_lots.SetBookmark(*first);
+        // Should another goods share the code, its lots may stand first.
+        while (!m_lots.IsEOF() && m_lots.m_ID_VECI_VECI != goodsId) m_lots.MoveNext();
+        if (m_lots.IsEOF()) return Failed(77);
+        m_current = goodsId;
+        return ShowCurrent();
     } catch (const DbError&) {
         return Failed(77);
     }

@@ -27,7 +27,8 @@ public:
     // Moves and shows the goods there. A failure (77, or 44 for a goods without lots)
     // leaves the card empty.
     std::optional<Refusal> Move(BrowseMove move);
-    // "   Jdi na...": the first lot of the goods (refusal 79 when the store has none).
+    // "   Jdi na...": the first lot of the goods in code order (refusal 79 when the store
+    // has none).
     std::optional<Refusal> Position(int32_t goodsId);
 
     bool CanMove(BrowseMove move) const;
@@ -40,6 +41,8 @@ private:
     // Steps toward the end (or the start) until the goods id has changed `changes` times,
     // stopping at the last (first) row.
     void Step(bool forward, int changes);
+    // The bookmark of the goods' first lot in the set, found without walking the set.
+    std::optional<CRecordSet::Bookmark> FirstLotOf(int32_t goodsId);
     std::optional<Refusal> ShowCurrent();
     std::optional<Refusal> Failed(int message);
 

@@ -181,5 +181,35 @@ TEST_F(ClientImportTest, SkipAllEndsTheImportButKeepsWhatCameBefore) {
     EXPECT_EQ(imported.size(), 1u);
 }
 
+// The duplicate-code form is answered while the import's transaction is open; the answer to
+// the clash with the former client's code breaks the database, so the client added before it
+// is rolled back too.
+TEST_F(ClientImportTest, QuestionsComeInsideTheTransactionAndAFailureImportsNothing) {
+    struct Answers : ScriptedAnswers {
+        explicit Answers(Database& db) : db(db) {}
+        DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion& question,
+                                             std::string& code) override {
+            inTransaction.push_back(db.InTransaction());
+            if (question.code == "P2") db.Execute("DROP TABLE IDS");
+            return ScriptedAnswers::ResolveDuplicateCode(question, code);
+        }
+        Database& db;
+        std::vector<bool> inTransaction;
+    } answers(Db());
+    answers.duplicateReplies = {{DuplicateAnswer::NewCode, "Q2"}};
+    ClientImport import(Db(), store);
+    ASSERT_FALSE(import.ChooseSource(source));                     // P3, P2, P1
+    for (size_t row : {2, 1, 0}) ASSERT_FALSE(import.Add({row}));  // lower list: P3, P2, P1
+    std::vector<ClientRow> imported;
+    ClientFormAnswer answer = import.Run(answers, imported);
+    EXPECT_EQ(answers.inTransaction, std::vector<bool>{true});
+    ASSERT_TRUE(answer.refusal);
+    EXPECT_EQ(answer.refusal->number, 22);
+    EXPECT_TRUE(answer.close);
+    EXPECT_TRUE(imported.empty());
+    EXPECT_FALSE(Db().InTransaction());
+    EXPECT_EQ(Codes(false), (std::vector<std::string>{"P1", "P2"}));
+}
+
 }  // namespace
 }  // namespace vemoly::test

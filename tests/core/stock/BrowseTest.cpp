@@ -15,17 +15,6 @@ protected:
         store = AddStoreRow("Sklad");
     }
 
-    // Goods 1..count with codes G001.. in code order, one lot each.
-    void AddNumberedGoods(int count) {
-        Db().BeginTrans();
-        for (int i = 1; i <= count; ++i) {
-            char code[16];
-            std::snprintf(code, sizeof code, "G%03d", i);
-            AddLot(Db(), store, i, code);
-        }
-        Db().CommitTrans();
-    }
-
     std::string ShownCode(const Browse& browse) { return browse.Shown() ? browse.Shown()->code : ""; }
 
     int32_t store = -1;
@@ -59,7 +48,7 @@ TEST_F(BrowseTest, NextAndPrevStepByGoodsNotByLot) {
 }
 
 TEST_F(BrowseTest, PagesMoveByFortyGoodsAndStopAtTheEnds) {
-    AddNumberedGoods(100);
+    AddNumberedGoods(Db(), store, 100);
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
     ASSERT_FALSE(browse.Move(BrowseMove::NextPage));
@@ -76,6 +65,43 @@ TEST_F(BrowseTest, PagesMoveByFortyGoodsAndStopAtTheEnds) {
     EXPECT_EQ(ShownCode(browse), "G100");
     ASSERT_FALSE(browse.Move(BrowseMove::First));
     EXPECT_EQ(ShownCode(browse), "G001");
+}
+
+TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
+    // Czech order ("ch" after "h"), letter case ignored, several lots a goods, lots of
+    // another store in between and goods ids unlike the code order.
+    const char* codes[] = {"ch1", "H1", "c1", "Č1", "i1", "a1"};
+    int32_t other = AddStoreRow("Jiný");
+    for (int32_t goods = 0; goods < 6; ++goods) {
+        for (int32_t lot = 0; lot <= goods % 3; ++lot) AddLot(Db(), store, goods, codes[goods], lot);
+        AddLot(Db(), other, goods + 10, codes[goods]);
+    }
+    Browse browse(Db());
+    ASSERT_FALSE(browse.Open(store));
+    std::vector<int32_t> walked{browse.Shown()->goodsId};
+    while (browse.CanMove(BrowseMove::Next)) {
+        ASSERT_FALSE(browse.Move(BrowseMove::Next));
+        walked.push_back(browse.Shown()->goodsId);
+    }
+    ASSERT_EQ(walked.size(), 6u);
+    for (size_t i = 0; i < walked.size(); ++i) {
+        SCOPED_TRACE(codes[walked[i]]);
+        ASSERT_FALSE(browse.Position(walked[i]));
+        EXPECT_EQ(browse.Shown()->goodsId, walked[i]);
+        EXPECT_EQ(browse.CanMove(BrowseMove::Prev), i > 0);
+        if (i + 1 < walked.size()) {
+            ASSERT_FALSE(browse.Move(BrowseMove::Next));
+            EXPECT_EQ(browse.Shown()->goodsId, walked[i + 1]);
+        }
+        if (i > 0) {
+            ASSERT_FALSE(browse.Position(walked[i]));
+            ASSERT_FALSE(browse.Move(BrowseMove::Prev));
+            EXPECT_EQ(browse.Shown()->goodsId, walked[i - 1]);
+        }
+    }
+    // Goods of another store are not found, and the position stays.
+    EXPECT_EQ(browse.Position(10)->number, 79);
+    EXPECT_EQ(browse.Shown()->goodsId, walked[4]);
 }
 
 TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {

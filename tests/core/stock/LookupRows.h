@@ -2,6 +2,7 @@
 // Lots, clients and issue lines written straight through the record sets, for the tests of
 // browsing, goods lookup and the receipt and issue lists.
 
+#include <cstdio>
 #include <string>
 
 #include "core/store/RecordSets.h"
@@ -25,6 +26,17 @@ inline void AddLot(Database& db, int32_t store, int32_t goodsId, const std::stri
     lot.m_ZUSTATEK = remaining;
     lot.m_DOKLAD = document;
     lot.Update();
+}
+
+// Goods 1..count with codes G001.. in code order, one lot each.
+inline void AddNumberedGoods(Database& db, int32_t store, int count) {
+    db.BeginTrans();
+    for (int i = 1; i <= count; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "G%03d", i);
+        AddLot(db, store, i, code);
+    }
+    db.CommitTrans();
 }
 
 inline int32_t AddClientRow(Database& db, int32_t store, int32_t id, const std::string& code) {
