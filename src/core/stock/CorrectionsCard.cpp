@@ -23,6 +23,14 @@ std::optional<double> ReadFormNumber(const std::string& text, double exact, bool
     return count ? ParseCount(text) : ParseNumber(text);
 }
 
+// The total for the form's count and price. With the price per piece kept the total
+// follows the count from the stored total, and with both kept it stays exactly as it is:
+// a total divided and multiplied back can differ from it in the last bit.
+double NewTotal(const CorrectionLot& lot, double count, double price) {
+    if (price != lot.UnitPrice()) return count * price;
+    return count == lot.bought ? lot.total : count * lot.total / lot.bought;
+}
+
 }  // namespace
 
 void CorrectionsCard::Reset() {
@@ -81,7 +89,7 @@ std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const Purchas
     if (*count < row.bought) {
         if (auto refusal = CheckLowering(row, *count)) return refusal;
     }
-    double total = *price == row.UnitPrice() ? *count * row.total / row.bought : *count * *price;
+    double total = NewTotal(row, *count, *price);
     if (total != row.total) {
         row.total = total;
         row.priceChanged = true;

@@ -131,18 +131,20 @@ TEST_F(CorrectionsCardTest, LoweringIsCheckedAgainstTheHistoryOfTheLot) {
 }
 
 TEST_F(CorrectionsCardTest, UntouchedFormKeepsExactValues) {
-    // 10 Kč for 3 pieces shows as 3.33 a piece; confirming it must not make the total 9.99.
-    LotKey lot = AddLot({.count = 3, .total = 10});
+    // 10.70 Kč for 3 pieces shows as 3.57 a piece; confirming it must not make the total
+    // 10.71, nor 10.70 divided by 3 and multiplied back, which differs in the last bit.
+    LotKey lot = AddLot({.count = 3, .total = 10.7});
     CorrectionsCard card(*doc);
     ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
-    EXPECT_EQ(card.FormFields(0).price, "3.33");
+    EXPECT_EQ(card.FormFields(0).price, "3.57");
     ASSERT_EQ(card.ChangePurchase(0, card.FormFields(0), ui), std::nullopt);
     EXPECT_FALSE(card.Lots()[0].AnyChange());
+    EXPECT_EQ(card.Lots()[0].total, 10.7);
     EXPECT_FALSE(card.HasUnsavedChanges("KLADIVO", "Kladivo"));
     PurchaseFields more = card.FormFields(0);
     more.count = "6";
     ASSERT_EQ(card.ChangePurchase(0, more, ui), std::nullopt);
-    EXPECT_DOUBLE_EQ(card.Lots()[0].total, 20);
+    EXPECT_DOUBLE_EQ(card.Lots()[0].total, 21.4);
     (void)lot;
 }
 
