@@ -56,7 +56,8 @@ std::optional<Refusal> CorrectionsCard::Load(const std::string& oldCode) {
         // Like every list of the program, the newest row comes first.
         for (; !lots.IsEOF(); lots.MoveNext()) {
             m_lots.insert(m_lots.begin(), {lots.m_DOKLAD, lots.m_POZNAMKA, lots.m_DATUM, lots.m_ID_VECI_VECI,
-                                           lots.m_ID_VECI_NAKUP, lots.m_KOUPENO_KUSU, lots.m_CENA_CELKEM});
+                                           lots.m_ID_VECI_NAKUP, lots.m_KOUPENO_KUSU, lots.m_CENA_CELKEM,
+                                           lots.m_KOUPENO_KUSU});
         }
         return std::nullopt;
     });
@@ -86,7 +87,7 @@ std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const Purchas
     if (document != row.document && !Ask(ui, texts::kDocumentChangeQuestion)) {
         return RefuseWithText({}, kLotDocument);
     }
-    if (*count < row.bought) {
+    if (*count < row.storedBought) {
         if (auto refusal = CheckLowering(row, *count)) return refusal;
     }
     double total = NewTotal(row, *count, *price);
@@ -113,7 +114,7 @@ std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const Purchas
 // pieces left the lot.
 std::optional<Refusal> CorrectionsCard::CheckLowering(const CorrectionLot& lot, double newCount) const {
     LotKey key{m_doc.ActiveStoreId(), lot.goodsId, lot.receipt};
-    double fewer = lot.bought - newCount;
+    double fewer = lot.storedBought - newCount;
     switch (StockOnDayCovers(m_doc.Db(), key, lot.day, fewer)) {
         case StockAnswer::NotCovered:
             return Refuse(71, kLotCount);

@@ -130,6 +130,31 @@ TEST_F(CorrectionsCardTest, LoweringIsCheckedAgainstTheHistoryOfTheLot) {
     }
 }
 
+TEST_F(CorrectionsCardTest, LoweringsOfOneLotAreCheckedTogether) {
+    // 3 of the 5 pieces left on day 12: the lot may lose 2, in one step or in two, not 3.
+    LotKey lot = AddLot({.day = 20070310, .count = 5, .total = 500});
+    AddIssueLine(lot, client, 20070312, 3);
+    CorrectionsCard card(*doc);
+    ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
+    for (const char* count : {"4", "3"}) {
+        PurchaseFields fields = card.FormFields(0);
+        fields.count = count;
+        ASSERT_EQ(card.ChangePurchase(0, fields, ui), std::nullopt) << count;
+    }
+    PurchaseFields fields = card.FormFields(0);
+    fields.count = "2";
+    std::optional<Refusal> refusal = card.ChangePurchase(0, fields, ui);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->text.find("protože dne 12. 3.2007 již byl"), std::string::npos);
+    EXPECT_DOUBLE_EQ(card.Lots()[0].bought, 3);
+    // Raised in memory first, a lowering below the stored count is still checked.
+    fields.count = "9";
+    ASSERT_EQ(card.ChangePurchase(0, fields, ui), std::nullopt);
+    fields = card.FormFields(0);
+    fields.count = "2";
+    EXPECT_TRUE(card.ChangePurchase(0, fields, ui));
+}
+
 TEST_F(CorrectionsCardTest, UntouchedFormKeepsExactValues) {
     // 10.70 Kč for 3 pieces shows as 3.57 a piece; confirming it must not make the total
     // 10.71, nor 10.70 divided by 3 and multiplied back, which differs in the last bit.

@@ -116,11 +116,15 @@ public:
         CorrectionsCard card(*doc);
         if (card.Load(kCodes[Pick(2)])) return false;
         size_t lot = Pick(static_cast<int>(card.Lots().size()));
-        PurchaseFields fields = card.FormFields(lot);
-        fields.count = Count(card.Lots()[lot].bought * 1.5);
-        if (Chance(30)) fields.price = std::to_string(Pick(50));
-        if (card.ChangePurchase(lot, fields, yes)) return false;
-        return !card.Write(card.LoadedCode(), card.LoadedName(), yes);
+        // Up to two edits of the lot before writing, as the form allows.
+        bool edited = false;
+        for (int edits = 1 + Pick(2); edits > 0; --edits) {
+            PurchaseFields fields = card.FormFields(lot);
+            fields.count = Count(card.Lots()[lot].bought * 1.5);
+            if (Chance(30)) fields.price = std::to_string(Pick(50));
+            if (!card.ChangePurchase(lot, fields, yes)) edited = true;
+        }
+        return edited && !card.Write(card.LoadedCode(), card.LoadedName(), yes);
     }
 
     bool CancelAnIssue() {
