@@ -66,6 +66,11 @@ private slots:
         for (QAction* menu : program.frame->menuBar()->actions()) menus << menu->text();
         QCOMPARE(menus,
                  (QStringList{"&Soubor", "Úpr&avy", "&Zobrazení", "Čís&elníky", "&Navigace", "Nápo&věda"}));
+        QStringList reportMenus;
+        for (QAction* entry : program.frame->menuBar()->actions().at(2)->menu()->actions()) {
+            if (entry->menu()) reportMenus << entry->text();
+        }
+        QCOMPARE(reportMenus, (QStringList{"&Podrobná Sestava", "&Standardní sestava", "&Stručná sestava"}));
         QStringList toolbar;
         for (QAction* action : program.frame->findChild<QToolBar*>()->actions()) toolbar << action->text();
         QCOMPARE(toolbar,

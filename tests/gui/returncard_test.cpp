@@ -60,8 +60,13 @@ private slots:
                  std::string("Zadali jste větší počet vracených kusů než bylo vydáno, opravte ho!"));
         QCOMPARE(returned->rowCount(), 0);
 
+        // Sorted by code, KLADIVO comes first; adding it keeps the order and the selection.
+        issued->sortItems(0);
+        issued->setCurrentCell(0, 0);
         AnswerCountForm(QStringLiteral("3"));
         card.AddSelected();
+        QCOMPARE(issued->item(0, 0)->text(), QStringLiteral("KLADIVO"));
+        QVERIFY(issued->item(0, 0)->isSelected());
         QCOMPARE(returned->rowCount(), 1);
         QCOMPARE(returned->item(0, 3)->text(), QStringLiteral("3.00"));
         QCOMPARE(returned->item(0, 4)->text(), QStringLiteral("300.00"));

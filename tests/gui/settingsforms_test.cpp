@@ -44,7 +44,7 @@ private slots:
         fields[0]->setText("abc");
         QTest::keyClicks(fields[1], "c");
         QCOMPARE(fields[1]->text(), QStringLiteral("abc"));
-        dialog.accept();
+        QTest::keyClick(fields[1], Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.Result().settings.password, std::string("abc"));
         QCOMPARE(dialog.Result().settings.allowLock, 1);

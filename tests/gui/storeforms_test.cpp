@@ -38,7 +38,10 @@ private slots:
         SetField(&form, 0, " Dílna ");
         SetField(&form, 1, "dvůr 'B'");
         form.findChild<QCheckBox*>()->setChecked(true);
-        form.accept();
+        QList<CQVEdit*> fields = form.findChildren<CQVEdit*>();
+        QTest::keyClick(fields[0], Qt::Key_Return);
+        QCOMPARE(form.focusWidget(), fields[1]);
+        QTest::keyClick(fields[1], Qt::Key_Return);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(form.Result().name, std::string("Dílna"));
         QCOMPARE(ReadDefaultStore(services.Doc().Db()), form.Result().id);

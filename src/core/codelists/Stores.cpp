@@ -18,7 +18,9 @@ const char* const kDeleteQuestion =
 const char* const kDeleteLastChance = "Opravdu? Toto je Vaše poslední možnost stornování akce!";
 
 // The name check of the new-store and change forms; `changing` is the selected store of
-// the change form, which may keep its own name.
+// the change form, which may keep its own name. Names compare without letter case, so the
+// store that matches may be the changed store itself ("Dílna" renamed to "DÍLNA"): only
+// another store's row makes the name taken.
 std::optional<Refusal> CheckStoreName(Database& db, const std::string& name, bool isChange,
                                       const StoreEntry* changing) {
     if (name.empty()) return Refuse(13, kFieldStoreName);
@@ -27,8 +29,10 @@ std::optional<Refusal> CheckStoreName(Database& db, const std::string& name, boo
     std::optional<Refusal> refusal = RunRead(kStoreDbError, [&]() -> std::optional<Refusal> {
         CSetVemol stores(db);
         stores.Open("SELECT * FROM VEMOL WHERE VEMOL.NAZEV = ?", {name});
-        bool taken = !stores.IsEOF() && !(changing != nullptr && name == changing->name);
-        if (taken) return Refuse(14, kFieldStoreName);
+        for (; !stores.IsEOF(); stores.MoveNext()) {
+            if (changing == nullptr || stores.m_ID_VEMOL_VEMOL != changing->id)
+                return Refuse(14, kFieldStoreName);
+        }
         return std::nullopt;
     });
     if (refusal && refusal->field == 0) refusal->field = kFieldStoreName;

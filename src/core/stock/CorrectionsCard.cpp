@@ -23,6 +23,14 @@ std::optional<double> ReadFormNumber(const std::string& text, double exact, bool
     return count ? ParseCount(text) : ParseNumber(text);
 }
 
+// The total for the form's count and price. With the price per piece kept the total
+// follows the count from the stored total, and with both kept it stays exactly as it is:
+// a total divided and multiplied back can differ from it in the last bit.
+double NewTotal(const CorrectionLot& lot, double count, double price) {
+    if (price != lot.UnitPrice()) return count * price;
+    return count == lot.bought ? lot.total : count * lot.total / lot.bought;
+}
+
 }  // namespace
 
 void CorrectionsCard::Reset() {
@@ -48,7 +56,8 @@ std::optional<Refusal> CorrectionsCard::Load(const std::string& oldCode) {
         // Like every list of the program, the newest row comes first.
         for (; !lots.IsEOF(); lots.MoveNext()) {
             m_lots.insert(m_lots.begin(), {lots.m_DOKLAD, lots.m_POZNAMKA, lots.m_DATUM, lots.m_ID_VECI_VECI,
-                                           lots.m_ID_VECI_NAKUP, lots.m_KOUPENO_KUSU, lots.m_CENA_CELKEM});
+                                           lots.m_ID_VECI_NAKUP, lots.m_KOUPENO_KUSU, lots.m_CENA_CELKEM,
+                                           lots.m_KOUPENO_KUSU});
         }
         return std::nullopt;
     });
@@ -78,10 +87,10 @@ std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const Purchas
     if (document != row.document && !Ask(ui, texts::kDocumentChangeQuestion)) {
         return RefuseWithText({}, kLotDocument);
     }
-    if (*count < row.bought) {
+    if (*count < row.storedBought) {
         if (auto refusal = CheckLowering(row, *count)) return refusal;
     }
-    double total = *price == row.UnitPrice() ? *count * row.total / row.bought : *count * *price;
+    double total = NewTotal(row, *count, *price);
     if (total != row.total) {
         row.total = total;
         row.priceChanged = true;
@@ -105,7 +114,7 @@ std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const Purchas
 // pieces left the lot.
 std::optional<Refusal> CorrectionsCard::CheckLowering(const CorrectionLot& lot, double newCount) const {
     LotKey key{m_doc.ActiveStoreId(), lot.goodsId, lot.receipt};
-    double fewer = lot.bought - newCount;
+    double fewer = lot.storedBought - newCount;
     switch (StockOnDayCovers(m_doc.Db(), key, lot.day, fewer)) {
         case StockAnswer::NotCovered:
             return Refuse(71, kLotCount);

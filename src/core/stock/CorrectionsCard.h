@@ -34,6 +34,9 @@ struct CorrectionLot {
     int32_t receipt = -1;  // as stored
     double bought = 0;
     double total = 0;
+    // The bought count that the database holds: the history of the lot is checked against
+    // it, so that lowerings made one after another are checked together.
+    double storedBought = 0;
     bool documentChanged = false, noteChanged = false, countChanged = false, priceChanged = false;
 
     bool AnyChange() const { return documentChanged || noteChanged || countChanged || priceChanged; }

@@ -29,10 +29,14 @@ std::optional<int32_t> ReadFilterDate(const std::string& text) {
     return DateValue(*date);
 }
 
-// The day the stock model counts the returned pieces back from. A return dated before the
-// previous one keeps the previous day: moving it back would count pieces as back on days
-// when they were not. A later return moves the day on, but not past a later issue day that
-// counted on the pieces returned earlier: the model would leave that issue uncovered.
+// The day the stock model counts the returned pieces back from. The line keeps one such
+// day for all its returns, so the day chosen must never leave an issue day of the lot
+// below zero, and should count pieces as back early as little as that allows:
+// - a return dated before the previous one keeps the previous day; moving it back would
+//   count the pieces returned before as back on days when they were not;
+// - a later return moves the day on to its own day, but not past the first later issue
+//   day that needs the pieces returned before: from there on they count as back again,
+//   and only the pieces of this return are counted back a little early.
 int32_t LastReturnDay(Database& db, const CSetVydej& line, int32_t returnDay) {
     int32_t previous = line.m_POSLEDNI_VRACENI;
     if (previous < 1) return returnDay;

@@ -2,9 +2,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <optional>
+
+// Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.
+#include <X11/XKBlib.h>
 
 namespace vemoly::gui {
 namespace {
+
+// On an X display the server keeps the lock-key indicators, whether or not a keyboard
+// with lights is attached (remote and virtual sessions included).
+std::optional<LockKeyState> ReadXkbIndicators() {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 != nullptr ? x11->display() : nullptr;
+    if (display == nullptr) return std::nullopt;
+    auto lit = [display](const char* indicator) {
+        Bool on = False;
+        Atom name = XInternAtom(display, indicator, False);
+        return XkbGetNamedIndicator(display, name, nullptr, &on, nullptr, nullptr) && on;
+    };
+    return LockKeyState{lit("Caps Lock"), lit("Num Lock"), lit("Scroll Lock")};
+}
 
 // On when any keyboard's light of that kind (".../input3::capslock") is lit.
 bool AnyLedLit(const QString& kind) {
@@ -20,6 +39,7 @@ bool AnyLedLit(const QString& kind) {
 }  // namespace
 
 LockKeyState ReadLockKeys() {
+    if (std::optional<LockKeyState> indicators = ReadXkbIndicators()) return *indicators;
     return {AnyLedLit(QStringLiteral("capslock")), AnyLedLit(QStringLiteral("numlock")),
             AnyLedLit(QStringLiteral("scrolllock"))};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The state of the Caps Lock, Num Lock and Scroll Lock keys, as the keyboard lights show it.
+// The state of the Caps Lock, Num Lock and Scroll Lock keys.
 
 namespace vemoly::gui {
 
@@ -9,7 +9,9 @@ struct LockKeyState {
     bool scroll = false;
 };
 
-// Read from the keyboard LEDs the system exposes; all off where it exposes none.
+// Read from the X server's keyboard indicators; elsewhere from the keyboard lights the
+// system exposes (Wayland compositors and the console keep them up to date); all off
+// where neither is available.
 LockKeyState ReadLockKeys();
 
 }  // namespace vemoly::gui

@@ -149,6 +149,10 @@ void CDlgNastaveni::BuildSecurity(QLayout* layout) {
     }
     addField(4, texts::kCopyPassword, m_copy);
     grid->setColumnStretch(1, 1);
+    // Enter in a password field confirms the form, as it does everywhere else in it.
+    for (CQVEdit* edit : {m_present, m_new, m_copy}) {
+        if (edit) connect(edit, &CQVEdit::Completed, this, &QDialog::accept);
+    }
     for (QCheckBox* box : {m_passwordAtStart, m_allowLock}) {
         connect(box, &QCheckBox::clicked, this,
                 [this] { Handle([this] { return m_form.SwitchClicked(); }); });

@@ -111,6 +111,11 @@ QHBoxLayout* CStoreForm::AddButtons(bool withCancel) {
     return row;
 }
 
+void CStoreForm::ChainEnter(CQVEdit* name, CQVEdit* note) {
+    connect(name, &CQVEdit::Completed, note, [note] { note->setFocus(); });
+    connect(note, &CQVEdit::Completed, this, &QDialog::accept);
+}
+
 bool CStoreForm::CheckLoaded() {
     if (!m_loadRefusal) return true;
     ShowRefusal(m_services.Ui(), *m_loadRefusal);
@@ -157,6 +162,7 @@ CDlgNovyVemol::CDlgNovyVemol(AppServices& services, QWidget* parent)
     auto* form = new QFormLayout;
     m_name = AddField(form, this, texts::kStoreName);
     m_note = AddField(form, this, texts::kStoreNote);
+    ChainEnter(m_name, m_note);
     Body()->addLayout(form);
     m_autoOpen = new QCheckBox(Text(texts::kAutoOpen), this);
     Body()->addWidget(m_autoOpen);
@@ -192,6 +198,7 @@ CDlgZmenaVemolu::CDlgZmenaVemolu(AppServices& services, QWidget* parent)
     auto* form = new QFormLayout;
     m_name = AddField(form, this, texts::kNewStoreName);
     m_note = AddField(form, this, texts::kNewStoreNote);
+    ChainEnter(m_name, m_note);
     Body()->addLayout(form);
     m_autoOpen = new QCheckBox(Text(texts::kAutoOpen), this);
     Body()->addWidget(m_autoOpen);
@@ -203,7 +210,6 @@ CDlgZmenaVemolu::CDlgZmenaVemolu(AppServices& services, QWidget* parent)
     });
     if (!m_loadRefusal) m_loadRefusal = refusal;
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &CDlgZmenaVemolu::ShowSelected);
-    connect(m_note, &CQVEdit::Completed, this, &CDlgZmenaVemolu::accept);
     ShowSelected();
 }
 

@@ -48,6 +48,8 @@ protected:
     QVBoxLayout* Body() { return m_body; }
     CStoreList* AddList(const char* caption);
     QHBoxLayout* AddButtons(bool withCancel);
+    // Enter in the name moves on to the note; Enter in the note confirms as "OK" does.
+    void ChainEnter(CQVEdit* name, CQVEdit* note);
     // A check refusal keeps the form open with the focus in `field`; a failed save closes it.
     void Answer(const std::optional<Refusal>& refusal, QWidget* field);
 

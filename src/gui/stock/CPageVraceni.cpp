@@ -132,6 +132,10 @@ void CPageVraceni::ShowLists() {
     for (size_t i = 0; i < m_card.Issued().size(); ++i) {
         m_issued->AddRow(static_cast<int>(i), Cells(m_card.IssuedColumns(m_card.Issued()[i]), kIssuedKinds));
     }
+    ShowReturned();
+}
+
+void CPageVraceni::ShowReturned() {
     m_returned->Clear();
     for (size_t i = 0; i < m_card.Returned().size(); ++i) {
         m_returned->AddRow(static_cast<int>(i),
@@ -152,18 +156,20 @@ void CPageVraceni::Search() {
 void CPageVraceni::AddSelected() {
     std::optional<size_t> row = Selected(m_issued);
     if (auto refusal = m_card.CheckAdd(row, m_returnDate->Text())) {
-        ShowLists();
+        // Only a lost lot empties the lists; otherwise the issued list keeps its order,
+        // scrolling and selection.
+        if (m_card.Issued().empty()) ShowLists();
         return Refuse(*refusal);
     }
     CReturnCountDialog dialog(m_card.CountView(*row), Services(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     m_card.Add(*row, dialog.Count());
-    ShowLists();
+    ShowReturned();
 }
 
 void CPageVraceni::RemoveSelected() {
     if (auto refusal = m_card.Remove(Selected(m_returned))) return Refuse(*refusal);
-    ShowLists();
+    ShowReturned();
 }
 
 void CPageVraceni::CarryOut() {

@@ -33,6 +33,7 @@ private:
     void ChooseGoodsCode();
     void ChooseClientCode();
     void ShowLists();
+    void ShowReturned();
     void Refuse(const Refusal& refusal);
 
     ReturnCard m_card;

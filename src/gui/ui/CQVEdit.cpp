@@ -1,6 +1,8 @@
 #include "gui/ui/CQVEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 
 namespace vemoly::gui {
 
@@ -14,12 +16,25 @@ CQVEdit::CQVEdit(QWidget* parent, int maxLength, ResultType type) : QLineEdit(pa
 }
 
 void CQVEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A form that moves on with Enter listens to Completed; in every other form Enter goes
+    // on to the form, so that its default button confirms it.
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && isSignalConnected(QMetaMethod::fromSignal(&CQVEdit::Completed))) {
         emit Completed();
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A read-only field looks like the form behind it, as users know from other programs, so
+// that it is plain which fields can be typed into.
+void CQVEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() != QEvent::ReadOnlyChange) return;
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Base, isReadOnly() ? colours.window() : QApplication::palette(this).base());
+    setPalette(colours);
 }
 
 }  // namespace vemoly::gui

@@ -33,11 +33,13 @@ public:
     std::optional<CalendarDate> ReadDate() const { return ParseDate(Text()); }
 
 signals:
-    // The user finished the field with Enter.
+    // The user finished the field with Enter (only when someone listens; otherwise Enter
+    // reaches the form and its default button).
     void Completed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     ResultType m_type;

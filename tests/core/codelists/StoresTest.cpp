@@ -99,6 +99,10 @@ TEST_F(StoresTest, ChangeKeepsItsOwnNameAndTheDefaultRules) {
     // Its own name passes; a non-default store with the box unticked leaves the default alone.
     EXPECT_FALSE(ChangeStore(Db(), &other, {"Vedlejší", "pozn.", false}, main.id, changed));
     EXPECT_EQ(changed, (StoreEntry{other.id, "Vedlejší", "pozn."}));
+    // So does its own name in other letter case.
+    EXPECT_FALSE(ChangeStore(Db(), &other, {"VEDLEJŠÍ", "pozn.", false}, main.id, changed));
+    EXPECT_EQ(RefusalOf(ChangeStore(Db(), &other, {"hlavní", "", false}, main.id, changed)), 14);
+    EXPECT_FALSE(ChangeStore(Db(), &other, {"Vedlejší", "pozn.", false}, main.id, changed));
     EXPECT_EQ(ReadDefaultStore(Db()), main.id);
     // The default store unticked: no default any more.
     EXPECT_FALSE(ChangeStore(Db(), &main, {"Hlavní 2", "", false}, main.id, changed));

@@ -130,19 +130,46 @@ TEST_F(CorrectionsCardTest, LoweringIsCheckedAgainstTheHistoryOfTheLot) {
     }
 }
 
-TEST_F(CorrectionsCardTest, UntouchedFormKeepsExactValues) {
-    // 10 Kč for 3 pieces shows as 3.33 a piece; confirming it must not make the total 9.99.
-    LotKey lot = AddLot({.count = 3, .total = 10});
+TEST_F(CorrectionsCardTest, LoweringsOfOneLotAreCheckedTogether) {
+    // 3 of the 5 pieces left on day 12: the lot may lose 2, in one step or in two, not 3.
+    LotKey lot = AddLot({.day = 20070310, .count = 5, .total = 500});
+    AddIssueLine(lot, client, 20070312, 3);
     CorrectionsCard card(*doc);
     ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
-    EXPECT_EQ(card.FormFields(0).price, "3.33");
+    for (const char* count : {"4", "3"}) {
+        PurchaseFields fields = card.FormFields(0);
+        fields.count = count;
+        ASSERT_EQ(card.ChangePurchase(0, fields, ui), std::nullopt) << count;
+    }
+    PurchaseFields fields = card.FormFields(0);
+    fields.count = "2";
+    std::optional<Refusal> refusal = card.ChangePurchase(0, fields, ui);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->text.find("protože dne 12. 3.2007 již byl"), std::string::npos);
+    EXPECT_DOUBLE_EQ(card.Lots()[0].bought, 3);
+    // Raised in memory first, a lowering below the stored count is still checked.
+    fields.count = "9";
+    ASSERT_EQ(card.ChangePurchase(0, fields, ui), std::nullopt);
+    fields = card.FormFields(0);
+    fields.count = "2";
+    EXPECT_TRUE(card.ChangePurchase(0, fields, ui));
+}
+
+TEST_F(CorrectionsCardTest, UntouchedFormKeepsExactValues) {
+    // 10.70 Kč for 3 pieces shows as 3.57 a piece; confirming it must not make the total
+    // 10.71, nor 10.70 divided by 3 and multiplied back, which differs in the last bit.
+    LotKey lot = AddLot({.count = 3, .total = 10.7});
+    CorrectionsCard card(*doc);
+    ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
+    EXPECT_EQ(card.FormFields(0).price, "3.57");
     ASSERT_EQ(card.ChangePurchase(0, card.FormFields(0), ui), std::nullopt);
     EXPECT_FALSE(card.Lots()[0].AnyChange());
+    EXPECT_EQ(card.Lots()[0].total, 10.7);
     EXPECT_FALSE(card.HasUnsavedChanges("KLADIVO", "Kladivo"));
     PurchaseFields more = card.FormFields(0);
     more.count = "6";
     ASSERT_EQ(card.ChangePurchase(0, more, ui), std::nullopt);
-    EXPECT_DOUBLE_EQ(card.Lots()[0].total, 20);
+    EXPECT_DOUBLE_EQ(card.Lots()[0].total, 21.4);
     (void)lot;
 }
 

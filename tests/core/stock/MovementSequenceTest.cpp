@@ -35,17 +35,18 @@ constexpr const char* kClients[] = {"NOVAK", "SVOBODA"};
 
 class MovementSequenceTest : public DbTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        store = AddStoreRow("Hlavní sklad");
-        doc->SetActiveStore(store, "Hlavní sklad");
+    // Every sequence starts on a store of its own, so that it meets its own lots only.
+    void OpenStore(const std::string& name) {
+        store = AddStoreRow(name);
+        doc->SetActiveStore(store, name);
         for (const char* code : kClients)
             ASSERT_TRUE(SaveNewClient(Db(), store, {code, "Jan", code, ""}).close);
     }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
     bool Chance(int percent) { return Pick(100) < percent; }
-    std::string Day() { return DisplayDate(DateValue(2007, 3, 1 + Pick(28))); }
+    // Two weeks, so that back-dated movements often fall between earlier ones.
+    std::string Day() { return DisplayDate(DateValue(2007, 3, 1 + Pick(14))); }
     // A count of at most two decimals between 0.01 and `most`.
     std::string Count(double most) {
         int cents = std::max(1, static_cast<int>(std::floor(most * 100 + 1e-6)));
@@ -57,6 +58,16 @@ protected:
         std::vector<int32_t> numbers;
         Db().Query(sql, {store}, [&](const Statement& row) { numbers.push_back(row.ColumnInt(0)); });
         return numbers;
+    }
+
+    bool ReturnedBefore(const IssuedRow& row) {
+        bool returned = false;
+        Db().Query(
+            "SELECT POSLEDNI_VRACENI FROM VYDEJ WHERE ID_VYDEJ_VYDEJ = ? AND ID_VYDEJ_VECI = ? AND "
+            "ID_VYDEJ_NAKUP = ? AND ID_VYDEJ_VEMOL = ?",
+            {row.issue, row.goodsId, row.receipt, store},
+            [&](const Statement& line) { returned = line.ColumnInt(0) > 0; });
+        return returned;
     }
 
 public:
@@ -85,8 +96,15 @@ public:
         ReturnCard card(*doc);
         if (card.Search({}, ui) || card.Issued().empty()) return false;
         std::string day = Day();
+        // Second returns of a line are where the return day needs care: pick them often.
+        std::vector<size_t> returnedBefore;
+        for (size_t row = 0; row < card.Issued().size(); ++row) {
+            if (ReturnedBefore(card.Issued()[row])) returnedBefore.push_back(row);
+        }
         for (int lines = 1 + Pick(2); lines > 0; --lines) {
-            size_t row = Pick(static_cast<int>(card.Issued().size()));
+            size_t row = !returnedBefore.empty() && Chance(50)
+                             ? returnedBefore[Pick(static_cast<int>(returnedBefore.size()))]
+                             : Pick(static_cast<int>(card.Issued().size()));
             if (card.CheckAdd(row, day)) continue;
             auto count = ReadReturnCount(Count(card.Issued()[row].pocet), card.Issued()[row].pocet);
             if (std::holds_alternative<double>(count)) card.Add(row, std::get<double>(count));
@@ -98,11 +116,15 @@ public:
         CorrectionsCard card(*doc);
         if (card.Load(kCodes[Pick(2)])) return false;
         size_t lot = Pick(static_cast<int>(card.Lots().size()));
-        PurchaseFields fields = card.FormFields(lot);
-        fields.count = Count(card.Lots()[lot].bought * 1.5);
-        if (Chance(30)) fields.price = std::to_string(Pick(50));
-        if (card.ChangePurchase(lot, fields, yes)) return false;
-        return !card.Write(card.LoadedCode(), card.LoadedName(), yes);
+        // Up to two edits of the lot before writing, as the form allows.
+        bool edited = false;
+        for (int edits = 1 + Pick(2); edits > 0; --edits) {
+            PurchaseFields fields = card.FormFields(lot);
+            fields.count = Count(card.Lots()[lot].bought * 1.5);
+            if (Chance(30)) fields.price = std::to_string(Pick(50));
+            if (!card.ChangePurchase(lot, fields, yes)) edited = true;
+        }
+        return edited && !card.Write(card.LoadedCode(), card.LoadedName(), yes);
     }
 
     bool CancelAnIssue() {
@@ -183,8 +205,10 @@ TEST_F(MovementSequenceTest, EveryStepKeepsTheStockTrue) {
         {"cancel receipt", &MovementSequenceTest::CancelAReceipt},
     };
     std::map<std::string, int> done;
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
         rng.seed(seed);
+        OpenStore("Sklad " + std::to_string(seed));
+        ASSERT_FALSE(HasFatalFailure());
         for (int step = 0; step < 250; ++step) {
             const auto& [name, run] = steps[Pick(static_cast<int>(std::size(steps)))];
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << name);
