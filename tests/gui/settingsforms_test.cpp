@@ -66,6 +66,13 @@ private slots:
         change->click();
         QCOMPARE(change->text(), QStringLiteral("Zpět"));
         QVERIFY(fields[0]->isEnabled() && fields[1]->isEnabled() && fields[2]->isEnabled());
+        // Tab goes down the security group as it is laid out.
+        fields[0]->setFocus();
+        for (QWidget* next : {static_cast<QWidget*>(change), static_cast<QWidget*>(fields[1]),
+                              static_cast<QWidget*>(fields[2])}) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(dialog.focusWidget(), next);
+        }
         fields[0]->setText("spatne");
         dialog.accept();
         QCOMPARE(ui.shown.back().text, std::string("Zadané heslo není správné, opravte jej!"));
