@@ -14,6 +14,7 @@
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/codelists/StoreForms.h"
+#include "gui/stock/CPageNovy.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
 
@@ -122,6 +123,32 @@ private slots:
         QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Input);
         QCOMPARE(program.frame->InputView(), input);
         QCOMPARE(program.frame->InputView()->ActiveIndex(), 0);
+    }
+
+    void leavingTheInputViewAsksForUnsavedEntries() {
+        RunningProgram program;
+        auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
+        QVERIFY(card);
+        for (auto [field, text] :
+             {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
+            card->findChild<CQVEdit*>(field)->setText(text);
+        ClickButton(card, "  Přidat");
+        QCOMPARE(card->List()->topLevelItemCount(), 1);
+
+        QStringList questions;
+        {
+            ModalDriver driver({PressInBox("&Ne", &questions)});
+            program.frame->RunCommand(CommandId::ViewSearch);
+        }
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Input);
+        QCOMPARE(card->List()->topLevelItemCount(), 1);
+        {
+            ModalDriver driver({PressInBox("&Ano", &questions)});
+            program.frame->RunCommand(CommandId::ViewSearch);
+        }
+        QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Search);
+        QCOMPARE(card->List()->topLevelItemCount(), 0);
     }
 
     void editCommandsOnTheFocusedField() {
