@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/app/SettingsForm.h"
+#include "gui/app/CHelpWindow.h"
 #include "gui/app/SettingsDialogs.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -107,6 +108,18 @@ private slots:
         QVERIFY(lock.isVisible());
         Button(&lock, "  Konec")->click();
         QCOMPARE(lock.result(), CDlgKontrolaIdentity::kEndProgram);
+    }
+
+    void helpKeyOpensTopicThirteen() {
+        test::ScriptedUi ui;
+        CDlgKontrolaIdentity form(CDlgKontrolaIdentity::Mode::Start, Settings{}, ui);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(&form, Qt::Key_F1);
+        CHelpWindow* help = CHelpWindow::Instance();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->Browser()->source().fileName(), QStringLiteral("topic13.html"));
+        delete help;
     }
 };
 
