@@ -67,6 +67,15 @@ private slots:
         for (QAction* menu : program.frame->menuBar()->actions()) menus << menu->text();
         QCOMPARE(menus,
                  (QStringList{"&Soubor", "Úpr&avy", "&Zobrazení", "Čís&elníky", "&Navigace", "Nápo&věda"}));
+        // The file menu's access keys lead to one entry each.
+        QSet<QChar> fileKeys;
+        int fileEntries = 0;
+        for (QAction* entry : program.frame->menuBar()->actions().at(0)->menu()->actions()) {
+            if (entry->isSeparator()) continue;
+            ++fileEntries;
+            fileKeys.insert(entry->text().at(entry->text().indexOf('&') + 1).toLower());
+        }
+        QCOMPARE(fileKeys.size(), fileEntries);
         QStringList reportMenus;
         for (QAction* entry : program.frame->menuBar()->actions().at(2)->menu()->actions()) {
             if (entry->menu()) reportMenus << entry->text();
