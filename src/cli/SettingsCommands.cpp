@@ -73,11 +73,13 @@ int Set(Context& context) {
         if (!settings.PasswordInUse()) {
             throw UsageError{"heslo se ukládá jen se zapnutou volbou --password-at-start nebo --allow-lock"};
         }
-        settings.password = Trim(TakeText(args, "--password", kPasswordFieldLength, ""));
+        // The length is the form's check below (message 7), not a limit of the option.
+        settings.password = Trim(TakeText(args, "--password", std::string::npos, ""));
     }
     if (!settings.PasswordInUse()) settings.password.clear();
     size_t length = ToCp1250(settings.password).size();
-    if (settings.PasswordInUse() && length < 3) return context.Refused(Refuse(7));
+    if (settings.PasswordInUse() && (length < 3 || length > kPasswordFieldLength))
+        return context.Refused(Refuse(7));
     if (!WriteSettings(SettingsPath(context.Directory()), settings)) return context.Refused(Refuse(11));
     return kExitOk;
 }

@@ -31,14 +31,18 @@ TEST(SettingsCommandsTest, SameChecksAsTheForm) {
     EXPECT_EQ(noPassword.status, 3);
     EXPECT_EQ(noPassword.err, "message 7\nDélka prvního hesla není v povoleném rozsahu 3-16 znaků!\n");
     EXPECT_EQ(cli.Run({"settings", "set", "--password-at-start", "1", "--password", "ab"}).status, 3);
-    EXPECT_EQ(cli.Run({"settings", "set", "--allow-lock", "1", "--password", std::string(17, 'a')}).status,
-              2);
+    EXPECT_EQ(cli.Run({"settings", "set", "--allow-lock", "1", "--password", std::string(17, 'a')}).err,
+              noPassword.err);
     EXPECT_EQ(cli.Run({"settings", "set", "--password", "abc"}).status, 2);  // no switch asks for it
     EXPECT_EQ(cli.Run({"settings", "set", "--receipt-slip", "3"}).status, 2);
     CliResult emptyName = cli.Run({"settings", "set", "--name", "  "});
     EXPECT_EQ(emptyName.status, 3);
     EXPECT_EQ(emptyName.err.rfind("message 5\n", 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(cli.Dir() / "vemolset.dat"));
+    // Blanks around the password are trimmed before its length is checked.
+    EXPECT_EQ(
+        cli.Run({"settings", "set", "--allow-lock", "1", "--password", " " + std::string(16, 'a')}).status,
+        0);
 
     std::filesystem::create_directory(cli.Dir() / "vemolset.dat.new");  // the new file cannot be made
     CliResult unwritable = cli.Run({"settings", "set", "--name", "Jan"});

@@ -14,6 +14,7 @@
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/codelists/StoreForms.h"
+#include "gui/stock/CPageNovy.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
 
@@ -66,6 +67,15 @@ private slots:
         for (QAction* menu : program.frame->menuBar()->actions()) menus << menu->text();
         QCOMPARE(menus,
                  (QStringList{"&Soubor", "Úpr&avy", "&Zobrazení", "Čís&elníky", "&Navigace", "Nápo&věda"}));
+        // The file menu's access keys lead to one entry each.
+        QSet<QChar> fileKeys;
+        int fileEntries = 0;
+        for (QAction* entry : program.frame->menuBar()->actions().at(0)->menu()->actions()) {
+            if (entry->isSeparator()) continue;
+            ++fileEntries;
+            fileKeys.insert(entry->text().at(entry->text().indexOf('&') + 1).toLower());
+        }
+        QCOMPARE(fileKeys.size(), fileEntries);
         QStringList reportMenus;
         for (QAction* entry : program.frame->menuBar()->actions().at(2)->menu()->actions()) {
             if (entry->menu()) reportMenus << entry->text();
@@ -122,6 +132,32 @@ private slots:
         QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Input);
         QCOMPARE(program.frame->InputView(), input);
         QCOMPARE(program.frame->InputView()->ActiveIndex(), 0);
+    }
+
+    void leavingTheInputViewAsksForUnsavedEntries() {
+        RunningProgram program;
+        auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
+        QVERIFY(card);
+        for (auto [field, text] :
+             {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
+            card->findChild<CQVEdit*>(field)->setText(text);
+        ClickButton(card, "  Přidat");
+        QCOMPARE(card->List()->topLevelItemCount(), 1);
+
+        QStringList questions;
+        {
+            ModalDriver driver({PressInBox("&Ne", &questions)});
+            program.frame->RunCommand(CommandId::ViewSearch);
+        }
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Input);
+        QCOMPARE(card->List()->topLevelItemCount(), 1);
+        {
+            ModalDriver driver({PressInBox("&Ano", &questions)});
+            program.frame->RunCommand(CommandId::ViewSearch);
+        }
+        QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Search);
+        QCOMPARE(card->List()->topLevelItemCount(), 0);
     }
 
     void editCommandsOnTheFocusedField() {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/app/SettingsForm.h"
+#include "gui/app/CHelpWindow.h"
 #include "gui/app/SettingsDialogs.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -66,6 +67,13 @@ private slots:
         change->click();
         QCOMPARE(change->text(), QStringLiteral("Zpět"));
         QVERIFY(fields[0]->isEnabled() && fields[1]->isEnabled() && fields[2]->isEnabled());
+        // Tab goes down the security group as it is laid out.
+        fields[0]->setFocus();
+        for (QWidget* next : {static_cast<QWidget*>(change), static_cast<QWidget*>(fields[1]),
+                              static_cast<QWidget*>(fields[2])}) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(dialog.focusWidget(), next);
+        }
         fields[0]->setText("spatne");
         dialog.accept();
         QCOMPARE(ui.shown.back().text, std::string("Zadané heslo není správné, opravte jej!"));
@@ -100,6 +108,18 @@ private slots:
         QVERIFY(lock.isVisible());
         Button(&lock, "  Konec")->click();
         QCOMPARE(lock.result(), CDlgKontrolaIdentity::kEndProgram);
+    }
+
+    void helpKeyOpensTopicThirteen() {
+        test::ScriptedUi ui;
+        CDlgKontrolaIdentity form(CDlgKontrolaIdentity::Mode::Start, Settings{}, ui);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(&form, Qt::Key_F1);
+        CHelpWindow* help = CHelpWindow::Instance();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->Browser()->source().fileName(), QStringLiteral("topic13.html"));
+        delete help;
     }
 };
 

@@ -108,6 +108,25 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("vemolset.dat")));
     }
 
+    void unwritableSettingsAtFirstStartEnd() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("vemolset.dat.new"));  // the new file cannot be made
+        QStringList boxes;
+        ModalDriver driver({
+            [](QWidget* name) {
+                SetFirstField(name, "Jan");
+                ClickButton(name, "OK");
+            },
+            [](QWidget* settings) { ClickButton(settings, "OK"); },
+            PressInBox("OK", &boxes),
+        });
+        CVemolyApp app(dir.path().toStdString());
+        QVERIFY(!app.Start());
+        QCOMPARE(boxes, QStringList{"Došlo k chybě při zápisu do souboru nastavení!"});
+        QVERIFY(!app.MainFrame());
+        QVERIFY(!QFile::exists(dir.filePath("Vemol.mdb")));
+    }
+
     void passwordAskedAtStart() {
         QTemporaryDir dir;
         Settings settings;

@@ -17,12 +17,15 @@ std::optional<LockKeyState> ReadXkbIndicators() {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 != nullptr ? x11->display() : nullptr;
     if (display == nullptr) return std::nullopt;
-    auto lit = [display](const char* indicator) {
+    // The program has one display for its whole run: the names are looked up once.
+    static const Atom kNames[] = {XInternAtom(display, "Caps Lock", False),
+                                  XInternAtom(display, "Num Lock", False),
+                                  XInternAtom(display, "Scroll Lock", False)};
+    auto lit = [display](Atom name) {
         Bool on = False;
-        Atom name = XInternAtom(display, indicator, False);
         return XkbGetNamedIndicator(display, name, nullptr, &on, nullptr, nullptr) && on;
     };
-    return LockKeyState{lit("Caps Lock"), lit("Num Lock"), lit("Scroll Lock")};
+    return LockKeyState{lit(kNames[0]), lit(kNames[1]), lit(kNames[2])};
 }
 
 // On when any keyboard's light of that kind (".../input3::capslock") is lit.

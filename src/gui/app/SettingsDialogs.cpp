@@ -133,11 +133,14 @@ void CDlgNastaveni::BuildSecurity(QLayout* layout) {
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
     };
-    m_new = PasswordEdit(group, kPasswordFieldLength);
-    m_copy = PasswordEdit(group, kPasswordFieldLength);
+    // Created top to bottom, which is also the tab order.
     if (m_mode == Mode::Settings) {
         m_present = PasswordEdit(group, kPasswordFieldLength);
         m_change = new QPushButton(Text(texts::kChange), group);
+    }
+    m_new = PasswordEdit(group, kPasswordFieldLength);
+    m_copy = PasswordEdit(group, kPasswordFieldLength);
+    if (m_mode == Mode::Settings) {
         addField(2, texts::kPresentPassword, m_present);
         grid->addWidget(m_change, 2, 2);
         addField(3, texts::kNewPassword, m_new);

@@ -13,7 +13,7 @@ inline constexpr const char* kScrollLock = "SCRL";
 // Top menus and submenus.
 inline constexpr const char* kMenuFile = "&Soubor";
 inline constexpr const char* kMenuPrint = "&Tisk";
-inline constexpr const char* kMenuPreview = "&Náhled před tiskem";
+inline constexpr const char* kMenuPreview = "Ná&hled před tiskem";
 inline constexpr const char* kMenuCards = "Vemolové &karty";
 inline constexpr const char* kMenuBackup = "&Zálohování";
 inline constexpr const char* kMenuMaintenance = "Ú&držba";

@@ -111,9 +111,19 @@ QHBoxLayout* CStoreForm::AddButtons(bool withCancel) {
     return row;
 }
 
-void CStoreForm::ChainEnter(CQVEdit* name, CQVEdit* note) {
-    connect(name, &CQVEdit::Completed, note, [note] { note->setFocus(); });
-    connect(note, &CQVEdit::Completed, this, &QDialog::accept);
+void CStoreForm::AddStoreFields(const char* nameCaption, const char* noteCaption) {
+    auto* form = new QFormLayout;
+    m_name = AddField(form, this, nameCaption);
+    m_note = AddField(form, this, noteCaption);
+    m_body->addLayout(form);
+    m_autoOpen = new QCheckBox(Text(texts::kAutoOpen), this);
+    m_body->addWidget(m_autoOpen);
+    connect(m_name, &CQVEdit::Completed, m_note, [this] { m_note->setFocus(); });
+    connect(m_note, &CQVEdit::Completed, this, &QDialog::accept);
+}
+
+StoreInput CStoreForm::TypedStore() const {
+    return {m_name->Text(), m_note->Text(), m_autoOpen->isChecked()};
 }
 
 bool CStoreForm::CheckLoaded() {
@@ -159,21 +169,12 @@ CDlgVitejte::CDlgVitejte(AppServices& services, QWidget* parent)
 
 CDlgNovyVemol::CDlgNovyVemol(AppServices& services, QWidget* parent)
     : CStoreForm(services, texts::kNewStoreTitle, texts::kNewStoreHeading, parent) {
-    auto* form = new QFormLayout;
-    m_name = AddField(form, this, texts::kStoreName);
-    m_note = AddField(form, this, texts::kStoreNote);
-    ChainEnter(m_name, m_note);
-    Body()->addLayout(form);
-    m_autoOpen = new QCheckBox(Text(texts::kAutoOpen), this);
-    Body()->addWidget(m_autoOpen);
+    AddStoreFields(texts::kStoreName, texts::kStoreNote);
     AddButtons(true);
     setMinimumWidth(460);
 }
 
-void CDlgNovyVemol::accept() {
-    StoreInput input{m_name->Text(), m_note->Text(), m_autoOpen->isChecked()};
-    Answer(CreateStore(m_services.Doc().Db(), input, m_result), m_name);
-}
+void CDlgNovyVemol::accept() { Answer(CreateStore(m_services.Doc().Db(), TypedStore(), m_result), m_name); }
 
 CDlgVyberVemolu::CDlgVyberVemolu(AppServices& services, QWidget* parent)
     : CStoreForm(services, texts::kChooseStoreTitle, texts::kChooseStoreHeading, parent) {
@@ -195,13 +196,7 @@ void CDlgVyberVemolu::accept() {
 CDlgZmenaVemolu::CDlgZmenaVemolu(AppServices& services, QWidget* parent)
     : CStoreForm(services, texts::kChangeStoreTitle, texts::kChangeStoreHeading, parent) {
     AddList(texts::kPresentStore);
-    auto* form = new QFormLayout;
-    m_name = AddField(form, this, texts::kNewStoreName);
-    m_note = AddField(form, this, texts::kNewStoreNote);
-    ChainEnter(m_name, m_note);
-    Body()->addLayout(form);
-    m_autoOpen = new QCheckBox(Text(texts::kAutoOpen), this);
-    Body()->addWidget(m_autoOpen);
+    AddStoreFields(texts::kNewStoreName, texts::kNewStoreNote);
     AddButtons(true);
     Database& db = services.Doc().Db();
     std::optional<Refusal> refusal = RunRead(15, [&]() -> std::optional<Refusal> {
@@ -222,8 +217,8 @@ void CDlgZmenaVemolu::ShowSelected() {
 }
 
 void CDlgZmenaVemolu::accept() {
-    StoreInput input{m_name->Text(), m_note->Text(), m_autoOpen->isChecked()};
-    Answer(ChangeStore(m_services.Doc().Db(), m_list->Selected(), input, m_currentDefault, m_result), m_name);
+    Answer(ChangeStore(m_services.Doc().Db(), m_list->Selected(), TypedStore(), m_currentDefault, m_result),
+           m_name);
 }
 
 CDlgZruseniVemolu::CDlgZruseniVemolu(AppServices& services, QWidget* parent)

@@ -48,8 +48,10 @@ protected:
     QVBoxLayout* Body() { return m_body; }
     CStoreList* AddList(const char* caption);
     QHBoxLayout* AddButtons(bool withCancel);
-    // Enter in the name moves on to the note; Enter in the note confirms as "OK" does.
-    void ChainEnter(CQVEdit* name, CQVEdit* note);
+    // The name and note fields and the auto-open box of the new-store and change forms;
+    // Enter in the name moves on to the note, Enter in the note confirms as "OK" does.
+    void AddStoreFields(const char* nameCaption, const char* noteCaption);
+    StoreInput TypedStore() const;
     // A check refusal keeps the form open with the focus in `field`; a failed save closes it.
     void Answer(const std::optional<Refusal>& refusal, QWidget* field);
 
@@ -57,6 +59,9 @@ protected:
     StoreEntry m_result;
     CStoreList* m_list = nullptr;
     std::optional<Refusal> m_loadRefusal;
+    CQVEdit* m_name = nullptr;
+    CQVEdit* m_note = nullptr;
+    QCheckBox* m_autoOpen = nullptr;
 
 private:
     QVBoxLayout* m_body;
@@ -75,11 +80,6 @@ class CDlgNovyVemol : public CStoreForm {
 public:
     CDlgNovyVemol(AppServices& services, QWidget* parent = nullptr);
     void accept() override;
-
-private:
-    CQVEdit* m_name;
-    CQVEdit* m_note;
-    QCheckBox* m_autoOpen;
 };
 
 // "Výběr vemolu".
@@ -100,9 +100,6 @@ public:
 private:
     void ShowSelected();
 
-    CQVEdit* m_name;
-    CQVEdit* m_note;
-    QCheckBox* m_autoOpen;
     int32_t m_currentDefault = -1;
 };
 
