@@ -109,13 +109,13 @@ CMainFrame::~CMainFrame() { delete CHelpWindow::Instance(); }
 
 // ---- Menu, toolbar, status bar
 
-QAction* CMainFrame::CreateAction(const CommandSpec& spec) {
-    auto* action = new QAction(Text(spec.text), this);
-    if (spec.prompt != nullptr) action->setStatusTip(Text(spec.prompt));
-    if (spec.shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-    if (spec.icon != nullptr)
-        action->setIcon(QIcon(QStringLiteral(":/icons/") + QString::fromLatin1(spec.icon)));
-    CommandId id = spec.id;
+QAction* CMainFrame::CreateAction(const CommandEntry& entry) {
+    auto* action = new QAction(Text(entry.text), this);
+    if (entry.prompt != nullptr) action->setStatusTip(Text(entry.prompt));
+    if (entry.shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+    if (entry.icon != nullptr)
+        action->setIcon(QIcon(QStringLiteral(":/icons/") + QString::fromLatin1(entry.icon)));
+    CommandId id = entry.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     return action;
 }
@@ -132,7 +132,7 @@ void CMainFrame::AddCommands(QMenu* menu, std::initializer_list<CommandId> ids) 
 
 void CMainFrame::BuildMenus() {
     using enum CommandId;
-    for (const CommandSpec& spec : CommandSpecs()) m_actions[spec.id] = CreateAction(spec);
+    for (const CommandEntry& entry : CommandEntries()) m_actions[entry.id] = CreateAction(entry);
     for (CommandId checkable : {ViewInput, ViewSearch, ViewToolbar, ViewStatusBar}) {
         m_actions[checkable]->setCheckable(true);
     }
@@ -188,9 +188,9 @@ void CMainFrame::AddReportMenus(QMenu* view) {
         {ReportLevel::Detailed, view->addMenu(Text(texts::kMenuDetailed))},
         {ReportLevel::Standard, view->addMenu(Text(texts::kMenuStandard))},
         {ReportLevel::Brief, view->addMenu(Text(texts::kMenuBrief))}};
-    for (const ReportSpec& spec : ReportSpecs()) {
-        auto* action = submenus[spec.level]->addAction(Text(spec.text));
-        if (spec.prompt != nullptr) action->setStatusTip(Text(spec.prompt));
+    for (const ReportEntry& entry : ReportEntries()) {
+        auto* action = submenus[entry.level]->addAction(Text(entry.text));
+        if (entry.prompt != nullptr) action->setStatusTip(Text(entry.prompt));
         action->setEnabled(false);
         m_reportActions.push_back(action);
     }

@@ -18,7 +18,7 @@
 
 namespace vemoly::gui {
 
-struct CommandSpec;
+struct CommandEntry;
 
 class CMainFrame : public QMainWindow, public AppServices {
     Q_OBJECT
@@ -60,7 +60,7 @@ private:
     };
 
     void BuildMenus();
-    QAction* CreateAction(const CommandSpec& spec);
+    QAction* CreateAction(const CommandEntry& entry);
     void AddCommands(QMenu* menu, std::initializer_list<CommandId> ids);
     void AddReportMenus(QMenu* view);
     void BuildToolbar();

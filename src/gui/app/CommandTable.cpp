@@ -5,11 +5,11 @@
 
 namespace vemoly::gui {
 
-const std::vector<CommandSpec>& CommandSpecs() {
+const std::vector<CommandEntry>& CommandEntries() {
     using enum CommandId;
     constexpr unsigned kISR = kAllViews;
     constexpr unsigned kIR = kInputView | kReportView;
-    static const std::vector<CommandSpec> specs = {
+    static const std::vector<CommandEntry> entries = {
         {PrintReport, "&Sestava...", "Vytiskne sestavu", kReportView, nullptr, "report.svg"},
         {PrintReceipt, "&Příjemka...", "Vytiskne příjemku", kISR},
         {PrintIssue, "&Výdejka...", "Vytiskne výdejku", kISR},
@@ -72,14 +72,14 @@ const std::vector<CommandSpec>& CommandSpecs() {
         {Tetris, "&Tetris...", nullptr, kAllViews},
         {About, "&O tomto programu...", "Zobrazí informace o tomto programu", kAllViews},
     };
-    return specs;
+    return entries;
 }
 
-const CommandSpec& SpecOf(CommandId id) {
-    const std::vector<CommandSpec>& specs = CommandSpecs();
+const CommandEntry& SpecOf(CommandId id) {
+    const std::vector<CommandEntry>& entries = CommandEntries();
     auto found =
-        std::find_if(specs.begin(), specs.end(), [id](const CommandSpec& spec) { return spec.id == id; });
-    if (found == specs.end()) throw std::logic_error("command without a menu entry");
+        std::find_if(entries.begin(), entries.end(), [id](const CommandEntry& entry) { return entry.id == id; });
+    if (found == entries.end()) throw std::logic_error("command without a menu entry");
     return *found;
 }
 
@@ -92,9 +92,9 @@ const std::vector<CommandId>& ToolbarCommands() {
     return commands;
 }
 
-const std::vector<ReportSpec>& ReportSpecs() {
+const std::vector<ReportEntry>& ReportEntries() {
     using enum ReportLevel;
-    static const std::vector<ReportSpec> specs = {
+    static const std::vector<ReportEntry> entries = {
         {3, Detailed, "&Aktuální stav vemolu", "Zobrazí podrobně aktuální stav vemolu"},
         {4, Detailed, "&Pohyb na vemolě...", "Zobrazí podrobně pohyb na vemolě"},
         {5, Detailed, "Příj&em zboží...", "Zobrazí podrobně příjmy zboží"},
@@ -115,7 +115,7 @@ const std::vector<ReportSpec>& ReportSpecs() {
         {20, Brief, "Výdej zboží - součet...", nullptr},
         {23, Brief, "Výdeje s prodlením...", nullptr},
     };
-    return specs;
+    return entries;
 }
 
 }  // namespace vemoly::gui

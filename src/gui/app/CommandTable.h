@@ -11,7 +11,7 @@ namespace vemoly::gui {
 // The kinds of view the main window shows; a command names those it is available in.
 enum ViewMask : unsigned { kInputView = 1, kSearchView = 2, kReportView = 4, kAllViews = 7 };
 
-struct CommandSpec {
+struct CommandEntry {
     CommandId id;
     const char* text;
     const char* prompt;  // nullptr: none
@@ -20,8 +20,8 @@ struct CommandSpec {
     const char* icon = nullptr;  // toolbar image in :/icons
 };
 
-const std::vector<CommandSpec>& CommandSpecs();
-const CommandSpec& SpecOf(CommandId id);
+const std::vector<CommandEntry>& CommandEntries();
+const CommandEntry& SpecOf(CommandId id);
 
 // The toolbar, in order; kSeparator between groups.
 constexpr CommandId kSeparator = static_cast<CommandId>(-1);
@@ -29,12 +29,12 @@ const std::vector<CommandId>& ToolbarCommands();
 
 // A report of the three report submenus of "Zobrazení".
 enum class ReportLevel { Detailed, Standard, Brief };
-struct ReportSpec {
+struct ReportEntry {
     int kind;
     ReportLevel level;
     const char* text;
     const char* prompt;
 };
-const std::vector<ReportSpec>& ReportSpecs();
+const std::vector<ReportEntry>& ReportEntries();
 
 }  // namespace vemoly::gui

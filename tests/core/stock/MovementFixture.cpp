@@ -12,19 +12,19 @@ void MovementTest::SetUp() {
     client = AddClient("NOVAK");
 }
 
-LotKey MovementTest::AddLot(const LotSpec& spec) {
+LotKey MovementTest::AddLot(const LotSpec& entry) {
     Db().BeginTrans();
     CSetVeci lots(Db());
     lots.Open("SELECT * FROM VECI WHERE 0");
     lots.AddNew();
-    lots.m_NAZEV = spec.name;
-    lots.m_KOD = spec.code;
-    lots.m_DATUM = spec.day;
-    lots.m_KOUPENO_KUSU = lots.m_ZUSTATEK = spec.count;
-    lots.m_CENA_CELKEM = spec.total;
-    lots.m_DOKLAD = spec.document;
-    lots.m_ID_VECI_VECI = spec.goodsId >= 0 ? spec.goodsId : TakeIdentifier(Db(), Counter::Goods);
-    lots.m_ID_VECI_NAKUP = spec.receipt >= 0 ? spec.receipt : TakeIdentifier(Db(), Counter::Receipt);
+    lots.m_NAZEV = entry.name;
+    lots.m_KOD = entry.code;
+    lots.m_DATUM = entry.day;
+    lots.m_KOUPENO_KUSU = lots.m_ZUSTATEK = entry.count;
+    lots.m_CENA_CELKEM = entry.total;
+    lots.m_DOKLAD = entry.document;
+    lots.m_ID_VECI_VECI = entry.goodsId >= 0 ? entry.goodsId : TakeIdentifier(Db(), Counter::Goods);
+    lots.m_ID_VECI_NAKUP = entry.receipt >= 0 ? entry.receipt : TakeIdentifier(Db(), Counter::Receipt);
     lots.m_ID_VECI_VEMOL = store;
     lots.Update();
     Db().CommitTrans();

@@ -25,7 +25,7 @@ class MovementTest : public DbTest {
 protected:
     void SetUp() override;
 
-    LotKey AddLot(const LotSpec& spec);
+    LotKey AddLot(const LotSpec& entry);
     LotKey AddLot(int32_t day, double count) {
         return AddLot(LotSpec{.day = day, .count = count, .total = count * 100});
     }
