@@ -29,7 +29,7 @@ CPageNovy::CPageNovy(AppServices& services, QWidget* parent)
       m_lookup(CardButton(texts::kLookupButton, this)),
       m_browse(CardButton(texts::kBrowseButton, this)),
       m_add(CardButton(texts::kAddButton, this)),
-      m_remove(CardButton(texts::kRemoveButton, this)),
+      m_remove(CardButton(texts::kReceiptRemoveButton, this)),
       m_saveNew(CardButton(texts::kSaveNewButton, this)),
       m_saveInto(CardButton(texts::kSaveIntoButton, this)),
       m_cancel(CardButton(texts::kCancelButton, this)),

@@ -29,7 +29,7 @@ CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
       m_lookup(CardButton(texts::kLookupButton, this)),
       m_browse(CardButton(texts::kBrowseButton, this)),
       m_add(CardButton(texts::kAddButton, this)),
-      m_remove(CardButton(texts::kRemoveButton, this)),
+      m_remove(CardButton(texts::kIssueRemoveButton, this)),
       m_chooseClient(CardButton(texts::kChooseClientButton, this)),
       m_newClient(CardButton(texts::kNewClientButton, this)),
       m_issue(CardButton(texts::kIssueButton, this)),
