@@ -79,10 +79,12 @@ private slots:
         QCOMPARE(frame.ShownView(), CMainFrame::ViewKind::Search);
         QCOMPARE(receipt->List()->topLevelItemCount(), 0);
         frame.RunCommand(CommandId::ViewInput);
+        QCOMPARE(frame.focusWidget(), Field(receipt, "code"));
 
         // "Nový..." on the issue card: the new client comes back into the client field.
         sheet->setCurrentIndex(1);
         QCOMPARE(sheet->currentIndex(), 1);
+        QCOMPARE(frame.focusWidget(), Field(issue, "code"));
         {
             ModalDriver driver({[](QWidget* form) {
                 auto* newClient = qobject_cast<CNewClientDlg*>(form);
