@@ -63,6 +63,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         card.OnShow();
 
+        QCOMPARE(Field(&card, "code")->nextInFocusChain(), test::ButtonWithText(&card, "OK"));
+        QCOMPARE(test::ButtonWithText(&card, "Nalistovat...")->nextInFocusChain(), Field(&card, "count"));
         QTest::keyClicks(Field(&card, "code"), "k1");
         QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
         QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));

@@ -56,6 +56,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         card.OnShow();
 
+        // Tab goes from the code to its lookup buttons and the mode, then down the fields.
+        QCOMPARE(Field(&card, "code")->nextInFocusChain(), test::ButtonWithText(&card, "OK"));
+        QCOMPARE(test::ButtonWithText(&card, "Nalistovat...")->nextInFocusChain(),
+                 static_cast<QWidget*>(card.findChild<QCheckBox*>()));
+        QCOMPARE(Field(&card, "note")->nextInFocusChain(), test::ButtonWithText(&card, "  Přidat"));
+
         // Enter walks the fields and adds the entry from the note.
         QVERIFY(Field(&card, "code")->hasFocus());
         QTest::keyClicks(Field(&card, "code"), "K1");

@@ -97,13 +97,8 @@ void CPageNovy::BuildLayout() {
     layout->addWidget(m_list, 1);
     layout->addLayout(saveButtons);
 
-    setTabOrder(m_code, m_name);
-    setTabOrder(m_name, m_price);
-    setTabOrder(m_price, m_count);
-    setTabOrder(m_count, m_document);
-    setTabOrder(m_document, m_date);
-    setTabOrder(m_date, m_note);
-    setTabOrder(m_note, m_add);
+    ChainTabOrder({m_code, m_lookup, m_browse, m_topUp, m_name, m_price, m_count, m_document, m_date, m_note,
+                   m_add, m_remove, m_list, m_saveNew, m_saveInto, m_cancel});
 }
 
 void CPageNovy::Connect() {

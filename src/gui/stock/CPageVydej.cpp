@@ -104,19 +104,8 @@ void CPageVydej::BuildLayout() {
     layout->addWidget(m_entries, 1);
     layout->addLayout(client);
 
-    setTabOrder(m_code, m_count);
-    setTabOrder(m_count, m_note);
-    setTabOrder(m_note, m_date);
-    setTabOrder(m_date, m_returnBy);
-    setTabOrder(m_returnBy, m_lots);
-    setTabOrder(m_lots, m_add);
-    setTabOrder(m_add, m_remove);
-    setTabOrder(m_remove, m_entries);
-    setTabOrder(m_entries, m_client);
-    setTabOrder(m_client, m_chooseClient);
-    setTabOrder(m_chooseClient, m_newClient);
-    setTabOrder(m_newClient, m_issue);
-    setTabOrder(m_issue, m_cancel);
+    ChainTabOrder({m_code, m_lookup, m_browse, m_count, m_note, m_date, m_returnBy, m_lots, m_add, m_remove,
+                   m_entries, m_client, m_chooseClient, m_newClient, m_issue, m_cancel});
 }
 
 void CPageVydej::Connect() {

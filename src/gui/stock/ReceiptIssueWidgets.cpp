@@ -41,6 +41,14 @@ QPushButton* CardButton(const char* text, QWidget* parent) {
     return button;
 }
 
+void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names) {
     int field = 0;
     for (const char* name : names) {

@@ -29,6 +29,9 @@ void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts);
 
 QPushButton* CardButton(const char* text, QWidget* parent);
 
+// Tab moves through `widgets` in the order given.
+void ChainTabOrder(std::initializer_list<QWidget*> widgets);
+
 // Gives each field widget the object name at its field number, for tests and styling.
 void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names);
 
