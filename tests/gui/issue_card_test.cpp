@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(services.ui.shown.back().kind, MsgKind::Question);
         QCOMPARE(List(&card, "entries")->topLevelItemCount(), 2);
 
-        QTest::mouseClick(test::ButtonWithText(&card, "Vydat"), Qt::LeftButton);
+        // Enter in the issue list presses the default button "Vydat".
+        QTest::keyClick(List(&card, "entries"), Qt::Key_Return);
         QCOMPARE(List(&card, "entries")->topLevelItemCount(), 0);
         QCOMPARE(services.printed.size(), size_t(1));
         QCOMPARE(services.printed[0].first, kPrintIssueSlip);

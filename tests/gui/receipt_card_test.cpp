@@ -110,8 +110,9 @@ private slots:
         QVERIFY(!card.LeaveCheck());
         QCOMPARE(card.List()->topLevelItemCount(), 2);
 
+        // Enter in the list presses the default button "Přidat".
         services.ui.answers = {MsgResult::Yes};
-        QTest::mouseClick(test::ButtonWithText(&card, "Přidat"), Qt::LeftButton);
+        QTest::keyClick(card.List(), Qt::Key_Return);
         QCOMPARE(services.ui.shown.back().text, std::string("Přejete si vytisknout příjemku?"));
         QCOMPARE(services.printed.size(), size_t(1));
         QCOMPARE(services.printed[0].first, kPrintReceiptSlip);
@@ -156,7 +157,8 @@ private slots:
         Type(&card, "document", "FA 1");
         QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
         QVERIFY(Field(&card, "document")->isReadOnly());
-        QTest::mouseClick(test::ButtonWithText(&card, "  Odebrat"), Qt::LeftButton);
+        // Enter presses the focused button.
+        QTest::keyClick(test::ButtonWithText(&card, "  Odebrat"), Qt::Key_Return);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(37)));
         QVERIFY(card.List()->hasFocus());
         card.List()->setCurrentItem(card.List()->topLevelItem(0));

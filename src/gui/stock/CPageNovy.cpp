@@ -123,6 +123,10 @@ void CPageNovy::Connect() {
     });
 }
 
+void CPageNovy::keyPressEvent(QKeyEvent* event) {
+    if (!PressDefaultOnEnter(event, m_saveNew)) CInputCard::keyPressEvent(event);
+}
+
 bool CPageNovy::Refused(const std::optional<Refusal>& refusal) {
     if (refusal) ShowRefusalAt(Services(), *refusal, m_fields);
     return refusal.has_value();

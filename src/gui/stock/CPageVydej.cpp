@@ -147,6 +147,10 @@ bool CPageVydej::eventFilter(QObject* watched, QEvent* event) {
     return CInputCard::eventFilter(watched, event);
 }
 
+void CPageVydej::keyPressEvent(QKeyEvent* event) {
+    if (!PressDefaultOnEnter(event, m_issue)) CInputCard::keyPressEvent(event);
+}
+
 bool CPageVydej::Refused(const std::optional<Refusal>& refusal) {
     if (refusal) ShowRefusalAt(Services(), *refusal, m_fields);
     return refusal.has_value();

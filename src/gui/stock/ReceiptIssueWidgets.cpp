@@ -37,8 +37,14 @@ void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts) {
 
 QPushButton* CardButton(const char* text, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);
     return button;
+}
+
+bool PressDefaultOnEnter(QKeyEvent* event, QPushButton* defaultButton) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    defaultButton->click();
+    return true;
 }
 
 void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
