@@ -194,6 +194,21 @@ private slots:
         QVERIFY(Field(&card, "document")->text().isEmpty());
     }
 
+    void topUpModeStartsAsTheSettingSays() {
+        test::FakeServices services;
+        services.settings.receiptMode = 1;
+        CPageNovy card(services);
+        auto* topUp = card.findChild<QCheckBox*>();
+        QVERIFY(topUp->isChecked());
+        QVERIFY(Field(&card, "name")->isReadOnly());
+        QVERIFY(test::ButtonWithText(&card, "Nalistovat...")->isEnabled());
+        topUp->click();
+        QVERIFY(!Field(&card, "name")->isReadOnly());
+        QVERIFY(!test::ButtonWithText(&card, "OK")->isEnabled());
+        card.ResetCard();
+        QVERIFY(topUp->isChecked());
+    }
+
     void browsingTopsUpAndAddingIntoAReceiptKeepsItsDateAndDocument() {
         test::FakeServices services;
         CPageNovy card(services);
