@@ -152,10 +152,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         Type(&card, "code", "K1");
         Type(&card, "name", "Kladivo");
-        Type(&card, "price", "1");
-        Type(&card, "count", "1");
         Type(&card, "document", "FA 1");
-        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        AddEntry(&card, "1", "1");
         QVERIFY(Field(&card, "document")->isReadOnly());
         // Enter presses the focused button.
         QTest::keyClick(test::ButtonWithText(&card, "  Odebrat"), Qt::Key_Return);
@@ -182,9 +180,7 @@ private slots:
         QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
         Type(&card, "code", "K9");
         Type(&card, "name", "Pila");
-        Type(&card, "price", "1");
-        Type(&card, "count", "1");
-        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        AddEntry(&card, "1", "1");
         QVERIFY(services.ui.shown.empty());
         QCOMPARE(card.List()->topLevelItemCount(), 1);
 
