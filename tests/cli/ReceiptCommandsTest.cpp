@@ -46,7 +46,7 @@ TEST_F(ReceiptCommandsTest, ReceiveIssueAndShowTheLots) {
         {"receive", "--date", "10.3.2007", "--doc", "FA 12", "K1;Kladivo;5;120;na dílnu", "K2;Pila;2,5;80"});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "1\n");
-    CliResult topUp = Run({"receive", "--date", "12.3.2007", "+k1;;3;100"});
+    CliResult topUp = Run({"receive", "--date", "12.3.2007", "+k1;;3;100", "K4;Šroub;10;1"});
     ASSERT_EQ(topUp.status, 0) << topUp.err;
     EXPECT_EQ(topUp.out, "2\n");
     CliResult into = Run({"receive", "--date", "1.1.2000", "--into", "1", "K3;Vrták;1;5"});

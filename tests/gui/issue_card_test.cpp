@@ -2,9 +2,12 @@
 
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
+#include "gui/codelists/ClientForms.h"
 #include "gui/stock/CPageVydej.h"
+#include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -60,6 +63,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         card.OnShow();
 
+        QCOMPARE(Field(&card, "code")->nextInFocusChain(), test::ButtonWithText(&card, "OK"));
+        QCOMPARE(test::ButtonWithText(&card, "Nalistovat...")->nextInFocusChain(), Field(&card, "count"));
         QTest::keyClicks(Field(&card, "code"), "k1");
         QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
         QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));
@@ -117,7 +122,8 @@ private slots:
         QCOMPARE(services.ui.shown.back().kind, MsgKind::Question);
         QCOMPARE(List(&card, "entries")->topLevelItemCount(), 2);
 
-        QTest::mouseClick(test::ButtonWithText(&card, "Vydat"), Qt::LeftButton);
+        // Enter in the issue list presses the default button "Vydat".
+        QTest::keyClick(List(&card, "entries"), Qt::Key_Return);
         QCOMPARE(List(&card, "entries")->topLevelItemCount(), 0);
         QCOMPARE(services.printed.size(), size_t(1));
         QCOMPARE(services.printed[0].first, kPrintIssueSlip);
@@ -139,6 +145,41 @@ private slots:
         QCOMPARE(vydej.m_POZNAMKA, std::string("na stavbu"));
         vydej.MoveNext();
         QVERIFY(vydej.IsEOF());
+    }
+
+    void choosersFillTheGoodsAndTheClient() {
+        test::FakeServices services;
+        AddStock(services);
+        CPageVydej card(services);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        {
+            test::ModalDriver driver({[](QWidget* form) {
+                auto* chooser = qobject_cast<CGoodsChooserDlg*>(form);
+                QVERIFY(chooser);
+                // Only goods with stock can be issued.
+                QVERIFY(chooser->NonZeroOnly()->isChecked());
+                QVERIFY(!chooser->NonZeroOnly()->isEnabled());
+                test::ClickButton(form, "OK");
+            }});
+            QTest::mouseClick(test::ButtonWithText(&card, "Nalistovat..."), Qt::LeftButton);
+        }
+        QCOMPARE(Field(&card, "code")->text(), QStringLiteral("K1"));
+        QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));
+        QCOMPARE(List(&card, "lots")->topLevelItemCount(), 2);
+        QCOMPARE(card.focusWidget(), Field(&card, "count"));
+        {
+            test::ModalDriver driver({[](QWidget* form) {
+                auto* chooser = qobject_cast<CChooseClientDlg*>(form);
+                QVERIFY(chooser);
+                QVERIFY(chooser->CurrentOnly()->isChecked());
+                chooser->List()->SelectFirst();
+                test::ClickButton(form, "OK");
+            }});
+            QTest::mouseClick(test::ButtonWithText(&card, "..."), Qt::LeftButton);
+        }
+        QCOMPARE(Field(&card, "client")->text(), QStringLiteral("NOV [Jan Novák]"));
+        QCOMPARE(card.focusWidget(), test::ButtonWithText(&card, "Vydat"));
     }
 };
 

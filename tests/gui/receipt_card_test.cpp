@@ -3,8 +3,11 @@
 
 #include "core/store/RecordSets.h"
 #include "gui/stock/CPageNovy.h"
+#include "gui/stock/GoodsForms.h"
+#include "gui/stock/MovementListForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -19,6 +22,29 @@ private:
         field->clear();
         QTest::keyClicks(field, text);
     }
+    static void AddEntry(QWidget* card, const QString& price, const QString& count) {
+        Type(card, "price", price);
+        Type(card, "count", count);
+        QTest::mouseClick(test::ButtonWithText(card, "  Přidat"), Qt::LeftButton);
+    }
+    // "    Přidat do..." with the receipt list showing March 2007 and its first receipt chosen.
+    static void SaveIntoFirstReceipt(QWidget* card) {
+        test::ModalDriver driver({[](QWidget* form) {
+            auto* list = qobject_cast<CMovementListDlg*>(form);
+            QVERIFY(list);
+            list->From()->setText("1.3.2007");
+            list->To()->setText("31.3.2007");
+            list->Fill();
+            QCOMPARE(list->List()->rowCount(), 1);
+            // The form's own "OK" comes after the one that refills the list.
+            QList<QPushButton*> oks;
+            for (QPushButton* button : form->findChildren<QPushButton*>())
+                if (button->text() == "OK") oks << button;
+            oks.last()->click();
+        }});
+        QTest::mouseClick(test::ButtonWithText(card, "    Přidat do..."), Qt::LeftButton);
+        QCOMPARE(driver.Pending(), size_t(0));
+    }
 
 private slots:
     void typesAddsAndSavesAReceipt() {
@@ -29,6 +55,12 @@ private slots:
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         card.OnShow();
+
+        // Tab goes from the code to its lookup buttons and the mode, then down the fields.
+        QCOMPARE(Field(&card, "code")->nextInFocusChain(), test::ButtonWithText(&card, "OK"));
+        QCOMPARE(test::ButtonWithText(&card, "Nalistovat...")->nextInFocusChain(),
+                 static_cast<QWidget*>(card.findChild<QCheckBox*>()));
+        QCOMPARE(Field(&card, "note")->nextInFocusChain(), test::ButtonWithText(&card, "  Přidat"));
 
         // Enter walks the fields and adds the entry from the note.
         QVERIFY(Field(&card, "code")->hasFocus());
@@ -78,8 +110,9 @@ private slots:
         QVERIFY(!card.LeaveCheck());
         QCOMPARE(card.List()->topLevelItemCount(), 2);
 
+        // Enter in the list presses the default button "Přidat".
         services.ui.answers = {MsgResult::Yes};
-        QTest::mouseClick(test::ButtonWithText(&card, "Přidat"), Qt::LeftButton);
+        QTest::keyClick(card.List(), Qt::Key_Return);
         QCOMPARE(services.ui.shown.back().text, std::string("Přejete si vytisknout příjemku?"));
         QCOMPARE(services.printed.size(), size_t(1));
         QCOMPARE(services.printed[0].first, kPrintReceiptSlip);
@@ -119,16 +152,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         Type(&card, "code", "K1");
         Type(&card, "name", "Kladivo");
-        Type(&card, "price", "1");
-        Type(&card, "count", "1");
         Type(&card, "document", "FA 1");
-        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        AddEntry(&card, "1", "1");
         QVERIFY(Field(&card, "document")->isReadOnly());
-        QTest::mouseClick(test::ButtonWithText(&card, " Odebrat"), Qt::LeftButton);
+        // Enter presses the focused button.
+        QTest::keyClick(test::ButtonWithText(&card, "  Odebrat"), Qt::Key_Return);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(37)));
         QVERIFY(card.List()->hasFocus());
         card.List()->setCurrentItem(card.List()->topLevelItem(0));
-        QTest::mouseClick(test::ButtonWithText(&card, " Odebrat"), Qt::LeftButton);
+        QTest::mouseClick(test::ButtonWithText(&card, "  Odebrat"), Qt::LeftButton);
         QCOMPARE(card.List()->topLevelItemCount(), 0);
         QVERIFY(!Field(&card, "document")->isReadOnly());
 
@@ -148,9 +180,7 @@ private slots:
         QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
         Type(&card, "code", "K9");
         Type(&card, "name", "Pila");
-        Type(&card, "price", "1");
-        Type(&card, "count", "1");
-        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        AddEntry(&card, "1", "1");
         QVERIFY(services.ui.shown.empty());
         QCOMPARE(card.List()->topLevelItemCount(), 1);
 
@@ -158,6 +188,73 @@ private slots:
         QVERIFY(card.LeaveCheck());
         QCOMPARE(card.List()->topLevelItemCount(), 0);
         QVERIFY(Field(&card, "document")->text().isEmpty());
+    }
+
+    void topUpModeStartsAsTheSettingSays() {
+        test::FakeServices services;
+        services.settings.receiptMode = 1;
+        CPageNovy card(services);
+        auto* topUp = card.findChild<QCheckBox*>();
+        QVERIFY(topUp->isChecked());
+        QVERIFY(Field(&card, "name")->isReadOnly());
+        QVERIFY(test::ButtonWithText(&card, "Nalistovat...")->isEnabled());
+        topUp->click();
+        QVERIFY(!Field(&card, "name")->isReadOnly());
+        QVERIFY(!test::ButtonWithText(&card, "OK")->isEnabled());
+        card.ResetCard();
+        QVERIFY(topUp->isChecked());
+    }
+
+    void browsingTopsUpAndAddingIntoAReceiptKeepsItsDateAndDocument() {
+        test::FakeServices services;
+        CPageNovy card(services);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        Type(&card, "code", "K1");
+        Type(&card, "name", "Kladivo");
+        Type(&card, "document", "FA 1");
+        Type(&card, "date", "10.3.2007");
+        AddEntry(&card, "10", "5");
+        QTest::mouseClick(test::ButtonWithText(&card, "Přidat"), Qt::LeftButton);
+        QCOMPARE(card.List()->topLevelItemCount(), 0);
+
+        // "Nalistovat..." in top-up mode picks the goods and looks it up.
+        QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
+        {
+            test::ModalDriver driver({[](QWidget* form) {
+                auto* chooser = qobject_cast<CGoodsChooserDlg*>(form);
+                QVERIFY(chooser);
+                QCOMPARE(chooser->List()->item(0, 0)->text(), QStringLiteral("K1"));
+                test::ClickButton(form, "OK");
+            }});
+            QTest::mouseClick(test::ButtonWithText(&card, "Nalistovat..."), Qt::LeftButton);
+        }
+        QCOMPARE(Field(&card, "code")->text(), QStringLiteral("K1"));
+        QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));
+        QCOMPARE(card.focusWidget(), Field(&card, "price"));
+        AddEntry(&card, "12", "1");
+        QCOMPARE(card.List()->topLevelItem(0)->text(5), QStringLiteral("Doplnění"));
+
+        // The goods already has a lot under that receipt: nothing is saved, the list stays.
+        SaveIntoFirstReceipt(&card);
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(144)));
+        QCOMPARE(card.List()->topLevelItemCount(), 1);
+
+        card.List()->setCurrentItem(card.List()->topLevelItem(0));
+        QTest::mouseClick(test::ButtonWithText(&card, "  Odebrat"), Qt::LeftButton);
+        Type(&card, "code", "K2");
+        Type(&card, "name", "Pila");
+        AddEntry(&card, "80", "2");
+        Type(&card, "date", "1.1.2008");
+        SaveIntoFirstReceipt(&card);
+        QCOMPARE(card.List()->topLevelItemCount(), 0);
+
+        CSetVeci veci(services.Doc().Db());
+        veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ?", {std::string("K2")});
+        QVERIFY(!veci.IsEOF());
+        QCOMPARE(veci.m_ID_VECI_NAKUP, 0);
+        QCOMPARE(veci.m_DATUM, 20070310);
+        QCOMPARE(veci.m_DOKLAD, std::string("FA 1"));
     }
 };
 

@@ -88,6 +88,7 @@ std::optional<Refusal> ReceiptCard::AddEntry(const ReceiptEntryInput& typed) {
     if (auto refusal = FindGoodsId(input.code, input.topUp, entry.goodsId)) return refusal;
     m_entries.insert(m_entries.begin(), entry);
     RememberEntry(entry);
+    ResetEntry();  // the lookup belonged to this entry only
     return std::nullopt;
 }
 

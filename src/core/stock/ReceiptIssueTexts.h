@@ -20,6 +20,7 @@ inline constexpr const char* kDocumentLabel = "&Doklad *";
 inline constexpr const char* kReceiptNoteLabel = "P&oznámka *";
 inline constexpr const char* kPurchaseDateLabel = "D&atum nákupu";
 inline constexpr const char* kReceiptListLabel = "Přidávané &zboží";
+inline constexpr const char* kReceiptRemoveButton = "  Odebrat";
 inline constexpr const char* kSaveNewButton = "Přidat";
 inline constexpr const char* kSaveIntoButton = "    Přidat do...";
 inline constexpr const char* kReceiptColumns[] = {"Kód", "Název", "Počet", "Cena kusu", "Poznámka", "Akce"};
@@ -39,6 +40,7 @@ inline constexpr const char* kIssueListLabel = "Vydávané &zboží";
 inline constexpr const char* kClientLabel = "&Vydat klientovi";
 inline constexpr const char* kChooseClientButton = "...";
 inline constexpr const char* kNewClientButton = "Nový...";
+inline constexpr const char* kIssueRemoveButton = " Odebrat";
 inline constexpr const char* kIssueButton = "Vydat";
 inline constexpr const char* kLotColumns[] = {"Koupeno dne", "Doklad", "Na vemolě ks.", "Cena kusu",
                                               "Poznámka k nákupu"};
@@ -51,7 +53,6 @@ inline constexpr const char* kNameLabel = "&Název";
 inline constexpr const char* kLookupButton = "OK";
 inline constexpr const char* kBrowseButton = "Nalistovat...";
 inline constexpr const char* kAddButton = "  Přidat";
-inline constexpr const char* kRemoveButton = " Odebrat";
 inline constexpr const char* kCancelButton = "Storno";
 
 // Command line

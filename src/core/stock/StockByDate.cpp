@@ -1,6 +1,8 @@
 #include "core/stock/StockByDate.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace vemoly {
@@ -30,38 +32,41 @@ void AddIssueLine(LotHistory& history, int32_t day, double stillOut, double issu
     if (lastReturn >= 1) history.events.push_back({std::max(day, lastReturn), issued - stillOut, false});
 }
 
+// Runs `select`, whose three placeholders take the lot's store, goods id and receipt, limited
+// to the days up to `lastDay` when given, in day order.
+void QueryLot(Database& db, std::string select, const LotKey& lot, std::optional<int32_t> lastDay,
+              const std::function<void(const Statement&)>& row) {
+    SqlParams params{lot.store, lot.goodsId, lot.receipt};
+    if (lastDay) {
+        select += " AND DATUM <= ?";
+        params.emplace_back(*lastDay);
+    }
+    db.Query(select + " ORDER BY DATUM", params, row);
+}
+
 // The lot's issue lines up to `lastDay` (all of them when nullopt), noting the distinct
 // issue days after `askedDay`.
 void LoadIssueLines(Database& db, const LotKey& lot, std::optional<int32_t> lastDay, int32_t askedDay,
                     LotHistory& history) {
-    std::string sql =
+    QueryLot(
+        db,
         "SELECT DATUM, POCET, POCET_ORIG, POSLEDNI_VRACENI FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? AND "
-        "ID_VYDEJ_VECI = ? AND ID_VYDEJ_NAKUP = ?";
-    SqlParams params{lot.store, lot.goodsId, lot.receipt};
-    if (lastDay) {
-        sql += " AND DATUM <= ?";
-        params.emplace_back(*lastDay);
-    }
-    db.Query(sql + " ORDER BY DATUM", params, [&](const Statement& row) {
-        int32_t day = row.ColumnInt(0);
-        AddIssueLine(history, day, row.ColumnDouble(1), row.ColumnDouble(2), row.ColumnInt(3));
-        if (day > askedDay && (history.laterIssueDays.empty() || history.laterIssueDays.back() != day))
-            history.laterIssueDays.push_back(day);
-    });
+        "ID_VYDEJ_VECI = ? AND ID_VYDEJ_NAKUP = ?",
+        lot, lastDay, [&](const Statement& row) {
+            int32_t day = row.ColumnInt(0);
+            AddIssueLine(history, day, row.ColumnDouble(1), row.ColumnDouble(2), row.ColumnInt(3));
+            if (day > askedDay && (history.laterIssueDays.empty() || history.laterIssueDays.back() != day))
+                history.laterIssueDays.push_back(day);
+        });
 }
 
 void LoadPurchases(Database& db, const LotKey& lot, std::optional<int32_t> lastDay, LotHistory& history) {
-    std::string sql =
-        "SELECT DATUM, KOUPENO_KUSU FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND ID_VECI_NAKUP "
-        "= ?";
-    SqlParams params{lot.store, lot.goodsId, lot.receipt};
-    if (lastDay) {
-        sql += " AND DATUM <= ?";
-        params.emplace_back(*lastDay);
-    }
-    db.Query(sql, params, [&](const Statement& row) {
-        history.events.push_back({row.ColumnInt(0), row.ColumnDouble(1), true});
-    });
+    QueryLot(db,
+             "SELECT DATUM, KOUPENO_KUSU FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND "
+             "ID_VECI_NAKUP = ?",
+             lot, lastDay, [&](const Statement& row) {
+                 history.events.push_back({row.ColumnInt(0), row.ColumnDouble(1), true});
+             });
 }
 
 void SortEvents(LotHistory& history) {

@@ -29,7 +29,7 @@ CPageNovy::CPageNovy(AppServices& services, QWidget* parent)
       m_lookup(CardButton(texts::kLookupButton, this)),
       m_browse(CardButton(texts::kBrowseButton, this)),
       m_add(CardButton(texts::kAddButton, this)),
-      m_remove(CardButton(texts::kRemoveButton, this)),
+      m_remove(CardButton(texts::kReceiptRemoveButton, this)),
       m_saveNew(CardButton(texts::kSaveNewButton, this)),
       m_saveInto(CardButton(texts::kSaveIntoButton, this)),
       m_cancel(CardButton(texts::kCancelButton, this)),
@@ -45,6 +45,7 @@ CPageNovy::CPageNovy(AppServices& services, QWidget* parent)
     m_saveNew->setDefault(true);
     for (CQVEdit* typed : {m_price, m_count, m_date}) typed->setMaximumWidth(120);
     NameFields(m_fields, {"", "code", "name", "price", "count", "document", "note", "date", "list"});
+    ShadeReadOnlyFields(this);
     BuildLayout();
     Connect();
     FullReset();
@@ -97,13 +98,8 @@ void CPageNovy::BuildLayout() {
     layout->addWidget(m_list, 1);
     layout->addLayout(saveButtons);
 
-    setTabOrder(m_code, m_name);
-    setTabOrder(m_name, m_price);
-    setTabOrder(m_price, m_count);
-    setTabOrder(m_count, m_document);
-    setTabOrder(m_document, m_date);
-    setTabOrder(m_date, m_note);
-    setTabOrder(m_note, m_add);
+    ChainTabOrder({m_code, m_lookup, m_browse, m_topUp, m_name, m_price, m_count, m_document, m_date, m_note,
+                   m_add, m_remove, m_list, m_saveNew, m_saveInto, m_cancel});
 }
 
 void CPageNovy::Connect() {
@@ -126,6 +122,10 @@ void CPageNovy::Connect() {
         m_card.SortBy(static_cast<ReceiptColumn>(column));
         FillList();
     });
+}
+
+void CPageNovy::keyPressEvent(QKeyEvent* event) {
+    if (!PressDefaultOnEnter(event, m_saveNew)) CInputCard::keyPressEvent(event);
 }
 
 bool CPageNovy::Refused(const std::optional<Refusal>& refusal) {

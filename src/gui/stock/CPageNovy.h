@@ -28,6 +28,9 @@ public:
     // For tests and the main window's look.
     QTreeWidget* List() const { return m_list; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildLayout();
     void Connect();

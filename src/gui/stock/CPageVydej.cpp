@@ -29,7 +29,7 @@ CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
       m_lookup(CardButton(texts::kLookupButton, this)),
       m_browse(CardButton(texts::kBrowseButton, this)),
       m_add(CardButton(texts::kAddButton, this)),
-      m_remove(CardButton(texts::kRemoveButton, this)),
+      m_remove(CardButton(texts::kIssueRemoveButton, this)),
       m_chooseClient(CardButton(texts::kChooseClientButton, this)),
       m_newClient(CardButton(texts::kNewClientButton, this)),
       m_issue(CardButton(texts::kIssueButton, this)),
@@ -53,6 +53,7 @@ CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
     NameFields(m_fields, {"", "code", "count", "name", "note", "date", "returnBy", "lots", "client"});
     m_entries->setObjectName("entries");
     m_lots->installEventFilter(this);
+    ShadeReadOnlyFields(this);
     BuildLayout();
     Connect();
     FullReset();
@@ -104,19 +105,8 @@ void CPageVydej::BuildLayout() {
     layout->addWidget(m_entries, 1);
     layout->addLayout(client);
 
-    setTabOrder(m_code, m_count);
-    setTabOrder(m_count, m_note);
-    setTabOrder(m_note, m_date);
-    setTabOrder(m_date, m_returnBy);
-    setTabOrder(m_returnBy, m_lots);
-    setTabOrder(m_lots, m_add);
-    setTabOrder(m_add, m_remove);
-    setTabOrder(m_remove, m_entries);
-    setTabOrder(m_entries, m_client);
-    setTabOrder(m_client, m_chooseClient);
-    setTabOrder(m_chooseClient, m_newClient);
-    setTabOrder(m_newClient, m_issue);
-    setTabOrder(m_issue, m_cancel);
+    ChainTabOrder({m_code, m_lookup, m_browse, m_count, m_note, m_date, m_returnBy, m_lots, m_add, m_remove,
+                   m_entries, m_client, m_chooseClient, m_newClient, m_issue, m_cancel});
 }
 
 void CPageVydej::Connect() {
@@ -156,6 +146,10 @@ bool CPageVydej::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return CInputCard::eventFilter(watched, event);
+}
+
+void CPageVydej::keyPressEvent(QKeyEvent* event) {
+    if (!PressDefaultOnEnter(event, m_issue)) CInputCard::keyPressEvent(event);
 }
 
 bool CPageVydej::Refused(const std::optional<Refusal>& refusal) {

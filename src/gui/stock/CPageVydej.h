@@ -24,6 +24,7 @@ public:
     void OnClientNotice(const ClientNotice& notice) override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

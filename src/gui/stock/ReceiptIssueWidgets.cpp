@@ -37,8 +37,26 @@ void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts) {
 
 QPushButton* CardButton(const char* text, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);
     return button;
+}
+
+bool PressDefaultOnEnter(QKeyEvent* event, QPushButton* defaultButton) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    defaultButton->click();
+    return true;
+}
+
+void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void ShadeReadOnlyFields(QWidget* card) {
+    card->setStyleSheet(QStringLiteral("QLineEdit:read-only { background: palette(window); }"));
 }
 
 void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names) {

@@ -2,6 +2,7 @@
 // Pieces that the receipt and issue cards share: their report-style lists and the slip
 // after a save.
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -27,7 +28,18 @@ QTreeWidget* MakeCardList(QWidget* parent, std::initializer_list<ListColumn> col
 // Adds a row of texts for the core row of the same position, aligned as the columns are.
 void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts);
 
+// A button that Enter presses while it has the focus.
 QPushButton* CardButton(const char* text, QWidget* parent);
+// Enter that reaches the card from a widget without its own use for it (a list, the check
+// box) presses the card's default button; answers whether it did.
+bool PressDefaultOnEnter(QKeyEvent* event, QPushButton* defaultButton);
+
+// Tab moves through `widgets` in the order given.
+void ChainTabOrder(std::initializer_list<QWidget*> widgets);
+
+// Read-only fields of the card (the shared document or issue date, a looked-up name) take
+// the window's colour, so that they do not look as if they could be typed into.
+void ShadeReadOnlyFields(QWidget* card);
 
 // Gives each field widget the object name at its field number, for tests and styling.
 void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names);

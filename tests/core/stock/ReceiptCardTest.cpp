@@ -104,6 +104,8 @@ TEST_F(ReceiptCardTest, LookupFillsTheNameAndGuardsTheCode) {
     // The looked-up code is the stored one; typing another after the lookup is refused.
     EXPECT_EQ(MessageOf(Add("vrtak", "Vrták", "1", "1", true)), 145);
     EXPECT_EQ(MessageOf(Add("Vrtak", "Vrták", "1", "1", true)), 0);
+    // The lookup belonged to that entry: the next one may have any code.
+    EXPECT_EQ(MessageOf(Add("Pila", "Pila", "1", "1")), 0);
 }
 
 TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
