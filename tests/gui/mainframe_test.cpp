@@ -160,6 +160,26 @@ private slots:
         QCOMPARE(card->List()->topLevelItemCount(), 0);
     }
 
+    void closingWithUnsavedEntriesAsksFirst() {
+        RunningProgram program;
+        auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
+        for (auto [field, text] :
+             {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
+            card->findChild<CQVEdit*>(field)->setText(text);
+        ClickButton(card, "  Přidat");
+        {
+            ModalDriver driver({PressInBox("&Ne")});
+            program.frame->RunCommand(CommandId::Exit);
+        }
+        QVERIFY(program.frame->isVisible());
+        QCOMPARE(card->List()->topLevelItemCount(), 1);
+        {
+            ModalDriver driver({PressInBox("&Ano")});
+            program.frame->RunCommand(CommandId::Exit);
+        }
+        QVERIFY(!program.frame->isVisible());
+    }
+
     void editCommandsOnTheFocusedField() {
         RunningProgram program;
         auto* field = new QLineEdit(program.frame->InputView()->ActiveCard());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -370,7 +371,20 @@ void CMainFrame::SetFrameEnabled(bool enabled) {
     }
 }
 
-void CMainFrame::EndProgram() { close(); }
+void CMainFrame::EndProgram() {
+    m_ending = true;
+    close();
+}
+
+// Closing the window by the user's choice is leaving the input view: a card with unsaved
+// entries asks first, so that nothing typed is lost by a slip of the mouse.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_ending && m_shown == ViewKind::Input && m_views.count(ViewKind::Input) && !InputView()->LeaveView()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 // ---- Views
 

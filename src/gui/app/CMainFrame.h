@@ -74,6 +74,7 @@ private:
     QWidget* FindOrCreateView(ViewKind kind);
     void SetFrameEnabled(bool enabled);
     void EndProgram();
+    void closeEvent(QCloseEvent* event) override;
 
     void SetActiveStore(const StoreEntry& store);
     bool OpenStoreFromTable(bool useDefault);
@@ -106,6 +107,7 @@ private:
     QLabel* m_scrollLock = nullptr;
     QTimer m_refreshTimer;
     QPrinter m_printer;
+    bool m_ending = false;  // the program ends by its own decision, without asking
 };
 
 }  // namespace vemoly::gui
