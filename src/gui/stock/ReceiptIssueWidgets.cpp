@@ -14,13 +14,13 @@ QTreeWidget* MakeCardList(QWidget* parent, std::initializer_list<ListColumn> col
     list->setAllColumnsShowFocus(true);
     list->setColumnCount(static_cast<int>(columns.size()));
     QStringList titles;
-    int column = 0;
-    for (const ListColumn& spec : columns) {
-        titles << QString::fromUtf8(spec.title);
-        list->setColumnWidth(column, spec.width);
-        if (spec.rightAligned)
-            list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        ++column;
+    int index = 0;
+    for (const ListColumn& column : columns) {
+        titles << QString::fromUtf8(column.title);
+        list->setColumnWidth(index, column.width);
+        if (column.rightAligned)
+            list->headerItem()->setTextAlignment(index, Qt::AlignRight | Qt::AlignVCenter);
+        ++index;
     }
     list->setHeaderLabels(titles);
     list->header()->setSectionsClickable(true);
