@@ -12,7 +12,7 @@ namespace vemoly::gui {
 namespace {
 
 // On an X display the server keeps the lock-key indicators, whether or not a keyboard
-// with lights is attached (remote and virtual sessions included).
+// with lights is attached (remote and virtual desktops included).
 std::optional<LockKeyState> ReadXkbIndicators() {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 != nullptr ? x11->display() : nullptr;
