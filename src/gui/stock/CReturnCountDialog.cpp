@@ -9,9 +9,8 @@
 namespace vemoly::gui {
 namespace {
 
-QLineEdit* ReadOnly(const std::string& text, QWidget* parent) {
-    auto* field = new QLineEdit(Qs(text), parent);
-    field->setReadOnly(true);
+QWidget* ReadOnly(const std::string& text, QWidget* parent) {
+    QWidget* field = ReadOnlyField(parent, Qs(text));
     field->setFocusPolicy(Qt::NoFocus);
     return field;
 }

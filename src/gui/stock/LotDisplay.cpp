@@ -14,12 +14,6 @@ namespace {
 
 using namespace lookup_texts;
 
-QLineEdit* ReadOnlyField(QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setReadOnly(true);
-    return field;
-}
-
 }  // namespace
 
 CLotDisplay::CLotDisplay(AppServices& services, QWidget* parent) : QWidget(parent), m_services(services) {

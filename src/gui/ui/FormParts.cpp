@@ -20,6 +20,13 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
+CQVEdit* ReadOnlyField(QWidget* parent, const QString& text) {
+    auto* field = new CQVEdit(parent);
+    field->setText(text);
+    field->setReadOnly(true);
+    return field;
+}
+
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
     auto* row = new QHBoxLayout;
     row->addStretch();

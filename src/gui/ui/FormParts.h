@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/ui/Messages.h"
+#include "gui/ui/CQVEdit.h"
 
 namespace vemoly::gui {
 
@@ -25,6 +26,8 @@ inline QString Qs(const std::string& text) { return QString::fromStdString(text)
 QLabel* Heading(const char* text, QWidget* parent);
 // A label whose access key focuses `buddy`.
 QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent);
+// A field that only shows a value.
+CQVEdit* ReadOnlyField(QWidget* parent, const QString& text = {});
 // Buttons in a row, pushed to the right.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 // A button labelled "OK" that is not the form's default, for a step inside a form.
