@@ -86,7 +86,14 @@ std::string Statement::ColumnText(int column) const {
     return text ? std::string(text, sqlite3_column_bytes(m_stmt, column)) : std::string();
 }
 
-Database::~Database() { Close(); }
+Database::~Database() {
+    // A rollback that fails while the program ends leaves the file as SQLite's journal
+    // restores it; there is nobody left to tell.
+    try {
+        Close();
+    } catch (...) {
+    }
+}
 
 void Database::Open(const std::string& path) {
     assert(m_db == nullptr);
