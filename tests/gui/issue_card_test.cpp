@@ -16,7 +16,7 @@ class IssueCardTest : public QObject {
     Q_OBJECT
 private:
     static CQVEdit* Field(QWidget* card, const char* name) { return card->findChild<CQVEdit*>(name); }
-    static QTreeWidget* List(QWidget* card, const char* name) { return card->findChild<QTreeWidget*>(name); }
+    static CListTable* List(QWidget* card, const char* name) { return card->findChild<CListTable*>(name); }
 
     // Two lots of K1 and the current client NOV, written straight into the tables.
     static void AddStock(test::FakeServices& services) {
@@ -52,25 +52,31 @@ private:
         db.CommitTrans();
     }
 
+    // Shows the card and resets it, as opening its page does.
+    static bool ShowCard(CPageVydej& card) {
+        card.resize(720, 600);
+        card.show();
+        if (!QTest::qWaitForWindowExposed(&card)) return false;
+        card.OnShow();
+        return true;
+    }
+
 private slots:
     void looksUpAddsAndIssuesToAClient() {
         test::FakeServices services;
         services.settings.issueSlip = static_cast<int32_t>(SlipPrinting::Automatic);
         AddStock(services);
         CPageVydej card(services);
-        card.resize(720, 600);
-        card.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&card));
-        card.OnShow();
+        QVERIFY(ShowCard(card));
 
         QCOMPARE(Field(&card, "code")->nextInFocusChain(), test::ButtonWithText(&card, "OK"));
         QCOMPARE(test::ButtonWithText(&card, "Nalistovat...")->nextInFocusChain(), Field(&card, "count"));
         QTest::keyClicks(Field(&card, "code"), "k1");
         QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
         QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));
-        QCOMPARE(List(&card, "lots")->topLevelItemCount(), 2);
-        QCOMPARE(List(&card, "lots")->topLevelItem(0)->text(0), QStringLiteral(" 5. 3.2007"));
-        QCOMPARE(List(&card, "lots")->topLevelItem(0)->text(3), QStringLiteral("10.00"));
+        QCOMPARE(List(&card, "lots")->rowCount(), 2);
+        QCOMPARE(List(&card, "lots")->item(0, 0)->text(), QStringLiteral(" 5. 3.2007"));
+        QCOMPARE(List(&card, "lots")->item(0, 3)->text(), QStringLiteral("10.00"));
         QVERIFY(Field(&card, "count")->hasFocus());
         test::GrabIfAsked(&card, "issue-card-lots");
         QTest::keyClicks(Field(&card, "count"), "2");
@@ -85,21 +91,21 @@ private slots:
         // Enter in the lot list adds the entry from its selected (first) row.
         QVERIFY(List(&card, "lots")->hasFocus());
         QTest::keyClick(List(&card, "lots"), Qt::Key_Return);
-        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 1);
-        QCOMPARE(List(&card, "entries")->topLevelItem(0)->text(5), QStringLiteral(" 1. 4.2007"));
+        QCOMPARE(List(&card, "entries")->rowCount(), 1);
+        QCOMPARE(List(&card, "entries")->item(0, 5)->text(), QStringLiteral(" 1. 4.2007"));
         QVERIFY(Field(&card, "date")->isReadOnly());
-        QCOMPARE(List(&card, "lots")->topLevelItemCount(), 0);
+        QCOMPARE(List(&card, "lots")->rowCount(), 0);
 
         // The same lot twice is refused; the other lot is welcome.
         QTest::keyClicks(Field(&card, "code"), "K1");
         QTest::mouseClick(test::ButtonWithText(&card, "OK"), Qt::LeftButton);
-        List(&card, "lots")->setCurrentItem(List(&card, "lots")->topLevelItem(0));
+        List(&card, "lots")->setCurrentCell(0, 0);
         QTest::keyClicks(Field(&card, "count"), "1");
         QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(50)));
-        List(&card, "lots")->setCurrentItem(List(&card, "lots")->topLevelItem(1));
+        List(&card, "lots")->setCurrentCell(1, 0);
         QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
-        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 2);
+        QCOMPARE(List(&card, "entries")->rowCount(), 2);
 
         // Enter in the client field finds the client; an unknown code changes nothing.
         QTest::keyClicks(Field(&card, "client"), "XX");
@@ -120,11 +126,11 @@ private slots:
         services.ui.answers = {MsgResult::No};
         QVERIFY(!card.LeaveCheck());
         QCOMPARE(services.ui.shown.back().kind, MsgKind::Question);
-        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 2);
+        QCOMPARE(List(&card, "entries")->rowCount(), 2);
 
         // Enter in the issue list presses the default button "Vydat".
         QTest::keyClick(List(&card, "entries"), Qt::Key_Return);
-        QCOMPARE(List(&card, "entries")->topLevelItemCount(), 0);
+        QCOMPARE(List(&card, "entries")->rowCount(), 0);
         QCOMPARE(services.printed.size(), size_t(1));
         QCOMPARE(services.printed[0].first, kPrintIssueSlip);
         QVERIFY(Field(&card, "client")->text().isEmpty());
@@ -147,6 +153,46 @@ private slots:
         QVERIFY(vydej.IsEOF());
     }
 
+    // The card keeps the order of its lots and entries: a header click sorts the card's rows,
+    // and a row leads to the lot it shows whatever the order.
+    void headerClickSortsTheLotsAndDoubleClicksAddAndRemove() {
+        test::FakeServices services;
+        AddStock(services);
+        CPageVydej card(services);
+        QVERIFY(ShowCard(card));
+        CListTable* lots = List(&card, "lots");
+        CListTable* entries = List(&card, "entries");
+        // A real double-click begins with the press of a single click.
+        auto doubleClickFirstRow = [](CListTable* list) {
+            QPoint center = list->visualItemRect(list->item(0, 0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
+        };
+        auto lookUp = [&] {
+            QTest::keyClicks(Field(&card, "code"), "K1");
+            QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
+        };
+
+        lookUp();
+        QCOMPARE(lots->item(0, 1)->text(), QStringLiteral("FA 5"));
+        test::ClickHeader(lots, 0);
+        QCOMPARE(lots->item(0, 1)->text(), QStringLiteral("FA 4"));
+        QTest::keyClicks(Field(&card, "count"), "1");
+        doubleClickFirstRow(lots);
+        QCOMPARE(entries->rowCount(), 1);
+
+        // The lot added is FA 4: taken again it is refused.
+        lookUp();
+        QCOMPARE(lots->item(1, 1)->text(), QStringLiteral("FA 4"));
+        QTest::keyClicks(Field(&card, "count"), "1");
+        lots->setCurrentCell(1, 0);
+        QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(50)));
+
+        doubleClickFirstRow(entries);
+        QCOMPARE(entries->rowCount(), 0);
+    }
+
     void choosersFillTheGoodsAndTheClient() {
         test::FakeServices services;
         AddStock(services);
@@ -166,7 +212,7 @@ private slots:
         }
         QCOMPARE(Field(&card, "code")->text(), QStringLiteral("K1"));
         QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));
-        QCOMPARE(List(&card, "lots")->topLevelItemCount(), 2);
+        QCOMPARE(List(&card, "lots")->rowCount(), 2);
         QCOMPARE(card.focusWidget(), Field(&card, "count"));
         {
             test::ModalDriver driver({[](QWidget* form) {

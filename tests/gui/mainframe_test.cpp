@@ -142,7 +142,7 @@ private slots:
              {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
             card->findChild<CQVEdit*>(field)->setText(text);
         ClickButton(card, "  Přidat");
-        QCOMPARE(card->List()->topLevelItemCount(), 1);
+        QCOMPARE(card->List()->rowCount(), 1);
 
         QStringList questions;
         {
@@ -151,13 +151,13 @@ private slots:
         }
         QCOMPARE(questions.size(), 1);
         QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Input);
-        QCOMPARE(card->List()->topLevelItemCount(), 1);
+        QCOMPARE(card->List()->rowCount(), 1);
         {
             ModalDriver driver({PressInBox("&Ano", &questions)});
             program.frame->RunCommand(CommandId::ViewSearch);
         }
         QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Search);
-        QCOMPARE(card->List()->topLevelItemCount(), 0);
+        QCOMPARE(card->List()->rowCount(), 0);
     }
 
     void closingWithUnsavedEntriesAsksFirst() {
@@ -172,7 +172,7 @@ private slots:
             program.frame->RunCommand(CommandId::Exit);
         }
         QVERIFY(program.frame->isVisible());
-        QCOMPARE(card->List()->topLevelItemCount(), 1);
+        QCOMPARE(card->List()->rowCount(), 1);
         {
             ModalDriver driver({PressInBox("&Ano")});
             program.frame->RunCommand(CommandId::Exit);

@@ -1,4 +1,3 @@
-#include <QHeaderView>
 #include <QtTest>
 
 #include "core/store/RecordSets.h"
@@ -79,9 +78,9 @@ private slots:
         QTest::keyClick(Field(&card, "date"), Qt::Key_Return);
         Field(&card, "note")->insert(QStringLiteral("do dílny"));  // key clicks are ASCII only
         QTest::keyClick(Field(&card, "note"), Qt::Key_Return);
-        QCOMPARE(card.List()->topLevelItemCount(), 1);
-        QCOMPARE(card.List()->topLevelItem(0)->text(2), QStringLiteral("4.00"));
-        QCOMPARE(card.List()->topLevelItem(0)->text(5), QStringLiteral("Nové"));
+        QCOMPARE(card.List()->rowCount(), 1);
+        QCOMPARE(card.List()->item(0, 2)->text(), QStringLiteral("4.00"));
+        QCOMPARE(card.List()->item(0, 5)->text(), QStringLiteral("Nové"));
         QVERIFY(Field(&card, "document")->isReadOnly());
         QVERIFY(Field(&card, "code")->hasFocus());
         QVERIFY(Field(&card, "code")->text().isEmpty());
@@ -99,16 +98,15 @@ private slots:
         QVERIFY(Field(&card, "count")->hasFocus());
         Type(&card, "count", "2");
         QTest::mouseClick(test::ButtonWithText(&card, "  Přidat"), Qt::LeftButton);
-        QCOMPARE(card.List()->topLevelItemCount(), 2);
+        QCOMPARE(card.List()->rowCount(), 2);
         test::GrabIfAsked(&card, "receipt-card");
         // A click on "Kód" sorts by code; saving then goes from the top row down.
-        QHeaderView* header = card.List()->header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 5, 5));
-        QCOMPARE(card.List()->topLevelItem(0)->text(0), QStringLiteral("K1"));
+        test::ClickHeader(card.List(), 0);
+        QCOMPARE(card.List()->item(0, 0)->text(), QStringLiteral("K1"));
 
         services.ui.answers = {MsgResult::No};
         QVERIFY(!card.LeaveCheck());
-        QCOMPARE(card.List()->topLevelItemCount(), 2);
+        QCOMPARE(card.List()->rowCount(), 2);
 
         // Enter in the list presses the default button "Přidat".
         services.ui.answers = {MsgResult::Yes};
@@ -116,7 +114,7 @@ private slots:
         QCOMPARE(services.ui.shown.back().text, std::string("Přejete si vytisknout příjemku?"));
         QCOMPARE(services.printed.size(), size_t(1));
         QCOMPARE(services.printed[0].first, kPrintReceiptSlip);
-        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QCOMPARE(card.List()->rowCount(), 0);
         QVERIFY(!Field(&card, "document")->isReadOnly());
 
         CSetVeci veci(services.Doc().Db());
@@ -159,9 +157,9 @@ private slots:
         QTest::keyClick(test::ButtonWithText(&card, "  Odebrat"), Qt::Key_Return);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(37)));
         QVERIFY(card.List()->hasFocus());
-        card.List()->setCurrentItem(card.List()->topLevelItem(0));
+        card.List()->setCurrentCell(0, 0);
         QTest::mouseClick(test::ButtonWithText(&card, "  Odebrat"), Qt::LeftButton);
-        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QCOMPARE(card.List()->rowCount(), 0);
         QVERIFY(!Field(&card, "document")->isReadOnly());
 
         // A code looked up in top-up mode does not hold once the mode is switched back.
@@ -182,11 +180,11 @@ private slots:
         Type(&card, "name", "Pila");
         AddEntry(&card, "1", "1");
         QVERIFY(services.ui.shown.empty());
-        QCOMPARE(card.List()->topLevelItemCount(), 1);
+        QCOMPARE(card.List()->rowCount(), 1);
 
         services.ui.answers = {MsgResult::Yes};
         QVERIFY(card.LeaveCheck());
-        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QCOMPARE(card.List()->rowCount(), 0);
         QVERIFY(Field(&card, "document")->text().isEmpty());
     }
 
@@ -216,7 +214,7 @@ private slots:
         Type(&card, "date", "10.3.2007");
         AddEntry(&card, "10", "5");
         QTest::mouseClick(test::ButtonWithText(&card, "Přidat"), Qt::LeftButton);
-        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QCOMPARE(card.List()->rowCount(), 0);
 
         // "Nalistovat..." in top-up mode picks the goods and looks it up.
         QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
@@ -233,21 +231,21 @@ private slots:
         QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));
         QCOMPARE(card.focusWidget(), Field(&card, "price"));
         AddEntry(&card, "12", "1");
-        QCOMPARE(card.List()->topLevelItem(0)->text(5), QStringLiteral("Doplnění"));
+        QCOMPARE(card.List()->item(0, 5)->text(), QStringLiteral("Doplnění"));
 
         // The goods already has a lot under that receipt: nothing is saved, the list stays.
         SaveIntoFirstReceipt(&card);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(144)));
-        QCOMPARE(card.List()->topLevelItemCount(), 1);
+        QCOMPARE(card.List()->rowCount(), 1);
 
-        card.List()->setCurrentItem(card.List()->topLevelItem(0));
+        card.List()->setCurrentCell(0, 0);
         QTest::mouseClick(test::ButtonWithText(&card, "  Odebrat"), Qt::LeftButton);
         Type(&card, "code", "K2");
         Type(&card, "name", "Pila");
         AddEntry(&card, "80", "2");
         Type(&card, "date", "1.1.2008");
         SaveIntoFirstReceipt(&card);
-        QCOMPARE(card.List()->topLevelItemCount(), 0);
+        QCOMPARE(card.List()->rowCount(), 0);
 
         CSetVeci veci(services.Doc().Db());
         veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ?", {std::string("K2")});

@@ -48,7 +48,7 @@ private slots:
         Field(receipt, "count")->setText("2");
         Field(receipt, "document")->setText("FA 1");
         test::ButtonWithText(receipt, "  Přidat")->click();
-        QCOMPARE(receipt->List()->topLevelItemCount(), 1);
+        QCOMPARE(receipt->List()->rowCount(), 1);
         for (const char* name : {"code", "name", "price", "count", "document"}) {
             Field(receipt, name)->setFocus();
             frame.RefreshCommands();
@@ -70,14 +70,14 @@ private slots:
             sheet->setCurrentIndex(1);
         }
         QCOMPARE(sheet->currentIndex(), 0);
-        QCOMPARE(receipt->List()->topLevelItemCount(), 1);
+        QCOMPARE(receipt->List()->rowCount(), 1);
         {
             ModalDriver driver({PressInBox("&Ano", &boxes)});
             frame.RunCommand(CommandId::ViewSearch);
         }
         QCOMPARE(boxes, QStringList(2, QString::fromUtf8(texts::kReceiptLeaveQuestion)));
         QCOMPARE(frame.ShownView(), CMainFrame::ViewKind::Search);
-        QCOMPARE(receipt->List()->topLevelItemCount(), 0);
+        QCOMPARE(receipt->List()->rowCount(), 0);
         frame.RunCommand(CommandId::ViewInput);
         QCOMPARE(frame.focusWidget(), Field(receipt, "code"));
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "core/stock/ReceiptIssueTexts.h"
@@ -33,12 +32,12 @@ CPageNovy::CPageNovy(AppServices& services, QWidget* parent)
       m_saveNew(CardButton(texts::kSaveNewButton, this)),
       m_saveInto(CardButton(texts::kSaveIntoButton, this)),
       m_cancel(CardButton(texts::kCancelButton, this)),
-      m_list(MakeCardList(this, {{texts::kReceiptColumns[0], 70},
-                                 {texts::kReceiptColumns[1], 170},
-                                 {texts::kReceiptColumns[2], 70, true},
-                                 {texts::kReceiptColumns[3], 70, true},
-                                 {texts::kReceiptColumns[4], 145},
-                                 {texts::kReceiptColumns[5], 70}})),
+      m_list(MakeCardList(this, {{Qs(texts::kReceiptColumns[0]), 70},
+                                 {Qs(texts::kReceiptColumns[1]), 170},
+                                 {Qs(texts::kReceiptColumns[2]), 70, true},
+                                 {Qs(texts::kReceiptColumns[3]), 70, true},
+                                 {Qs(texts::kReceiptColumns[4]), 145},
+                                 {Qs(texts::kReceiptColumns[5]), 70}})),
       m_fields{{kReceiptCode, m_code},   {kReceiptName, m_name},         {kReceiptPrice, m_price},
                {kReceiptCount, m_count}, {kReceiptDocument, m_document}, {kReceiptNote, m_note},
                {kReceiptDate, m_date},   {kReceiptList, m_list}} {
@@ -118,7 +117,7 @@ void CPageNovy::Connect() {
     connect(m_saveNew, &QPushButton::clicked, this, &CPageNovy::OnSaveNew);
     connect(m_saveInto, &QPushButton::clicked, this, &CPageNovy::OnSaveInto);
     connect(m_cancel, &QPushButton::clicked, this, &CPageNovy::FullReset);
-    connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    connect(m_list, &CListTable::OrderRequested, this, [this](int column) {
         m_card.SortBy(static_cast<ReceiptColumn>(column));
         FillList();
     });
@@ -189,7 +188,7 @@ void CPageNovy::OnAdd() {
 }
 
 void CPageNovy::OnRemove() {
-    if (Refused(m_card.RemoveEntry(SelectedRow(m_list)))) return;
+    if (Refused(m_card.RemoveEntry(SelectedCoreRow(m_list)))) return;
     FillList();
     m_document->setReadOnly(!m_card.Entries().empty());
 }
@@ -214,10 +213,12 @@ void CPageNovy::AfterSave(const SaveOutcome& outcome) {
 }
 
 void CPageNovy::FillList() {
-    m_list->clear();
+    m_list->Clear();
+    int row = 0;
     for (const PolozkaPrijmu& entry : m_card.Entries()) {
-        AddListRow(m_list, {entry.code, entry.name, FormatAmount(entry.count), FormatAmount(entry.price),
-                            entry.note, entry.goodsId == -1 ? texts::kActionNew : texts::kActionTopUp});
+        m_list->AddRow(row++, {TextCell(entry.code), TextCell(entry.name), AmountCell(entry.count),
+                               AmountCell(entry.price), TextCell(entry.note),
+                               TextCell(entry.goodsId == -1 ? texts::kActionNew : texts::kActionTopUp)});
     }
 }
 

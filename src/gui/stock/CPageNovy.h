@@ -4,11 +4,11 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <map>
 
 #include "core/stock/ReceiptCard.h"
 #include "gui/stock/CInputCard.h"
+#include "gui/ui/CListTable.h"
 #include "gui/ui/CQVEdit.h"
 
 namespace vemoly::gui {
@@ -26,7 +26,7 @@ public:
     void InsertFieldHistory() override;
 
     // For tests and the main window's look.
-    QTreeWidget* List() const { return m_list; }
+    CListTable* List() const { return m_list; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,7 +67,7 @@ private:
     QPushButton* m_saveNew;
     QPushButton* m_saveInto;
     QPushButton* m_cancel;
-    QTreeWidget* m_list;
+    CListTable* m_list;
     std::map<int, QWidget*> m_fields;  // by ReceiptField
 };
 

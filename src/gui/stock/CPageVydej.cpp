@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -34,17 +33,17 @@ CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
       m_newClient(CardButton(texts::kNewClientButton, this)),
       m_issue(CardButton(texts::kIssueButton, this)),
       m_cancel(CardButton(texts::kCancelButton, this)),
-      m_lots(MakeCardList(this, {{texts::kLotColumns[0], 90},
-                                 {texts::kLotColumns[1], 110},
-                                 {texts::kLotColumns[2], 90, true},
-                                 {texts::kLotColumns[3], 80, true},
-                                 {texts::kLotColumns[4], 200}})),
-      m_entries(MakeCardList(this, {{texts::kIssueColumns[0], 70},
-                                    {texts::kIssueColumns[1], 160},
-                                    {texts::kIssueColumns[2], 70, true},
-                                    {texts::kIssueColumns[3], 70, true},
-                                    {texts::kIssueColumns[4], 150},
-                                    {texts::kIssueColumns[5], 80}})),
+      m_lots(MakeCardList(this, {{Qs(texts::kLotColumns[0]), 90},
+                                 {Qs(texts::kLotColumns[1]), 110},
+                                 {Qs(texts::kLotColumns[2]), 90, true},
+                                 {Qs(texts::kLotColumns[3]), 80, true},
+                                 {Qs(texts::kLotColumns[4]), 200}})),
+      m_entries(MakeCardList(this, {{Qs(texts::kIssueColumns[0]), 70},
+                                    {Qs(texts::kIssueColumns[1]), 160},
+                                    {Qs(texts::kIssueColumns[2]), 70, true},
+                                    {Qs(texts::kIssueColumns[3]), 70, true},
+                                    {Qs(texts::kIssueColumns[4]), 150},
+                                    {Qs(texts::kIssueColumns[5]), 80}})),
       m_fields{{kIssueCode, m_code}, {kIssueCount, m_count},  {kIssueName, m_name},
                {kIssueNote, m_note}, {kIssueDate, m_date},    {kIssueReturnBy, m_returnBy},
                {kIssueLots, m_lots}, {kIssueClient, m_client}} {
@@ -122,16 +121,16 @@ void CPageVydej::Connect() {
     connect(m_newClient, &QPushButton::clicked, this,
             [this] { Services().RunCommand(CommandId::NewClient); });
     connect(m_add, &QPushButton::clicked, this, &CPageVydej::OnAdd);
-    connect(m_lots, &QTreeWidget::itemDoubleClicked, this, &CPageVydej::OnAdd);
+    connect(m_lots, &CListTable::RowActivated, this, &CPageVydej::OnAdd);
     connect(m_remove, &QPushButton::clicked, this, &CPageVydej::OnRemove);
-    connect(m_entries, &QTreeWidget::itemDoubleClicked, this, &CPageVydej::OnRemove);
+    connect(m_entries, &CListTable::RowActivated, this, &CPageVydej::OnRemove);
     connect(m_issue, &QPushButton::clicked, this, &CPageVydej::OnSave);
     connect(m_cancel, &QPushButton::clicked, this, &CPageVydej::FullReset);
-    connect(m_lots->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    connect(m_lots, &CListTable::OrderRequested, this, [this](int column) {
         m_card.SortLots(static_cast<LotColumn>(column));
         FillLots();
     });
-    connect(m_entries->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    connect(m_entries, &CListTable::OrderRequested, this, [this](int column) {
         m_card.SortEntries(static_cast<IssueColumn>(column));
         FillEntries();
     });
@@ -210,19 +209,19 @@ void CPageVydej::OnNoteCompleted() {
 
 void CPageVydej::FocusLots() {
     m_lots->setFocus();
-    if (m_lots->topLevelItemCount() > 0) m_lots->setCurrentItem(m_lots->topLevelItem(0));
+    m_lots->SelectFirst();
 }
 
 void CPageVydej::OnAdd() {
     IssueEntryInput input{m_count->Text(), m_note->Text(), m_date->Text(), m_returnBy->Text(),
-                          SelectedRow(m_lots)};
+                          SelectedCoreRow(m_lots)};
     if (Refused(m_card.AddEntry(input))) return;
     FillEntries();
     EntryReset();
 }
 
 void CPageVydej::OnRemove() {
-    if (Refused(m_card.RemoveEntry(SelectedRow(m_entries)))) return;
+    if (Refused(m_card.RemoveEntry(SelectedCoreRow(m_entries)))) return;
     FillEntries();
     m_date->setReadOnly(m_card.DateLocked());
 }
@@ -239,17 +238,21 @@ void CPageVydej::OnSave() {
 }
 
 void CPageVydej::FillLots() {
-    m_lots->clear();
-    for (const IssueLot& lot : m_card.Lots())
-        AddListRow(m_lots, {DisplayDate(lot.date), lot.document, FormatAmount(lot.remaining),
-                            FormatAmount(lot.price), lot.note});
+    m_lots->Clear();
+    int row = 0;
+    for (const IssueLot& lot : m_card.Lots()) {
+        m_lots->AddRow(row++, {DateCell(lot.date), TextCell(lot.document), AmountCell(lot.remaining),
+                               AmountCell(lot.price), TextCell(lot.note)});
+    }
 }
 
 void CPageVydej::FillEntries() {
-    m_entries->clear();
+    m_entries->Clear();
+    int row = 0;
     for (const PolozkaVydeje& entry : m_card.Entries()) {
-        AddListRow(m_entries, {entry.code, entry.name, FormatAmount(entry.count), FormatAmount(entry.price),
-                               entry.note, entry.returnBy > 0 ? DisplayDate(entry.returnBy) : ""});
+        m_entries->AddRow(row++, {TextCell(entry.code), TextCell(entry.name), AmountCell(entry.count),
+                                  AmountCell(entry.price), TextCell(entry.note),
+                                  entry.returnBy > 0 ? DateCell(entry.returnBy) : TextCell("")});
     }
 }
 

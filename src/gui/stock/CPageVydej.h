@@ -3,11 +3,11 @@
 // issue number.
 
 #include <QPushButton>
-#include <QTreeWidget>
 #include <map>
 
 #include "core/stock/IssueCard.h"
 #include "gui/stock/CInputCard.h"
+#include "gui/ui/CListTable.h"
 #include "gui/ui/CQVEdit.h"
 
 namespace vemoly::gui {
@@ -61,8 +61,8 @@ private:
     QPushButton* m_newClient;
     QPushButton* m_issue;
     QPushButton* m_cancel;
-    QTreeWidget* m_lots;
-    QTreeWidget* m_entries;
+    CListTable* m_lots;
+    CListTable* m_entries;
     std::map<int, QWidget*> m_fields;  // by IssueField
 };
 

@@ -1,38 +1,19 @@
 #include "gui/stock/ReceiptIssueWidgets.h"
 
-#include <QHeaderView>
-
 #include "core/stock/CardSave.h"
 
 namespace vemoly::gui {
 
-QTreeWidget* MakeCardList(QWidget* parent, std::initializer_list<ListColumn> columns) {
-    auto* list = new QTreeWidget(parent);
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setAllColumnsShowFocus(true);
-    list->setColumnCount(static_cast<int>(columns.size()));
-    QStringList titles;
-    int index = 0;
-    for (const ListColumn& column : columns) {
-        titles << QString::fromUtf8(column.title);
-        list->setColumnWidth(index, column.width);
-        if (column.rightAligned)
-            list->headerItem()->setTextAlignment(index, Qt::AlignRight | Qt::AlignVCenter);
-        ++index;
-    }
-    list->setHeaderLabels(titles);
-    list->header()->setSectionsClickable(true);
-    list->header()->setStretchLastSection(true);
+CListTable* MakeCardList(QWidget* parent, const std::vector<CListTable::Column>& columns) {
+    auto* list = new CListTable(columns, false, parent);
+    list->LeaveOrderToForm();
     return list;
 }
 
-void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts) {
-    AppendRow(list, texts, static_cast<size_t>(list->topLevelItemCount()));
-    QTreeWidgetItem* item = list->topLevelItem(list->topLevelItemCount() - 1);
-    for (int column = 0; column < static_cast<int>(texts.size()); ++column)
-        item->setTextAlignment(column, Qt::Alignment(list->headerItem()->textAlignment(column)));
+std::optional<size_t> SelectedCoreRow(const CListTable* list) {
+    std::optional<int> key = list->CurrentKey();
+    if (!key) return std::nullopt;
+    return static_cast<size_t>(*key);
 }
 
 QPushButton* CardButton(const char* text, QWidget* parent) {

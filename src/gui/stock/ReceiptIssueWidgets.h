@@ -5,28 +5,25 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ui/Messages.h"
 #include "gui/app/AppServices.h"
-#include "gui/stock/MovementWidgets.h"
+#include "gui/ui/CListTable.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 
-struct ListColumn {
-    const char* title;
-    int width;
-    bool rightAligned = false;
-};
-
-// A full-row, single-selection list whose header clicks report the column.
-QTreeWidget* MakeCardList(QWidget* parent, std::initializer_list<ListColumn> columns);
-// Adds a row of texts for the core row of the same position, aligned as the columns are.
-void AddListRow(QTreeWidget* list, const std::vector<std::string>& texts);
+// A single-selection list whose rows keep the order of the card's core rows: a header click
+// only reports the column, the card sorts its rows and fills the list again with each row
+// keyed by its core index.
+CListTable* MakeCardList(QWidget* parent, const std::vector<CListTable::Column>& columns);
+// The core row of the selected list row.
+std::optional<size_t> SelectedCoreRow(const CListTable* list);
 
 // A button that Enter presses while it has the focus.
 QPushButton* CardButton(const char* text, QWidget* parent);

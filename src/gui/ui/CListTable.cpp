@@ -45,8 +45,13 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     int width = 2 * frameWidth();
     for (const Column& column : columns) width += column.width;
     setMinimumWidth(width);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { sortItems(column, Qt::AscendingOrder); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (m_sortsItself) {
+            sortItems(column, Qt::AscendingOrder);
+        } else {
+            emit OrderRequested(column);
+        }
+    });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (QTableWidgetItem* first = item(row, 0)) emit RowActivated(first->data(kKeyRole).toInt());
     });

@@ -2,7 +2,8 @@
 // The report-style list of the forms: whole rows selected, grid lines, columns of fixed
 // widths, and sorting by a click on a column header (ascending; texts in the locale's order,
 // numbers and dates by value). Each row carries a key that leads back to the form's data
-// whatever the sorting did to the rows.
+// whatever the sorting did to the rows. A form whose data keeps its own order (the rows are
+// saved from the top) takes the header clicks over and refills the list.
 
 #include <QString>
 #include <QTableWidget>
@@ -34,15 +35,20 @@ public:
     std::optional<int> CurrentKey() const;
     std::vector<int> SelectedKeys() const;
     void SelectFirst();
+    // From now on a header click leaves the rows as they are and emits OrderRequested.
+    void LeaveOrderToForm() { m_sortsItself = false; }
     bool HasSelection() const { return !selectedItems().isEmpty(); }
 
 signals:
     // A row was double-clicked.
     void RowActivated(int key);
     void SelectionChanged();
+    // A column header was clicked on a list that leaves its order to the form.
+    void OrderRequested(int column);
 
 private:
     std::vector<bool> m_alignRight;
+    bool m_sortsItself = true;
 };
 
 // Numbers and dates as the forms show them, sorted by value.

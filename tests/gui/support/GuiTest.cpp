@@ -1,7 +1,9 @@
 #include "support/GuiTest.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QTest>
 
 namespace vemoly::test {
 
@@ -20,6 +22,11 @@ QPushButton* ButtonWithText(QWidget* parent, const QString& text) {
     for (QPushButton* button : parent->findChildren<QPushButton*>())
         if (button->text() == text) return button;
     return nullptr;
+}
+
+void ClickHeader(QTableView* list, int column) {
+    QHeaderView* header = list->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(column) + 5, 5));
 }
 
 }  // namespace vemoly::test

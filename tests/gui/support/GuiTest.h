@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QString>
+#include <QTableView>
 #include <QWidget>
 
 namespace vemoly::test {
@@ -12,5 +13,8 @@ void GrabIfAsked(QWidget* widget, const QString& name);
 
 // The push button under `parent` whose caption is `text` (access-key ampersands included).
 QPushButton* ButtonWithText(QWidget* parent, const QString& text);
+
+// Clicks the header of `column` as the mouse does.
+void ClickHeader(QTableView* list, int column);
 
 }  // namespace vemoly::test
