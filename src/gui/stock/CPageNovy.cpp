@@ -44,7 +44,6 @@ CPageNovy::CPageNovy(AppServices& services, QWidget* parent)
     m_saveNew->setDefault(true);
     for (CQVEdit* typed : {m_price, m_count, m_date}) typed->setMaximumWidth(120);
     NameFields(m_fields, {"", "code", "name", "price", "count", "document", "note", "date", "list"});
-    ShadeReadOnlyFields(this);
     BuildLayout();
     Connect();
     FullReset();

@@ -52,7 +52,6 @@ CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
     NameFields(m_fields, {"", "code", "count", "name", "note", "date", "returnBy", "lots", "client"});
     m_entries->setObjectName("entries");
     m_lots->installEventFilter(this);
-    ShadeReadOnlyFields(this);
     BuildLayout();
     Connect();
     FullReset();

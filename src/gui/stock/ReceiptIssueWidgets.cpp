@@ -36,10 +36,6 @@ void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
     }
 }
 
-void ShadeReadOnlyFields(QWidget* card) {
-    card->setStyleSheet(QStringLiteral("QLineEdit:read-only { background: palette(window); }"));
-}
-
 void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names) {
     int field = 0;
     for (const char* name : names) {

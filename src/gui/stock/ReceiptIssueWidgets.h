@@ -34,10 +34,6 @@ bool PressDefaultOnEnter(QKeyEvent* event, QPushButton* defaultButton);
 // Tab moves through `widgets` in the order given.
 void ChainTabOrder(std::initializer_list<QWidget*> widgets);
 
-// Read-only fields of the card (the shared document or issue date, a looked-up name) take
-// the window's colour, so that they do not look as if they could be typed into.
-void ShadeReadOnlyFields(QWidget* card);
-
 // Gives each field widget the object name at its field number, for tests and styling.
 void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names);
 
