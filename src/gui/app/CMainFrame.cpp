@@ -26,6 +26,7 @@
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
 #include "gui/stock/StockCommands.h"
+#include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 namespace {
@@ -33,7 +34,6 @@ namespace {
 constexpr int kMainHelpTopic = 6;
 constexpr int kRefreshMs = 250;
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
 
 unsigned MaskOf(CMainFrame::ViewKind kind) {
     switch (kind) {
@@ -57,7 +57,7 @@ QWidget* CreateSearchPlaceholder() {
     auto* page = new QWidget;
     page->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(Text(texts::kSearchViewTitle), page);
+    auto* title = new QLabel(Qs(texts::kSearchViewTitle), page);
     title->setAlignment(Qt::AlignCenter);
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.5);
@@ -69,7 +69,7 @@ QWidget* CreateSearchPlaceholder() {
 QLabel* Indicator(QWidget* parent, const char* text) {
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(Text(text)) + 12);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(Qs(text)) + 12);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     return label;
@@ -84,7 +84,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
       m_ui(this),
       m_stack(new QStackedWidget(this)) {
     EnsureShellResources();
-    setWindowTitle(Text(texts::kStartTitle));
+    setWindowTitle(Qs(texts::kStartTitle));
     QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     WindowRect placement = PlaceMainWindow(screen.width(), screen.height());
     resize(placement.width, placement.height);
@@ -111,8 +111,8 @@ CMainFrame::~CMainFrame() { delete CHelpWindow::Instance(); }
 // ---- Menu, toolbar, status bar
 
 QAction* CMainFrame::CreateAction(const CommandEntry& entry) {
-    auto* action = new QAction(Text(entry.text), this);
-    if (entry.prompt != nullptr) action->setStatusTip(Text(entry.prompt));
+    auto* action = new QAction(Qs(entry.text), this);
+    if (entry.prompt != nullptr) action->setStatusTip(Qs(entry.prompt));
     if (entry.shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
     if (entry.icon != nullptr)
         action->setIcon(QIcon(QStringLiteral(":/icons/") + QString::fromLatin1(entry.icon)));
@@ -138,7 +138,7 @@ void CMainFrame::BuildMenus() {
         m_actions[checkable]->setCheckable(true);
     }
     auto menu = [this](QMenu* parent, const char* title) {
-        QMenu* created = parent ? parent->addMenu(Text(title)) : menuBar()->addMenu(Text(title));
+        QMenu* created = parent ? parent->addMenu(Qs(title)) : menuBar()->addMenu(Qs(title));
         connect(created, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommands);
         return created;
     };
@@ -186,19 +186,19 @@ void CMainFrame::BuildMenus() {
 void CMainFrame::AddReportMenus(QMenu* view) {
     // The reports arrive with the report views; until then their commands stay greyed.
     std::map<ReportLevel, QMenu*> submenus = {
-        {ReportLevel::Detailed, view->addMenu(Text(texts::kMenuDetailed))},
-        {ReportLevel::Standard, view->addMenu(Text(texts::kMenuStandard))},
-        {ReportLevel::Brief, view->addMenu(Text(texts::kMenuBrief))}};
+        {ReportLevel::Detailed, view->addMenu(Qs(texts::kMenuDetailed))},
+        {ReportLevel::Standard, view->addMenu(Qs(texts::kMenuStandard))},
+        {ReportLevel::Brief, view->addMenu(Qs(texts::kMenuBrief))}};
     for (const ReportEntry& entry : ReportEntries()) {
-        auto* action = submenus[entry.level]->addAction(Text(entry.text));
-        if (entry.prompt != nullptr) action->setStatusTip(Text(entry.prompt));
+        auto* action = submenus[entry.level]->addAction(Qs(entry.text));
+        if (entry.prompt != nullptr) action->setStatusTip(Qs(entry.prompt));
         action->setEnabled(false);
         m_reportActions.push_back(action);
     }
 }
 
 void CMainFrame::BuildToolbar() {
-    m_toolbar = addToolBar(Text(texts::kToolbar));
+    m_toolbar = addToolBar(Qs(texts::kToolbar));
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setIconSize(QSize(32, 32));
     for (CommandId id : ToolbarCommands()) {
@@ -218,17 +218,17 @@ void CMainFrame::BuildStatusBar() {
     for (QLabel* indicator : {m_capsLock, m_numLock, m_scrollLock}) bar->addPermanentWidget(indicator);
     // The message pane falls back to "Připraven" whenever no prompt is shown.
     connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& message) {
-        if (message.isEmpty()) bar->showMessage(Text(texts::kReady));
+        if (message.isEmpty()) bar->showMessage(Qs(texts::kReady));
     });
-    bar->showMessage(Text(texts::kReady));
+    bar->showMessage(Qs(texts::kReady));
     UpdateLockKeys();
 }
 
 void CMainFrame::UpdateLockKeys() {
     LockKeyState keys = ReadLockKeys();
-    m_capsLock->setText(keys.caps ? Text(texts::kCapsLock) : QString());
-    m_numLock->setText(keys.num ? Text(texts::kNumLock) : QString());
-    m_scrollLock->setText(keys.scroll ? Text(texts::kScrollLock) : QString());
+    m_capsLock->setText(keys.caps ? Qs(texts::kCapsLock) : QString());
+    m_numLock->setText(keys.num ? Qs(texts::kNumLock) : QString());
+    m_scrollLock->setText(keys.scroll ? Qs(texts::kScrollLock) : QString());
 }
 
 // ---- Commands

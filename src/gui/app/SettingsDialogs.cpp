@@ -10,11 +10,10 @@
 
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/ShellTexts.h"
+#include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 namespace {
-
-QString Text(const char* text) { return QString::fromUtf8(text); }
 
 CQVEdit* PasswordEdit(QWidget* parent, size_t length) {
     auto* edit = new CQVEdit(parent, static_cast<int>(length));
@@ -40,26 +39,26 @@ void InstallSettingsHelp(QDialog* form) {
 
 CDlgDokonceniInstalace::CDlgDokonceniInstalace(Interaction& ui, QWidget* parent)
     : QDialog(parent), m_ui(ui), m_nameEdit(new CQVEdit(this, static_cast<int>(kUserNameLength))) {
-    setWindowTitle(Text(texts::kInstallTitle));
+    setWindowTitle(Qs(texts::kInstallTitle));
     InstallSettingsHelp(this);
     auto* layout = new QVBoxLayout(this);
-    auto* welcome = new QLabel(Text(texts::kInstallLine1), this);
+    auto* welcome = new QLabel(Qs(texts::kInstallLine1), this);
     QFont bold = welcome->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     welcome->setFont(bold);
     layout->addWidget(welcome);
     layout->addSpacing(8);
-    layout->addWidget(new QLabel(Text(texts::kInstallLine2), this));
-    layout->addWidget(new QLabel(Text(texts::kInstallLine3), this));
+    layout->addWidget(new QLabel(Qs(texts::kInstallLine2), this));
+    layout->addWidget(new QLabel(Qs(texts::kInstallLine3), this));
     layout->addSpacing(8);
     auto* nameRow = new QFormLayout;
-    auto* nameLabel = new QLabel(Text(texts::kName), this);
+    auto* nameLabel = new QLabel(Qs(texts::kName), this);
     nameLabel->setBuddy(m_nameEdit);
     nameRow->addRow(nameLabel, m_nameEdit);
     layout->addLayout(nameRow);
-    auto* ok = new QPushButton(Text(texts::kOk), this);
-    auto* cancel = new QPushButton(Text(texts::kCancel), this);
+    auto* ok = new QPushButton(Qs(texts::kOk), this);
+    auto* cancel = new QPushButton(Qs(texts::kCancel), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_nameEdit, &CQVEdit::Completed, this, &QDialog::accept);
@@ -77,10 +76,10 @@ void CDlgDokonceniInstalace::accept() {
 
 CDlgNastaveni::CDlgNastaveni(Mode mode, SettingsForm& form, Interaction& ui, QWidget* parent)
     : QDialog(parent), m_mode(mode), m_form(form), m_ui(ui) {
-    setWindowTitle(Text(texts::kSettingsTitle));
+    setWindowTitle(Qs(texts::kSettingsTitle));
     InstallSettingsHelp(this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Text(texts::kSettingsHeading), this));
+    layout->addWidget(new QLabel(Qs(texts::kSettingsHeading), this));
     BuildSecurity(layout);
 
     auto* choices = new QGridLayout;
@@ -98,13 +97,13 @@ CDlgNastaveni::CDlgNastaveni(Mode mode, SettingsForm& form, Interaction& ui, QWi
     layout->addLayout(choices);
     if (m_mode == Mode::Settings) BuildDefaultStore(layout);
 
-    auto* ok = new QPushButton(Text(texts::kOk), this);
+    auto* ok = new QPushButton(Qs(texts::kOk), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     if (m_mode == Mode::FirstStart) {
         layout->addLayout(ButtonRow({ok}));
     } else {
-        auto* original = new QPushButton(Text(texts::kOriginal), this);
-        auto* cancel = new QPushButton(Text(texts::kCancel), this);
+        auto* original = new QPushButton(Qs(texts::kOriginal), this);
+        auto* cancel = new QPushButton(Qs(texts::kCancel), this);
         connect(original, &QPushButton::clicked, this, [this] {
             Handle([this] {
                 m_form.RestoreOriginal();
@@ -121,14 +120,14 @@ CDlgNastaveni::CDlgNastaveni(Mode mode, SettingsForm& form, Interaction& ui, QWi
 }
 
 void CDlgNastaveni::BuildSecurity(QLayout* layout) {
-    auto* group = new QGroupBox(Text(texts::kSecurity), this);
+    auto* group = new QGroupBox(Qs(texts::kSecurity), this);
     auto* grid = new QGridLayout(group);
-    m_passwordAtStart = new QCheckBox(Text(texts::kPasswordAtStart), group);
-    m_allowLock = new QCheckBox(Text(texts::kAllowLock), group);
+    m_passwordAtStart = new QCheckBox(Qs(texts::kPasswordAtStart), group);
+    m_allowLock = new QCheckBox(Qs(texts::kAllowLock), group);
     grid->addWidget(m_passwordAtStart, 0, 0, 1, 3);
     grid->addWidget(m_allowLock, 1, 0, 1, 3);
     auto addField = [&](int row, const char* label, CQVEdit* edit) {
-        auto* caption = new QLabel(Text(label), group);
+        auto* caption = new QLabel(Qs(label), group);
         caption->setBuddy(edit);
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
@@ -136,7 +135,7 @@ void CDlgNastaveni::BuildSecurity(QLayout* layout) {
     // Created top to bottom, which is also the tab order.
     if (m_mode == Mode::Settings) {
         m_present = PasswordEdit(group, kPasswordFieldLength);
-        m_change = new QPushButton(Text(texts::kChange), group);
+        m_change = new QPushButton(Qs(texts::kChange), group);
     }
     m_new = PasswordEdit(group, kPasswordFieldLength);
     m_copy = PasswordEdit(group, kPasswordFieldLength);
@@ -165,12 +164,12 @@ void CDlgNastaveni::BuildSecurity(QLayout* layout) {
 
 QButtonGroup* CDlgNastaveni::AddChoices(QLayout* layout, const char* title,
                                         std::initializer_list<const char*> choices) {
-    auto* box = new QGroupBox(Text(title), this);
+    auto* box = new QGroupBox(Qs(title), this);
     auto* column = new QVBoxLayout(box);
     auto* group = new QButtonGroup(box);
     int id = 0;
     for (const char* choice : choices) {
-        auto* radio = new QRadioButton(Text(choice), box);
+        auto* radio = new QRadioButton(Qs(choice), box);
         group->addButton(radio, id++);
         column->addWidget(radio);
     }
@@ -179,10 +178,10 @@ QButtonGroup* CDlgNastaveni::AddChoices(QLayout* layout, const char* title,
 }
 
 void CDlgNastaveni::BuildDefaultStore(QLayout* layout) {
-    auto* box = new QGroupBox(Text(texts::kDefaultStore), this);
+    auto* box = new QGroupBox(Qs(texts::kDefaultStore), this);
     auto* grid = new QGridLayout(box);
-    m_noDefault = new QRadioButton(Text(texts::kNoDefault), box);
-    m_defaultFromList = new QRadioButton(Text(texts::kDefaultFromList), box);
+    m_noDefault = new QRadioButton(Qs(texts::kNoDefault), box);
+    m_defaultFromList = new QRadioButton(Qs(texts::kDefaultFromList), box);
     m_stores = new QComboBox(box);
     for (const StoreEntry& store : m_form.Stores())
         m_stores->addItem(QString::fromStdString(store.name), store.id);
@@ -246,7 +245,7 @@ void CDlgNastaveni::ShowState() {
         m_present->SetText(state.presentPassword);
         m_present->setEnabled(enabling.presentPassword);
         m_change->setEnabled(enabling.change);
-        m_change->setText(Text(state.changeMode ? texts::kChangeBack : texts::kChange));
+        m_change->setText(Qs(state.changeMode ? texts::kChangeBack : texts::kChange));
     }
     auto check = [](QButtonGroup* group, int id) {
         if (QAbstractButton* button = group->button(id)) button->setChecked(true);
@@ -299,18 +298,18 @@ CDlgKontrolaIdentity::CDlgKontrolaIdentity(Mode mode, const Settings& settings, 
       m_settings(settings),
       m_ui(ui),
       m_password(PasswordEdit(this, kIdentityFieldLength)) {
-    setWindowTitle(Text(texts::kIdentityTitle));
+    setWindowTitle(Qs(texts::kIdentityTitle));
     InstallSettingsHelp(this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Text(texts::kIdentityHeading), this));
+    layout->addWidget(new QLabel(Qs(texts::kIdentityHeading), this));
     auto* row = new QFormLayout;
-    auto* label = new QLabel(Text(texts::kPassword), this);
+    auto* label = new QLabel(Qs(texts::kPassword), this);
     label->setBuddy(m_password);
     row->addRow(label, m_password);
     layout->addLayout(row);
-    auto* ok = new QPushButton(Text(texts::kOk), this);
+    auto* ok = new QPushButton(Qs(texts::kOk), this);
     auto* leave =
-        new QPushButton(Text(mode == Mode::Start ? texts::kIdentityCancel : texts::kIdentityEnd), this);
+        new QPushButton(Qs(mode == Mode::Start ? texts::kIdentityCancel : texts::kIdentityEnd), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(leave, &QPushButton::clicked, this, [this] {
         if (m_mode == Mode::Start) {

@@ -10,16 +10,15 @@
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 namespace {
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
-
 // A labelled text field of a store form.
 CQVEdit* AddField(QFormLayout* form, QWidget* parent, const char* caption) {
     auto* edit = new CQVEdit(parent, static_cast<int>(kStoreTextLength));
-    auto* label = new QLabel(Text(caption), parent);
+    auto* label = new QLabel(Qs(caption), parent);
     label->setBuddy(edit);
     form->addRow(label, edit);
     return edit;
@@ -28,7 +27,7 @@ CQVEdit* AddField(QFormLayout* form, QWidget* parent, const char* caption) {
 }  // namespace
 
 CStoreList::CStoreList(QWidget* parent) : QTableWidget(0, 2, parent) {
-    setHorizontalHeaderLabels({Text(texts::kStoreNameColumn), Text(texts::kStoreNoteColumn)});
+    setHorizontalHeaderLabels({Qs(texts::kStoreNameColumn), Qs(texts::kStoreNoteColumn)});
     setColumnWidth(0, 240);
     setColumnWidth(1, 241);
     setSelectionBehavior(SelectRows);
@@ -71,11 +70,11 @@ void CStoreList::SortBy(StoreColumn column) {
 
 CStoreForm::CStoreForm(AppServices& services, const char* title, const char* heading, QWidget* parent)
     : QDialog(parent), m_services(services), m_body(new QVBoxLayout(this)) {
-    setWindowTitle(Text(title));
+    setWindowTitle(Qs(title));
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { m_services.ShowHelp(kStoreHelpTopic); });
     if (heading != nullptr) {
-        auto* label = new QLabel(Text(heading), this);
+        auto* label = new QLabel(Qs(heading), this);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
@@ -86,7 +85,7 @@ CStoreForm::CStoreForm(AppServices& services, const char* title, const char* hea
 CStoreList* CStoreForm::AddList(const char* caption) {
     m_list = new CStoreList(this);
     if (caption != nullptr) {
-        auto* label = new QLabel(Text(caption), this);
+        auto* label = new QLabel(Qs(caption), this);
         label->setBuddy(m_list);
         m_body->addWidget(label);
     }
@@ -98,12 +97,12 @@ CStoreList* CStoreForm::AddList(const char* caption) {
 QHBoxLayout* CStoreForm::AddButtons(bool withCancel) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* ok = new QPushButton(Text(texts::kStoreOk), this);
+    auto* ok = new QPushButton(Qs(texts::kStoreOk), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(ok);
     if (withCancel) {
-        auto* cancel = new QPushButton(Text(texts::kStoreCancel), this);
+        auto* cancel = new QPushButton(Qs(texts::kStoreCancel), this);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         row->addWidget(cancel);
     }
@@ -116,7 +115,7 @@ void CStoreForm::AddStoreFields(const char* nameCaption, const char* noteCaption
     m_name = AddField(form, this, nameCaption);
     m_note = AddField(form, this, noteCaption);
     m_body->addLayout(form);
-    m_autoOpen = new QCheckBox(Text(texts::kAutoOpen), this);
+    m_autoOpen = new QCheckBox(Qs(texts::kAutoOpen), this);
     m_body->addWidget(m_autoOpen);
     connect(m_name, &CQVEdit::Completed, m_note, [this] { m_note->setFocus(); });
     connect(m_note, &CQVEdit::Completed, this, &QDialog::accept);
@@ -153,12 +152,12 @@ void CStoreForm::Answer(const std::optional<Refusal>& refusal, QWidget* field) {
 
 CDlgVitejte::CDlgVitejte(AppServices& services, QWidget* parent)
     : CStoreForm(services, texts::kWelcomeTitle, nullptr, parent) {
-    Body()->addWidget(new QLabel(Text(texts::kWelcomeText), this));
+    Body()->addWidget(new QLabel(Qs(texts::kWelcomeText), this));
     Body()->addSpacing(8);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* next = new QPushButton(Text(texts::kWelcomeContinue), this);
-    auto* cancel = new QPushButton(Text(texts::kStoreCancel), this);
+    auto* next = new QPushButton(Qs(texts::kWelcomeContinue), this);
+    auto* cancel = new QPushButton(Qs(texts::kStoreCancel), this);
     next->setDefault(true);
     connect(next, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -250,7 +249,7 @@ CDlgSeznamVemolu::CDlgSeznamVemolu(AppServices& services, QWidget* parent)
     QHBoxLayout* row = AddButtons(false);
     // The list printout is not part of the program yet: both stay greyed until it is.
     for (const char* caption : {texts::kPreview, texts::kPrint}) {
-        auto* button = new QPushButton(Text(caption), this);
+        auto* button = new QPushButton(Qs(caption), this);
         button->setEnabled(false);
         row->insertWidget(row->count() - 1, button);
     }
