@@ -57,6 +57,20 @@ private:
     int m_index = 1;
 };
 
+std::string InsertSql(const TableDescription& table) {
+    std::string marks;
+    for (size_t i = 0; i < table.columns.size(); ++i) marks += i ? ", ?" : "?";
+    return "INSERT INTO " + table.name + " (" + table.ColumnList() + ") VALUES (" + marks + ")";
+}
+
+std::string UpdateSql(const TableDescription& table) {
+    std::string assignments;
+    for (const ColumnDescription& column : table.columns) {
+        assignments += (assignments.empty() ? "" : ", ") + column.name + " = ?";
+    }
+    return "UPDATE " + table.name + " SET " + assignments + " WHERE rowid = ?";
+}
+
 }  // namespace
 
 std::string TableDescription::ColumnList() const {
@@ -112,6 +126,9 @@ void CRecordSet::Close() {
     m_keys.clear();
     m_deleted.clear();
     m_rowQuery.reset();
+    m_insert.reset();
+    m_update.reset();
+    m_delete.reset();
     m_position = -1;
     m_bof = m_eof = true;
 }
@@ -120,22 +137,29 @@ void CRecordSet::RequireOpen() const {
     if (!m_open) throw DbError(std::string("record set over ") + TableName() + " is not open");
 }
 
+Statement& CRecordSet::Prepared(std::unique_ptr<Statement>& statement, const std::function<std::string()>& sql) {
+    if (!statement) {
+        statement = std::make_unique<Statement>(m_db.Handle(), sql());
+    } else {
+        statement->Reset();
+    }
+    return *statement;
+}
+
 bool CRecordSet::LoadAt(int64_t position) {
     if (m_deleted[position]) return false;
-    if (!m_rowQuery) {
-        m_rowQuery = std::make_unique<Statement>(
-            m_db.Handle(), "SELECT " + Describe().ColumnList() + " FROM " + TableName() + " WHERE rowid = ?");
-    }
-    m_rowQuery->Reset();
-    m_rowQuery->BindInt64(1, m_keys[position]);
-    if (!m_rowQuery->Step()) {
+    Statement& rowQuery = Prepared(m_rowQuery, [this] {
+        return "SELECT " + Describe().ColumnList() + " FROM " + TableName() + " WHERE rowid = ?";
+    });
+    rowQuery.BindInt64(1, m_keys[position]);
+    if (!rowQuery.Step()) {
         // Deleted through another record set since this one was opened.
         m_deleted[position] = true;
         return false;
     }
-    LoadExchange fx(*m_rowQuery);
+    LoadExchange fx(rowQuery);
     Exchange(fx);
-    m_rowQuery->Reset();
+    rowQuery.Reset();
     return true;
 }
 
@@ -225,23 +249,15 @@ void CRecordSet::Edit() {
 
 void CRecordSet::Update() {
     RequireOpen();
-    TableDescription table = Describe();
     if (m_mode == Mode::Adding) {
-        std::string marks;
-        for (size_t i = 0; i < table.columns.size(); ++i) marks += i ? ", ?" : "?";
-        Statement insert(m_db.Handle(),
-                         "INSERT INTO " + table.name + " (" + table.ColumnList() + ") VALUES (" + marks + ")");
+        Statement& insert = Prepared(m_insert, [this] { return InsertSql(Describe()); });
         BindExchange fx(insert);
         Exchange(fx);
         insert.Step();
         m_keys.push_back(sqlite3_last_insert_rowid(m_db.Handle()));
         m_deleted.push_back(false);
     } else if (m_mode == Mode::Editing) {
-        std::string assignments;
-        for (const ColumnDescription& column : table.columns) {
-            assignments += (assignments.empty() ? "" : ", ") + column.name + " = ?";
-        }
-        Statement update(m_db.Handle(), "UPDATE " + table.name + " SET " + assignments + " WHERE rowid = ?");
+        Statement& update = Prepared(m_update, [this] { return UpdateSql(Describe()); });
         BindExchange fx(update);
         Exchange(fx);
         update.BindInt64(fx.NextIndex(), m_keys[m_position]);
@@ -266,7 +282,8 @@ void CRecordSet::Reload() {
 void CRecordSet::Delete() {
     RequireOpen();
     if (m_bof || m_eof || m_deleted[m_position]) throw DbError("Delete without a current row");
-    Statement erase(m_db.Handle(), std::string("DELETE FROM ") + TableName() + " WHERE rowid = ?");
+    Statement& erase =
+        Prepared(m_delete, [this] { return std::string("DELETE FROM ") + TableName() + " WHERE rowid = ?"; });
     erase.BindInt64(1, m_keys[m_position]);
     erase.Step();
     m_deleted[m_position] = true;

@@ -5,6 +5,7 @@
 // and moves in constant time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +94,12 @@ private:
     bool m_bof = true;
     bool m_eof = true;
     Mode m_mode = Mode::None;
+    // Prepared once per record set, since operations walk and change many rows.
+    Statement& Prepared(std::unique_ptr<Statement>& statement, const std::function<std::string()>& sql);
     std::unique_ptr<Statement> m_rowQuery;  // loads one row by its id
+    std::unique_ptr<Statement> m_insert;
+    std::unique_ptr<Statement> m_update;
+    std::unique_ptr<Statement> m_delete;
 };
 
 }  // namespace vemoly

@@ -21,15 +21,6 @@ CQVEdit* PasswordEdit(QWidget* parent, size_t length) {
     return edit;
 }
 
-// A row of buttons at the bottom right, the first one the default.
-QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* button : buttons) row->addWidget(button);
-    (*buttons.begin())->setDefault(true);
-    return row;
-}
-
 }  // namespace
 
 void InstallSettingsHelp(QDialog* form) {
@@ -62,6 +53,7 @@ CDlgDokonceniInstalace::CDlgDokonceniInstalace(Interaction& ui, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_nameEdit, &CQVEdit::Completed, this, &QDialog::accept);
+    ok->setDefault(true);
     layout->addLayout(ButtonRow({ok, cancel}));
 }
 
@@ -100,6 +92,7 @@ CDlgNastaveni::CDlgNastaveni(Mode mode, SettingsForm& form, Interaction& ui, QWi
     auto* ok = new QPushButton(Qs(texts::kOk), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     if (m_mode == Mode::FirstStart) {
+        ok->setDefault(true);
         layout->addLayout(ButtonRow({ok}));
     } else {
         auto* original = new QPushButton(Qs(texts::kOriginal), this);
@@ -111,6 +104,7 @@ CDlgNastaveni::CDlgNastaveni(Mode mode, SettingsForm& form, Interaction& ui, QWi
             });
         });
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        ok->setDefault(true);
         layout->addLayout(ButtonRow({ok, original, cancel}));
     }
     for (QButtonGroup* group : {m_reportDisplay, m_receiptSlip, m_issueSlip, m_receiptMode}) {
@@ -319,6 +313,7 @@ CDlgKontrolaIdentity::CDlgKontrolaIdentity(Mode mode, const Settings& settings, 
         }
     });
     connect(m_password, &CQVEdit::Completed, this, &QDialog::accept);
+    ok->setDefault(true);
     layout->addLayout(ButtonRow({ok, leave}));
     setMinimumWidth(340);
 }

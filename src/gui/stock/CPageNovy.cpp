@@ -203,12 +203,9 @@ void CPageNovy::OnSaveInto() {
 
 void CPageNovy::AfterSave(const SaveOutcome& outcome) {
     Refused(outcome.refusal);
-    if (!outcome.reset) return;
-    if (!outcome.refusal) {
-        PrintSlipAfterSave(Services(), Services().CurrentSettings().receiptSlip, texts::kAskPrintReceipt,
-                           kPrintReceiptSlip, outcome.number);
-    }
-    FullReset();
+    PrintSlipAfterSave(Services(), outcome, Services().CurrentSettings().receiptSlip, texts::kAskPrintReceipt,
+                       kPrintReceiptSlip);
+    if (outcome.reset) FullReset();
 }
 
 void CPageNovy::FillList() {

@@ -228,12 +228,9 @@ void CPageVydej::OnRemove() {
 void CPageVydej::OnSave() {
     SaveOutcome outcome = m_card.Save(m_client->Text());
     Refused(outcome.refusal);
-    if (!outcome.reset) return;
-    if (!outcome.refusal) {
-        PrintSlipAfterSave(Services(), Services().CurrentSettings().issueSlip, texts::kAskPrintIssue,
-                           kPrintIssueSlip, outcome.number);
-    }
-    FullReset();
+    PrintSlipAfterSave(Services(), outcome, Services().CurrentSettings().issueSlip, texts::kAskPrintIssue,
+                       kPrintIssueSlip);
+    if (outcome.reset) FullReset();
 }
 
 void CPageVydej::FillLots() {

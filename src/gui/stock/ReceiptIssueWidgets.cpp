@@ -44,10 +44,11 @@ void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<con
     }
 }
 
-void PrintSlipAfterSave(AppServices& services, int32_t slipSetting, const char* question, int printKind,
-                        int32_t number) {
+void PrintSlipAfterSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
+                        const char* question, int printKind) {
+    if (!outcome.reset || outcome.refusal) return;
     if (ShouldPrintSlip(slipSetting, services.Ui(), question))
-        services.PrintSlip(printKind, number + 1);  // as shown: one higher than stored
+        services.PrintSlip(printKind, outcome.number + 1);  // as shown: one higher than stored
 }
 
 }  // namespace vemoly::gui

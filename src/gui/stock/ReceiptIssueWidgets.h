@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stock/CardSave.h"
 #include "core/ui/Messages.h"
 #include "gui/app/AppServices.h"
 #include "gui/ui/CListTable.h"
@@ -37,8 +38,8 @@ void ChainTabOrder(std::initializer_list<QWidget*> widgets);
 // Gives each field widget the object name at its field number, for tests and styling.
 void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names);
 
-// After a saved receipt or issue: prints the slip as the setting says, the number as stored.
-void PrintSlipAfterSave(AppServices& services, int32_t slipSetting, const char* question, int printKind,
-                        int32_t number);
+// After a save that went through: prints the slip of the saved number as the setting says.
+void PrintSlipAfterSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
+                        const char* question, int printKind);
 
 }  // namespace vemoly::gui
