@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include "core/store/TextCollation.h"
+
 namespace vemoly {
 namespace {
 
-const char* SqlType(ColumnType type) {
+std::string SqlType(ColumnType type) {
     switch (type) {
         case ColumnType::Long:
         case ColumnType::Bool:
@@ -13,7 +15,7 @@ const char* SqlType(ColumnType type) {
         case ColumnType::Double:
             return "REAL";
         case ColumnType::Text:
-            return "TEXT COLLATE NOCASE";
+            return std::string("TEXT COLLATE ") + kTextCollation;
     }
     return "";
 }

@@ -83,7 +83,7 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
         ASSERT_FALSE(browse.Move(BrowseMove::Next));
         walked.push_back(browse.Shown()->goodsId);
     }
-    ASSERT_EQ(walked.size(), 6u);
+    EXPECT_EQ(walked, (std::vector<int32_t>{5, 2, 3, 1, 0, 4}));  // a1 c1 Č1 H1 ch1 i1
     for (size_t i = 0; i < walked.size(); ++i) {
         SCOPED_TRACE(codes[walked[i]]);
         ASSERT_FALSE(browse.Position(walked[i]));
