@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <unordered_set>
+
 #include "core/store/TextCollation.h"
 
 namespace vemoly {
@@ -235,6 +237,15 @@ void CRecordSet::SetBookmark(Bookmark bookmark) {
     m_mode = Mode::None;
     m_position = bookmark;
     m_bof = m_eof = false;
+}
+
+std::optional<CRecordSet::Bookmark> CRecordSet::FirstBookmarkOf(const std::vector<int64_t>& rowIds) const {
+    RequireOpen();
+    const std::unordered_set<int64_t> wanted(rowIds.begin(), rowIds.end());
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        if (!m_deleted[i] && wanted.count(m_keys[i]) != 0) return static_cast<Bookmark>(i);
+    }
+    return std::nullopt;
 }
 
 void CRecordSet::AddNew() {

@@ -104,6 +104,29 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
     EXPECT_EQ(browse.Shown()->goodsId, walked[4]);
 }
 
+// The set was opened before a receipt was cancelled and another one saved elsewhere.
+TEST_F(BrowseTest, GoingToGoodsAfterLotsWereDeletedOrAdded) {
+    AddLot(Db(), store, 1, "A");
+    AddLot(Db(), store, 2, "B");
+    AddLot(Db(), store, 3, "C");
+    Browse browse(Db());
+    ASSERT_FALSE(browse.Open(store));
+    Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = 1");
+    AddLot(Db(), store, 4, "Á");
+    for (int32_t goods : {2, 4, 3}) {
+        SCOPED_TRACE(goods);
+        std::optional<Refusal> refusal = browse.Position(goods);
+        EXPECT_FALSE(refusal) << refusal->number;
+        ASSERT_TRUE(browse.Shown());
+        EXPECT_EQ(browse.Shown()->goodsId, goods);
+    }
+    ASSERT_FALSE(browse.Move(BrowseMove::First));
+    EXPECT_EQ(ShownCode(browse), "Á");
+    ASSERT_FALSE(browse.Move(BrowseMove::Next));
+    EXPECT_EQ(ShownCode(browse), "B");
+    EXPECT_EQ(browse.Position(1)->number, 79);
+}
+
 TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
