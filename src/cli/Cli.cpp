@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/store/RecordSets.h"
+#include "core/ui/FieldRules.h"
 
 namespace vemoly::cli {
 namespace {
@@ -193,6 +194,10 @@ int Main(int argc, char** argv) {
         }
     } catch (const UsageError& error) {
         std::cerr << error.text << "\n" << "použití: vemoly-cli " << command->name << " " << command->usage << "\n";
+        return kExitUsage;
+    } catch (const UnstorableText& error) {
+        // Texts are given as the forms' fields would hold them, so this is a usage error.
+        std::cerr << error.what() << "\n";
         return kExitUsage;
     }
 }
