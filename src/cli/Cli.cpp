@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 
 #include "core/store/RecordSets.h"
@@ -157,6 +158,14 @@ int Context::Finish(const std::optional<Refusal>& refusal) {
 
 CommandRegistration::CommandRegistration(std::vector<Command> commands) {
     for (Command& command : commands) Registry().push_back(std::move(command));
+}
+
+std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int32_t highest) {
+    int32_t value = 0;
+    const char* end = word.data() + word.size();
+    auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest) return std::nullopt;
+    return value;
 }
 
 std::string OneLine(const std::string& text) {
