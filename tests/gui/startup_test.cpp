@@ -110,7 +110,7 @@ private slots:
 
     void unwritableSettingsAtFirstStartEnd() {
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir("vemolset.dat.new"));  // the new file cannot be made
+        QVERIFY(QDir(dir.path()).mkdir("vemolset.dat.lock"));  // no writer can take its turn
         QStringList boxes;
         ModalDriver driver({
             [](QWidget* name) {
