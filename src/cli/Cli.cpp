@@ -116,10 +116,13 @@ Context::Context(std::string directory, Arguments arguments, std::ostream& out, 
 
 Context::~Context() = default;
 
-CVemolDoc& Context::Doc() {
+CVemolDoc& Context::Doc() { return OpenDoc(false); }
+CVemolDoc& Context::CreatedDoc() { return OpenDoc(true); }
+
+CVemolDoc& Context::OpenDoc(bool createWhenMissing) {
     if (!m_doc) {
         try {
-            m_doc = std::make_unique<CVemolDoc>(m_directory);
+            m_doc = std::make_unique<CVemolDoc>(m_directory, createWhenMissing);
         } catch (const DbError&) {
             throw RefusedError{Refuse(2)};
         }

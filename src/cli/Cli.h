@@ -75,8 +75,10 @@ public:
     const std::string& Directory() const { return m_directory; }
     ScriptedInteraction& Ui() { return m_interaction; }
 
-    // The open database; the first call opens it (message 2 when it cannot).
+    // The open database; the first call opens it (message 2 when it cannot). Only `init`
+    // creates a missing one, so that a mistyped --dir is not taken for a new store room.
     CVemolDoc& Doc();
+    CVemolDoc& CreatedDoc();
     // Makes the store of that name the active one; prints a refusal when there is none.
     void SelectStore(const std::string& name);
     // --store S, selected.
@@ -93,6 +95,8 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     ScriptedInteraction m_interaction;
+    CVemolDoc& OpenDoc(bool createWhenMissing);
+
     std::unique_ptr<CVemolDoc> m_doc;
 };
 

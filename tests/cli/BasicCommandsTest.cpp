@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "support/CliRunner.h"
@@ -44,6 +48,26 @@ TEST(BasicCommandsTest, MessageShowsOneNumberAsTheProgramWould) {
     }
     EXPECT_EQ(cli.Run({"demo", "--store", "S", "--seed", "4294967297"}).status, 2);
     EXPECT_EQ(cli.Run({"no-such-command"}).status, 2);
+}
+
+// Only init creates the database: a mistyped --dir is no new store room.
+TEST(BasicCommandsTest, OnlyInitCreatesTheDatabase) {
+    CliRunner cli;
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"store", "add", "Sklad"}, {"store", "list"}, {"lots", "--store", "Sklad"}}) {
+        CliResult result = cli.Run(command);
+        EXPECT_EQ(result.status, 3);
+        EXPECT_EQ(result.err, "message 2\nNastala fatální chyba, nelze pokračovat.\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(cli.Dir() / "Vemol.mdb"));
+    EXPECT_EQ(cli.Run({"init"}).out, "created\n");
+    EXPECT_EQ(cli.Run({"store", "add", "Sklad"}).status, 0);
+    EXPECT_EQ(cli.Run({"init"}).out, "exists\n");
+    // A path too long for the system is a refusal, not an abort.
+    std::string tooLong = std::string("'") + VEMOLY_CLI_PATH + "' --dir " + std::string(5000, 'd') +
+                          " init >/dev/null 2>&1";
+    int raw = std::system(tooLong.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3);
 }
 
 TEST(BasicCommandsTest, UnopenableDatabaseIsMessageTwo) {

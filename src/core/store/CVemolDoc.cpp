@@ -8,7 +8,9 @@ std::string DatabasePath(const std::string& programDirectory) {
     return (std::filesystem::path(programDirectory) / kDatabaseFileName).string();
 }
 
-CVemolDoc::CVemolDoc(const std::string& programDirectory) { m_db.Open(DatabasePath(programDirectory)); }
+CVemolDoc::CVemolDoc(const std::string& programDirectory, bool createWhenMissing) {
+    m_db.Open(DatabasePath(programDirectory), createWhenMissing);
+}
 
 void CVemolDoc::SetActiveStore(int32_t id, std::string name) {
     m_active.id = id;

@@ -96,10 +96,11 @@ Database::~Database() {
     }
 }
 
-void Database::Open(const std::string& path) {
+void Database::Open(const std::string& path, bool createWhenMissing) {
     assert(m_db == nullptr);
     std::error_code ignored;
     bool isNew = !std::filesystem::exists(path, ignored);
+    if (isNew && !createWhenMissing) throw DbError("no database at " + path);
     int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);

@@ -59,8 +59,8 @@ public:
     // Opens the file for exclusive read-write use, creating the five tables and the IDS row
     // when the file does not exist, and moving an older file's text columns to the
     // program's collation. A locked file, or one that is not such a database, fails with
-    // DbError and is left untouched.
-    void Open(const std::string& path);
+    // DbError and is left untouched; so does a missing one unless `createWhenMissing`.
+    void Open(const std::string& path, bool createWhenMissing = true);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& Path() const { return m_path; }
