@@ -183,6 +183,26 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
+namespace {
+
+// Runs the command; output that could not be written all (a full disk) fails the run, so
+// that a script never takes a cut list for the whole one.
+int RunChecked(const Command& command, Context& context) {
+    int status = kExitUsage;
+    try {
+        status = command.run(context);
+    } catch (const RefusedError& refused) {
+        status = context.Refused(refused.refusal);
+    }
+    if (!context.Out().flush()) {
+        context.Err() << "výstup se nepodařilo zapsat celý\n";
+        return kExitOutputFailed;
+    }
+    return status;
+}
+
+}  // namespace
+
 int Main(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
     std::string directory = ".";
@@ -199,11 +219,7 @@ int Main(int argc, char** argv) {
     try {
         Context context(directory, Arguments({words.begin() + consumed, words.end()}, command->valuedOptions),
                         std::cout, std::cerr);
-        try {
-            return command->run(context);
-        } catch (const RefusedError& refused) {
-            return context.Refused(refused.refusal);
-        }
+        return RunChecked(*command, context);
     } catch (const UsageError& error) {
         std::cerr << error.text << "\n" << "použití: vemoly-cli " << command->name << " " << command->usage << "\n";
         return kExitUsage;

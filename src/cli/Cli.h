@@ -2,7 +2,7 @@
 // The frame of vemoly-cli: argument handling, the scripted answers to questions, the exit
 // statuses and the registry that each group of commands adds itself to.
 //
-// Exit statuses: 0 done, 2 usage error, 3 refused (a message, printed as "message N" and
+// Exit statuses: 0 done, 1 the output could not be written (a full disk), 2 usage error, 3 refused (a message, printed as "message N" and
 // its text on standard error), 4 a question answered No because --yes was not given.
 
 #include <cstdint>
@@ -19,7 +19,7 @@
 
 namespace vemoly::cli {
 
-enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
+enum ExitStatus { kExitOk = 0, kExitOutputFailed = 1, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
 
 // Thrown for a malformed command line; the text goes to standard error, status 2.
 struct UsageError {

@@ -70,6 +70,15 @@ TEST(BasicCommandsTest, OnlyInitCreatesTheDatabase) {
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3);
 }
 
+TEST(BasicCommandsTest, OutputThatCannotBeWrittenFailsTheRun) {
+    for (const char* command : {" messages", " message 2"}) {
+        SCOPED_TRACE(command);
+        std::string run = std::string("'") + VEMOLY_CLI_PATH + "'" + command + " >/dev/full 2>/dev/null";
+        int raw = std::system(run.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+    }
+}
+
 TEST(BasicCommandsTest, UnopenableDatabaseIsMessageTwo) {
     CliRunner cli;
     { std::ofstream(cli.Dir() / "Vemol.mdb") << "garbage"; }
