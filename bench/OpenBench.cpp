@@ -1,6 +1,7 @@
-// Opening a store of 1,000,000 issue lines (20,000 lots, 1,000 clients): the whole open
-// with its checks of the file and the counters, and PRAGMA quick_check alone, which the
-// open runs so that a damaged file is never written into.
+// Opening a store of 1,000,000 issue lines (20,000 lots, 1,000 clients): the open with
+// its check of the counters, and PRAGMA quick_check, which a file of this size gets before
+// its first write rather than at the open (a smaller one gets it at the open), so that a
+// damaged file is never written into. The file's size is reported as a counter.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -86,6 +87,7 @@ BENCHMARK(BM_OpenWithChecks)->Unit(benchmark::kMillisecond);
 void BM_QuickCheck(benchmark::State& state) {
     CVemolDoc doc(File().Dir());
     for (auto _ : state) doc.Db().Execute("PRAGMA quick_check");
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(DatabasePath(File().Dir()))) / 1e6;
 }
 BENCHMARK(BM_QuickCheck)->Unit(benchmark::kMillisecond);
 
