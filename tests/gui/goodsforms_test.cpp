@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,6 +78,17 @@ private slots:
         });
         form.Details()->click();
         QCOMPARE(shown, QStringLiteral("Matka"));
+    }
+
+    // Sorting by code follows Czech, as every list does: Č after C, "ch" after "h".
+    void chooserSortsCodesInCzechOrder() {
+        FakeServices services;
+        int32_t goods = 0;
+        for (const char* code : {"Zámek", "Čep", "Chmel", "cín", "Hák", "Ábel"})
+            AddLot(services.Doc().Db(), services.Doc().ActiveStoreId(), ++goods, code);
+        CGoodsChooserDlg form(services, false);
+        form.List()->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(Codes(form), (QStringList{"Ábel", "cín", "Čep", "Hák", "Chmel", "Zámek"}));
     }
 
     void emptyStoreGivesAnEmptyList() {
