@@ -112,6 +112,8 @@ void Database::Open(const std::string& path, bool createWhenMissing) {
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     m_db = db;
     m_path = path;
+    m_integrityChecked = false;
+    m_writesRefused.reset();
     try {
         Check(m_db, rc, "open");
         Configure();
