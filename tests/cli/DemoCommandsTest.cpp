@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/store/CVemolDoc.h"
 #include "support/CliRunner.h"
 
@@ -13,7 +15,8 @@ TEST(DemoCommandsTest, FillsANewStoreTheSameWayForOneSeed) {
     for (const CliRunner* cli : {&first, &second}) ASSERT_EQ(cli->Run({"init"}).status, 0);
     CliResult filled = first.Run(demo);
     ASSERT_EQ(filled.status, 0) << filled.err;
-    EXPECT_EQ(filled.err, "");
+    // Nothing but progress, which a slow run reports.
+    EXPECT_EQ(std::regex_replace(filled.err, std::regex("den [0-9]+ z 40\n"), ""), "");
     EXPECT_EQ(filled.out.rfind("goods\t15\nclients\t5\nreceipts\t", 0), 0u) << filled.out;
     ASSERT_EQ(second.Run(demo).out, filled.out);
 
