@@ -35,35 +35,40 @@ public:
         Database& db = doc.Db();
         db.BeginTrans();
         db.Execute("INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (0, 'Sklad', '')");
-        Statement client(db.Handle(),
-                         "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
-                         "VALUES ('Jan', 'Novák', ?, '', ?, 1, 0)");
+        Statement client(
+            db.Handle(),
+            "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
+            "VALUES ('Jan', 'Novák', ?, '', ?, 1, 0)");
         for (int32_t i = 0; i < kClients; ++i) {
             client.Bind({Numbered("K", i), i});
             client.Step();
             client.Reset();
         }
-        Statement lot(db.Handle(),
-                      "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
-                      "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Šroub', 20070101, 100, 250, 'FA-1', '', "
-                      "?, 50, ?, ?, 0)");
+        Statement lot(
+            db.Handle(),
+            "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
+            "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Šroub', 20070101, 100, 250, 'FA-1', '', "
+            "?, 50, ?, ?, 0)");
         for (int32_t i = 0; i < kLots; ++i) {
             lot.Bind({Numbered("Č", i / 2), i / 2, i});
             lot.Step();
             lot.Reset();
         }
-        Statement line(db.Handle(),
-                       "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, POCET, "
-                       "POZNAMKA, ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) "
-                       "VALUES (?, ?, 0, ?, ?, 1, 'výdej', ?, 2, -1, -1)");
+        Statement line(
+            db.Handle(),
+            "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, POCET, "
+            "POZNAMKA, ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) "
+            "VALUES (?, ?, 0, ?, ?, 1, 'výdej', ?, 2, -1, -1)");
         for (int32_t i = 0; i < kIssueLines; ++i) {
             int32_t lotIndex = i % kLots;
             line.Bind({i / 3, lotIndex / 2, i % kClients, 20070101 + i % 28, lotIndex});
             line.Step();
             line.Reset();
         }
-        db.Execute("UPDATE IDS SET ID_VEMOL_FF = 1, ID_LIDE_FF = ?, ID_VECI_FF = ?, ID_NAKUP_FF = ?, ID_VYDEJ_FF = ?",
-                   {kClients, kLots / 2, kLots, kIssueLines / 3 + 1});
+        db.Execute(
+            "UPDATE IDS SET ID_VEMOL_FF = 1, ID_LIDE_FF = ?, ID_VECI_FF = ?, ID_NAKUP_FF = ?, ID_VYDEJ_FF = "
+            "?",
+            {kClients, kLots / 2, kLots, kIssueLines / 3 + 1});
         db.CommitTrans();
     }
     ~LargeFile() { std::filesystem::remove_all(m_dir); }

@@ -167,7 +167,8 @@ std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int3
     int32_t value = 0;
     const char* end = word.data() + word.size();
     auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest) return std::nullopt;
+    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest)
+        return std::nullopt;
     return value;
 }
 

@@ -2,8 +2,9 @@
 // The frame of vemoly-cli: argument handling, the scripted answers to questions, the exit
 // statuses and the registry that each group of commands adds itself to.
 //
-// Exit statuses: 0 done, 1 the output could not be written (a full disk), 2 usage error, 3 refused (a message, printed as "message N" and
-// its text on standard error), 4 a question answered No because --yes was not given.
+// Exit statuses: 0 done, 1 the output could not be written whole (a full disk), 2 usage
+// error, 3 refused (a message, printed as "message N" and its text on standard error), 4 a
+// question answered No because --yes was not given.
 
 #include <cstdint>
 #include <iosfwd>

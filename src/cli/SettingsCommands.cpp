@@ -11,7 +11,9 @@ namespace {
 
 // The settings in force: the file's, or the defaults when it is missing, damaged or cannot
 // be read.
-Settings CurrentSettings(const Context& context) { return ReadSettingsFile(SettingsPath(context.Directory())).settings; }
+Settings CurrentSettings(const Context& context) {
+    return ReadSettingsFile(SettingsPath(context.Directory())).settings;
+}
 
 int Show(Context& context) {
     context.Args().AllowOnly({});

@@ -53,8 +53,9 @@ TEST(BasicCommandsTest, MessageShowsOneNumberAsTheProgramWould) {
 // Only init creates the database: a mistyped --dir is no new store room.
 TEST(BasicCommandsTest, OnlyInitCreatesTheDatabase) {
     CliRunner cli;
-    for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"store", "add", "Sklad"}, {"store", "list"}, {"lots", "--store", "Sklad"}}) {
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"store", "add", "Sklad"},
+                                                    {"store", "list"},
+                                                    {"lots", "--store", "Sklad"}}) {
         CliResult result = cli.Run(command);
         EXPECT_EQ(result.status, 3);
         EXPECT_EQ(result.err, "message 2\nNastala fatální chyba, nelze pokračovat.\n");
@@ -64,8 +65,8 @@ TEST(BasicCommandsTest, OnlyInitCreatesTheDatabase) {
     EXPECT_EQ(cli.Run({"store", "add", "Sklad"}).status, 0);
     EXPECT_EQ(cli.Run({"init"}).out, "exists\n");
     // A path too long for the system is a refusal, not an abort.
-    std::string tooLong = std::string("'") + VEMOLY_CLI_PATH + "' --dir " + std::string(5000, 'd') +
-                          " init >/dev/null 2>&1";
+    std::string tooLong =
+        std::string("'") + VEMOLY_CLI_PATH + "' --dir " + std::string(5000, 'd') + " init >/dev/null 2>&1";
     int raw = std::system(tooLong.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3);
 }

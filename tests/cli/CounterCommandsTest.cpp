@@ -33,14 +33,15 @@ TEST_F(CounterCommandsTest, CountersBehindTheIdentifiersInUseRefuseWrites) {
     const std::string lots = Run({"lots", "--store", "Sklad"}).out;
     const char* damages[] = {
         "UPDATE IDS SET ID_NAKUP_FF = NULL",
-        "UPDATE IDS SET ID_NAKUP_FF = 0",           // receipt 0 is in use
+        "UPDATE IDS SET ID_NAKUP_FF = 0",  // receipt 0 is in use
         "UPDATE IDS SET ID_VECI_FF = -1",
-        "UPDATE IDS SET ID_VEMOL_FF = 1",           // store 1 is in use
+        "UPDATE IDS SET ID_VEMOL_FF = 1",  // store 1 is in use
     };
     for (const char* damage : damages) {
         SCOPED_TRACE(damage);
         Change(std::string("UPDATE IDS SET ID_VEMOL_FF = 2, ID_VECI_FF = 1, ID_NAKUP_FF = 1; ") + damage);
-        CliResult received = Run({"receive", "--store", "Sklad", "--date", "2.1.2020", "KLADIVO;Kladivo;1;1"});
+        CliResult received =
+            Run({"receive", "--store", "Sklad", "--date", "2.1.2020", "KLADIVO;Kladivo;1;1"});
         EXPECT_EQ(received.status, 3);
         EXPECT_EQ(received.err, "message 2\nNastala fatální chyba, nelze pokračovat.\n");
         EXPECT_EQ(Run({"store", "add", "Nový"}).status, 3);

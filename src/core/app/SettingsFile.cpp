@@ -201,9 +201,11 @@ bool WriteNewFile(const std::string& path, const Settings& settings) {
 SettingsFileContent ReadSettingsFile(const std::string& path) {
     // Not blocking, so that a FIFO in the file's place does not hang the start.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Get() < 0) return {errno == ENOENT ? SettingsFileState::Missing : SettingsFileState::Unreadable, {}};
+    if (fd.Get() < 0)
+        return {errno == ENOENT ? SettingsFileState::Missing : SettingsFileState::Unreadable, {}};
     struct stat status {};
-    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return {SettingsFileState::Unreadable, {}};
+    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {SettingsFileState::Unreadable, {}};
     std::string bytes(kLongestFile + 1, '\0');
     size_t length = 0;
     while (length < bytes.size()) {

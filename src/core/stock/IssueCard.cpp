@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/stock/StockByDate.h"
 #include "core/stock/LotFields.h"
+#include "core/stock/StockByDate.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"

@@ -224,17 +224,18 @@ void Database::CheckIntegrity() {
 bool Database::CountersAboveIdentifiersInUse() {
     bool sound = false;
     // The largest identifiers are read store by store, where the indexes lead with the store.
-    Query("SELECT IFNULL(I.ID_VEMOL_FF > (SELECT IFNULL(MAX(ID_VEMOL_VEMOL), -1) FROM VEMOL), 0)"
-          " AND IFNULL(I.ID_LIDE_FF > (SELECT IFNULL(MAX(ID_LIDE_LIDE), -1) FROM LIDE), 0)"
-          " AND IFNULL(I.ID_VECI_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VECI_VECI) FROM VECI"
-          " WHERE ID_VECI_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
-          " AND IFNULL(I.ID_NAKUP_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VECI_NAKUP) FROM VECI"
-          " WHERE ID_VECI_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
-          " AND IFNULL(I.ID_VYDEJ_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VYDEJ_VYDEJ) FROM VYDEJ"
-          " WHERE ID_VYDEJ_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
-          " AND I.ID_VEMOL_FF >= 0 AND I.ID_LIDE_FF >= 0 AND I.ID_VECI_FF >= 0 AND I.ID_NAKUP_FF >= 0"
-          " AND I.ID_VYDEJ_FF >= 0 FROM IDS I",
-          {}, [&](const Statement& row) { sound = row.ColumnInt(0) != 0; });
+    Query(
+        "SELECT IFNULL(I.ID_VEMOL_FF > (SELECT IFNULL(MAX(ID_VEMOL_VEMOL), -1) FROM VEMOL), 0)"
+        " AND IFNULL(I.ID_LIDE_FF > (SELECT IFNULL(MAX(ID_LIDE_LIDE), -1) FROM LIDE), 0)"
+        " AND IFNULL(I.ID_VECI_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VECI_VECI) FROM VECI"
+        " WHERE ID_VECI_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
+        " AND IFNULL(I.ID_NAKUP_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VECI_NAKUP) FROM VECI"
+        " WHERE ID_VECI_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
+        " AND IFNULL(I.ID_VYDEJ_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VYDEJ_VYDEJ) FROM VYDEJ"
+        " WHERE ID_VYDEJ_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
+        " AND I.ID_VEMOL_FF >= 0 AND I.ID_LIDE_FF >= 0 AND I.ID_VECI_FF >= 0 AND I.ID_NAKUP_FF >= 0"
+        " AND I.ID_VYDEJ_FF >= 0 FROM IDS I",
+        {}, [&](const Statement& row) { sound = row.ColumnInt(0) != 0; });
     return sound;
 }
 

@@ -142,11 +142,13 @@ TEST(SettingsFileTest, OnlyARegularFileOfTheLayoutsSizeIsRead) {
          SettingsFileState::Unreadable},
         {"FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          SettingsFileState::Unreadable},
-        {"endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+        {"endless device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
          SettingsFileState::Unreadable},
         {"long file",
          [](const std::string& path) {
-             std::ofstream(path, std::ios::binary) << EncodeSettings(Protected("Jan", "abc")) << std::string(1 << 20, 'x');
+             std::ofstream(path, std::ios::binary)
+                 << EncodeSettings(Protected("Jan", "abc")) << std::string(1 << 20, 'x');
          },
          SettingsFileState::Damaged},
     };
@@ -159,10 +161,11 @@ TEST(SettingsFileTest, OnlyARegularFileOfTheLayoutsSizeIsRead) {
         EXPECT_EQ(content.state, test.state);
         EXPECT_EQ(content.settings, Settings{});
         EXPECT_FALSE(ReadSettings(path));
-        std::optional<Refusal> refusal = UpdateSettings(path, [](Settings& settings) -> std::optional<Refusal> {
-            settings.userName = "Jan";
-            return std::nullopt;
-        });
+        std::optional<Refusal> refusal =
+            UpdateSettings(path, [](Settings& settings) -> std::optional<Refusal> {
+                settings.userName = "Jan";
+                return std::nullopt;
+            });
         if (test.state == SettingsFileState::Unreadable) {
             ASSERT_TRUE(refusal);
             EXPECT_EQ(refusal->number, 11);

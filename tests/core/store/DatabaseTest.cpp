@@ -89,7 +89,8 @@ void AddLots(Database& db, std::initializer_list<const char*> codes) {
 }
 
 // Codes whose Czech order ignoring case differs from the order of SQLite's own NOCASE.
-constexpr std::initializer_list<const char*> kCzechCodes = {"b", "Čaj", "A", "ch", "č2", "Á1", "h", "a2", "Z"};
+constexpr std::initializer_list<const char*> kCzechCodes = {"b",  "Čaj", "A",  "ch", "č2",
+                                                            "Á1", "h",   "a2", "Z"};
 
 TEST(DatabaseFileTest, StockToolChecksAndQueriesTheFileWithTheCollationLoaded) {
     TempDir dir;
@@ -99,8 +100,9 @@ TEST(DatabaseFileTest, StockToolChecksAndQueriesTheFileWithTheCollationLoaded) {
         AddLots(doc.Db(), kCzechCodes);
     }
     ToolRun checked = RunStockSqlite(
-        path, "PRAGMA integrity_check; SELECT count(*) FROM VECI WHERE KOD = 'ČAJ'; SELECT group_concat(KOD, ' ') "
-              "FROM (SELECT KOD FROM VECI ORDER BY KOD);",
+        path,
+        "PRAGMA integrity_check; SELECT count(*) FROM VECI WHERE KOD = 'ČAJ'; SELECT group_concat(KOD, ' ') "
+        "FROM (SELECT KOD FROM VECI ORDER BY KOD);",
         true);
     EXPECT_EQ(checked.status, 0) << checked.output;
     EXPECT_EQ(checked.output, "ok\n1\nA Á1 a2 b č2 Čaj h ch Z\n");
@@ -114,9 +116,10 @@ TEST(DatabaseFileTest, IndexesRebuiltByTheStockToolStayTheProgramsOwn) {
     TempDir dir;
     const std::string path = DatabasePath(dir.Path().string());
     { CVemolDoc doc(dir.Path().string()); }
-    ToolRun rebuilt = RunStockSqlite(
-        path, "INSERT INTO LIDE (KOD, ID_LIDE_VEMOL, UKAZOVAT) VALUES ('ČAJ', 0, 1), ('Žena', 0, 1); VACUUM; REINDEX;",
-        true);
+    ToolRun rebuilt = RunStockSqlite(path,
+                                     "INSERT INTO LIDE (KOD, ID_LIDE_VEMOL, UKAZOVAT) VALUES ('ČAJ', 0, 1), "
+                                     "('Žena', 0, 1); VACUUM; REINDEX;",
+                                     true);
     ASSERT_EQ(rebuilt.status, 0) << rebuilt.output;
     CVemolDoc doc(dir.Path().string());
     EXPECT_TRUE(ClientCodeTaken(doc.Db(), 0, "čaj", true));
@@ -139,7 +142,8 @@ TEST(DatabaseFileTest, FileWithTheBuiltInNoCaseMovesToTheProgramsCollation) {
         const char* fill =
             "CREATE INDEX LIDE_KOD ON LIDE (ID_LIDE_VEMOL, KOD);"
             "INSERT INTO IDS VALUES (1, -1, 0, 0, 9, 0);"
-            "INSERT INTO LIDE (rowid, JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) VALUES"
+            "INSERT INTO LIDE (rowid, JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
+            "VALUES"
             " (7, 'Jan', 'Novák', 'čaj', 'pozn.', 3, 1, 0), (8, 'Eva', 'Malá', 'Áda', '', 4, 1, 0),"
             " (9, 'Petr', 'Veselý', 'Zed', '', 5, 0, 0);";
         ASSERT_EQ(sqlite3_exec(raw, fill, nullptr, nullptr, nullptr), SQLITE_OK);
@@ -153,12 +157,13 @@ TEST(DatabaseFileTest, FileWithTheBuiltInNoCaseMovesToTheProgramsCollation) {
         for (const ClientRow& row : ListClients(doc.Db(), 0, false)) codes.push_back(row.code);
         EXPECT_EQ(codes, (std::vector<std::string>{"Áda", "čaj", "Zed"}));
     }
-    ToolRun after = RunStockSqlite(
-        path, "PRAGMA integrity_check; SELECT count(*) FROM sqlite_master WHERE sql LIKE '%NOCASE%';"
-              "SELECT group_concat(name, ' ') FROM pragma_table_info('LIDE');"
-              "SELECT rowid, JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE FROM LIDE WHERE rowid = 7;"
-              "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'LIDE';",
-        true);
+    ToolRun after =
+        RunStockSqlite(path,
+                       "PRAGMA integrity_check; SELECT count(*) FROM sqlite_master WHERE sql LIKE '%NOCASE%';"
+                       "SELECT group_concat(name, ' ') FROM pragma_table_info('LIDE');"
+                       "SELECT rowid, JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE FROM LIDE WHERE rowid = 7;"
+                       "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'LIDE';",
+                       true);
     EXPECT_EQ(after.output,
               "ok\n0\nJMENO PRIJMENI KOD POZNAMKA ID_LIDE_LIDE UKAZOVAT ID_LIDE_VEMOL\n"
               "7|Jan|Novák|čaj|pozn.|3\nLIDE_KOD\n");
@@ -180,7 +185,8 @@ std::string WrittenFile(const TempDir& dir) {
     CVemolDoc doc(dir.Path().string());
     doc.Db().BeginTrans();
     for (int i = 0; i < 300; ++i) AddLots(doc.Db(), {"Šroub"});
-    doc.Db().Execute("UPDATE IDS SET ID_VECI_FF = 1, ID_NAKUP_FF = 1");  // above the lots' goods and receipt 0
+    doc.Db().Execute(
+        "UPDATE IDS SET ID_VECI_FF = 1, ID_NAKUP_FF = 1");  // above the lots' goods and receipt 0
     doc.Db().CommitTrans();
     return DatabasePath(dir.Path().string());
 }
@@ -195,7 +201,8 @@ TEST(DatabaseFileTest, DamagedFileIsNeverOpened) {
             std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
         } else {
             // The header of the last page: no page of the file has that type.
-            Overwrite(path, static_cast<std::streamoff>(std::filesystem::file_size(path)) - 4096, std::string(8, '\xA5'));
+            Overwrite(path, static_cast<std::streamoff>(std::filesystem::file_size(path)) - 4096,
+                      std::string(8, '\xA5'));
         }
         const std::string damaged = FileBytes(path);
         Database db;
@@ -211,13 +218,14 @@ TEST(DatabaseFileTest, LargeDamagedFileIsCheckedBeforeItsFirstWrite) {
     {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE BULK (B); INSERT INTO BULK VALUES (zeroblob(26000000));", nullptr,
-                               nullptr, nullptr),
+        ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE BULK (B); INSERT INTO BULK VALUES (zeroblob(26000000));",
+                               nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(raw);
     }
     // Pages near the end belong to the bulk's overflow chain.
-    Overwrite(path, static_cast<std::streamoff>(std::filesystem::file_size(path)) - 3 * 4096, std::string(4, '\x7F'));
+    Overwrite(path, static_cast<std::streamoff>(std::filesystem::file_size(path)) - 3 * 4096,
+              std::string(4, '\x7F'));
     const std::string damaged = FileBytes(path);
     Database db;
     ASSERT_NO_THROW(db.Open(path));
