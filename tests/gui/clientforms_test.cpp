@@ -1,9 +1,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/codelists/Clients.h"
-#include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
 #include "gui/codelists/ClientForms.h"
 #include "gui/codelists/ClientImportForms.h"
 #include "gui/codelists/CodelistCommands.h"
@@ -25,19 +24,6 @@ class ClientFormsTest : public QObject {
         QVERIFY(!SaveNewClient(services.Doc().Db(), store < 0 ? Store(services) : store,
                                {code, "Jan", "Novák " + code, "pozn."})
                      .refusal);
-    }
-
-    static int32_t AddStore(FakeServices& services, const std::string& name) {
-        Database& db = services.Doc().Db();
-        db.BeginTrans();
-        CSetVemol store(db);
-        store.Open("SELECT * FROM VEMOL WHERE 0");
-        store.AddNew();
-        store.m_ID_VEMOL_VEMOL = TakeIdentifier(db, Counter::Store);
-        store.m_NAZEV = name;
-        store.Update();
-        db.CommitTrans();
-        return store.m_ID_VEMOL_VEMOL;
     }
 
 private slots:
@@ -119,7 +105,7 @@ private slots:
 
     void importMovesClientsBetweenTheListsAndImports() {
         FakeServices services;
-        int32_t other = AddStore(services, "Dílna");
+        int32_t other = test::AddRow(services.Doc(), test::TestStore{.name = "Dílna"});
         AddClient(services, "A1");
         for (const char* code : {"A1", "B2", "C3"}) AddClient(services, code, other);
         CImportClientsDlg form(services);

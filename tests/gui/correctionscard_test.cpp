@@ -2,13 +2,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/stock/MovementTexts.h"
 #include "core/store/RecordSets.h"
 #include "gui/stock/CPageOpravy.h"
 #include "gui/stock/CPurchaseChangeDialog.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
-#include "support/StockData.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -18,7 +18,14 @@ class CorrectionsCardTest : public QObject {
 private slots:
     void correctsALotAndTheGoods() {
         test::FakeServices services;
-        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo zámečnické", 20070310, 5, 500, 5);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070310,
+                                                   .bought = 5,
+                                                   .code = "KLADIVO",
+                                                   .name = "Kladivo zámečnické",
+                                                   .total = 500,
+                                                   .document = "FA-2007/15"});
         CPageOpravy card(services);
         card.resize(760, 460);
         card.show();

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/store/RecordSets.h"
 #include "gui/stock/CPageNovy.h"
 #include "gui/stock/GoodsForms.h"
@@ -163,13 +164,7 @@ private slots:
         QVERIFY(!Field(&card, "document")->isReadOnly());
 
         // A code looked up in top-up mode does not hold once the mode is switched back.
-        CSetVeci veci(services.Doc().Db());
-        veci.Open("SELECT * FROM VECI WHERE 0");
-        veci.AddNew();
-        veci.m_KOD = "VRT";
-        veci.m_NAZEV = "Vrták";
-        veci.m_ID_VECI_VEMOL = services.Doc().ActiveStoreId();
-        veci.Update();
+        test::AddRow(services.Doc(), test::TestLot{.code = "VRT", .name = "Vrták"});
         QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
         Type(&card, "code", "VRT");
         QTest::keyClick(Field(&card, "code"), Qt::Key_Return);

@@ -203,7 +203,7 @@ TEST(SettingsFormTest, NameAndIdentityChecks) {
 class SettingsSaveTest : public test::DbTest {};
 
 TEST_F(SettingsSaveTest, FileThenDefaultStore) {
-    int32_t store = AddStoreRow("Sklad");
+    int32_t store = test::AddRow(*doc, test::TestStore{.name = "Sklad"});
     const std::string path = SettingsPath(dir.Path().string());
     SettingsFormResult result{WithPassword(), store};
     ASSERT_FALSE(SaveSettingsForm(path, Db(), result));

@@ -12,7 +12,7 @@ class ClientsTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        store = AddStoreRow("Sklad");
+        store = AddRow(*doc, TestStore{.name = "Sklad"});
     }
 
     ClientRow Add(const std::string& code, int32_t inStore = -1) {
@@ -81,7 +81,7 @@ TEST_F(ClientsTest, FormerCodeIsNeverGivenAgainButOtherStoresMayUseIt) {
     ClientFormAnswer again = SaveNewClient(Db(), store, {"b2", "Jan", "Novák", ""});
     ASSERT_TRUE(again.refusal);
     EXPECT_EQ(again.refusal->number, 24);
-    Add("B2", AddStoreRow("Jiný"));
+    Add("B2", AddRow(*doc, TestStore{.name = "Jiný"}));
 }
 
 TEST_F(ClientsTest, RemoveAsksAndNeedsASelection) {
@@ -113,7 +113,7 @@ class ClientImportTest : public ClientsTest {
 protected:
     void SetUp() override {
         ClientsTest::SetUp();
-        source = AddStoreRow("Zdroj");
+        source = AddRow(*doc, TestStore{.name = "Zdroj"});
         Add("P1");
         ClientRow former = Add("P2");
         ui.answers = {MsgResult::Yes};

@@ -2,7 +2,6 @@
 
 #include "core/codelists/Stores.h"
 #include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
 #include "support/TestSupport.h"
 
 namespace vemoly {
@@ -18,31 +17,13 @@ protected:
 
     int RefusalOf(std::optional<Refusal> refusal) { return refusal ? refusal->number : 0; }
 
-    // One client, one lot and one issue line in the store.
+    // A current and a former client, one lot and one issue line in the store.
     void FillStore(int32_t store) {
-        Db().BeginTrans();
-        CSetLide client(Db());
-        client.Open("SELECT * FROM LIDE WHERE 0");
-        for (bool shown : {true, false}) {
-            client.AddNew();
-            client.m_ID_LIDE_LIDE = TakeIdentifier(Db(), Counter::Client);
-            client.m_KOD = "K" + std::to_string(client.m_ID_LIDE_LIDE);
-            client.m_UKAZOVAT = shown;
-            client.m_ID_LIDE_VEMOL = store;
-            client.Update();
-        }
-        CSetVeci lot(Db());
-        lot.Open("SELECT * FROM VECI WHERE 0");
-        lot.AddNew();
-        lot.m_ID_VECI_VEMOL = store;
-        lot.m_KOD = "Z";
-        lot.Update();
-        CSetVydej issue(Db());
-        issue.Open("SELECT * FROM VYDEJ WHERE 0");
-        issue.AddNew();
-        issue.m_ID_VYDEJ_VEMOL = store;
-        issue.Update();
-        Db().CommitTrans();
+        for (bool current : {true, false})
+            test::AddRow(*doc, test::TestClient{
+                                   .store = store, .code = current ? "NOVAK" : "BYVALY", .current = current});
+        test::AddRow(
+            *doc, test::TestIssueLine{.lot = test::AddRow(*doc, test::TestLot{.store = store, .code = "Z"})});
     }
 
     int Count(const std::string& table, const std::string& column, int32_t store) {

@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(CancellingTest, CancelledIssueGivesBackThePiecesStillOut) {
-    LotKey lot = AddLot(20070310, 5);
-    LotKey saw = AddLot({.code = "PILA", .count = 2, .total = 20});
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw = AddRow(*doc, TestLot{.bought = 2, .code = "PILA", .total = 20});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     AddIssueLine(saw, client, 20070312, 2, issue);
     ReturnPieces(issue, lot, 3);
@@ -54,7 +54,7 @@ TEST_F(CancellingTest, CancelledIssueGivesBackThePiecesStillOut) {
 }
 
 TEST_F(CancellingTest, WholeCancellingRefusals) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
 
     CancelOutcome none = CancelIssue(*doc, ui, std::nullopt);
@@ -77,8 +77,8 @@ TEST_F(CancellingTest, WholeCancellingRefusals) {
 }
 
 TEST_F(CancellingTest, ReceiptStaysWhileAnythingOfItWasEverIssued) {
-    LotKey lot = AddLot(20070310, 5);
-    LotKey saw = AddLot({.code = "PILA", .receipt = lot.receipt});
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw = AddRow(*doc, TestLot{.receipt = lot.receipt, .code = "PILA"});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     ReturnPieces(issue, lot, 4);  // everything back, the line stays
 
@@ -104,8 +104,8 @@ TEST_F(CancellingTest, ReceiptStaysWhileAnythingOfItWasEverIssued) {
 }
 
 TEST_F(CancellingTest, OneIssueLineAlone) {
-    LotKey lot = AddLot(20070310, 5);
-    LotKey saw = AddLot({.code = "PILA", .count = 2, .total = 20});
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw = AddRow(*doc, TestLot{.bought = 2, .code = "PILA", .total = 20});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     AddIssueLine(saw, client, 20070312, 1, issue);
 

@@ -1,7 +1,6 @@
 #include "core/stock/IssueCard.h"
 
 #include "core/store/RecordSets.h"
-#include "stock/StockRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -11,24 +10,25 @@ class IssueCardTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        store = AddStoreRow("Hlavní sklad");
+        store = AddRow(*doc, TestStore{.name = "Hlavní sklad"});
         doc->SetActiveStore(store, "Hlavní sklad");
         card = std::make_unique<IssueCard>(*doc);
-        client = AddClientRow(Db(), store, "NOV", "Jan", "Novák");
+        client =
+            AddRow(*doc, TestClient{.store = store, .code = "NOV", .firstName = "Jan", .surname = "Novák"});
     }
     // A lot of goods "K1" (goods id 7) bought on `date` under receipt `receipt`.
     void AddLot(int32_t receipt, int32_t date, double bought, double remaining,
                 const std::string& code = "K1") {
-        AddLotRow(Db(), {.store = store,
-                         .goodsId = code == "K1" ? 7 : 8,
-                         .receipt = receipt,
-                         .date = date,
-                         .bought = bought,
-                         .remaining = remaining,
-                         .code = code,
-                         .name = "Kladivo",
-                         .price = bought * 10,
-                         .document = "FA-" + std::to_string(receipt)});
+        AddRow(*doc, TestLot{.store = store,
+                             .goodsId = code == "K1" ? 7 : 8,
+                             .receipt = receipt,
+                             .date = date,
+                             .bought = bought,
+                             .remaining = remaining,
+                             .code = code,
+                             .name = "Kladivo",
+                             .total = bought * 10,
+                             .document = "FA-" + std::to_string(receipt)});
     }
     int RowOf(int32_t receipt) {
         for (size_t row = 0; row < card->Lots().size(); ++row)
@@ -117,13 +117,8 @@ TEST_F(IssueCardTest, EntryValidationRefusesInOrder) {
 
 TEST_F(IssueCardTest, LaterIssuesMustStayCovered) {
     AddLot(1, 20070310, 5, 1);
-    AddIssueRow(Db(), {.store = store,
-                       .goodsId = 7,
-                       .receipt = 1,
-                       .date = 20070312,
-                       .stillOut = 1,
-                       .issued = 4,
-                       .lastReturn = 20070315});
+    AddRow(*doc, TestIssueLine{
+                     .lot = {store, 7, 1}, .date = 20070312, .out = 1, .issued = 4, .lastReturn = 20070315});
     EXPECT_EQ(Add(1, "2", "11.3.2007"), 60);
     EXPECT_EQ(Add(1, "1", "11.3.2007"), 0);
 }
@@ -183,8 +178,13 @@ TEST_F(IssueCardTest, ThreeLotsSavedUnderOneIssueNumber) {
 }
 
 TEST_F(IssueCardTest, TheClientMustBeACurrentOneOfTheStore) {
-    AddClientRow(Db(), store, "BYV", "Petr", "Bývalý", false);
-    AddClientRow(Db(), AddStoreRow("Dílna"), "CIZ", "Cizí", "Klient");
+    AddRow(*doc,
+           TestClient{
+               .store = store, .code = "BYV", .firstName = "Petr", .surname = "Bývalý", .current = false});
+    AddRow(*doc, TestClient{.store = AddRow(*doc, TestStore{.name = "Dílna"}),
+                            .code = "CIZ",
+                            .firstName = "Cizí",
+                            .surname = "Klient"});
     AddLot(1, 20070301, 5, 5);
     EXPECT_EQ(card->Save("NOV").refusal.value().number, 63);
     ASSERT_EQ(Add(1, "1"), 0);

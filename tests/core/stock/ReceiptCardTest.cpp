@@ -1,7 +1,6 @@
 #include "core/stock/ReceiptCard.h"
 
 #include "core/store/RecordSets.h"
-#include "stock/StockRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -11,7 +10,7 @@ class ReceiptCardTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        doc->SetActiveStore(AddStoreRow("Hlavní sklad"), "Hlavní sklad");
+        doc->SetActiveStore(AddRow(*doc, TestStore{.name = "Hlavní sklad"}), "Hlavní sklad");
         card = std::make_unique<ReceiptCard>(*doc);
     }
     std::optional<Refusal> Add(const std::string& code, const std::string& name, const std::string& count,
@@ -80,9 +79,9 @@ TEST_F(ReceiptCardTest, CodesAreUniqueInTheListAndTheStore) {
     EXPECT_EQ(MessageOf(Add("čep", "Čep", "1", "1")), 0);
     EXPECT_EQ(MessageOf(Add("ČEP", "Čep", "1", "1")), 41);
     card->ResetAll();
-    int32_t other = AddStoreRow("Dílna");
-    AddLotRow(Db(), {.store = other, .goodsId = 50, .receipt = 60, .code = "PILA"});
-    AddLotRow(Db(), {.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
+    int32_t other = AddRow(*doc, TestStore{.name = "Dílna"});
+    AddRow(*doc, TestLot{.store = other, .goodsId = 50, .receipt = 60, .code = "PILA"});
+    AddRow(*doc, TestLot{.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
     EXPECT_EQ(MessageOf(Add("pila", "Pila", "1", "1")), 0);
     EXPECT_EQ(MessageOf(Add("VRTAK", "Vrták", "1", "1")), 35);
     EXPECT_EQ(MessageOf(Add("VRTAK", "", "1", "1", true)), 29);
@@ -92,9 +91,10 @@ TEST_F(ReceiptCardTest, CodesAreUniqueInTheListAndTheStore) {
 }
 
 TEST_F(ReceiptCardTest, LookupFillsTheNameAndGuardsTheCode) {
-    AddLotRow(
-        Db(),
-        {.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak", .name = "Vrták"});
+    AddRow(
+        *doc,
+        TestLot{
+            .store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak", .name = "Vrták"});
     EXPECT_EQ(MessageOf(card->Lookup("nic").refusal), 34);
     EXPECT_EQ(MessageOf(card->Lookup("a%").refusal), 98);
     GoodsLookup found = card->Lookup(" vrtak ");
@@ -109,7 +109,7 @@ TEST_F(ReceiptCardTest, LookupFillsTheNameAndGuardsTheCode) {
 }
 
 TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
-    AddLotRow(Db(), {.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
+    AddRow(*doc, TestLot{.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
     Ids before = Counters();
     ASSERT_FALSE(Add("A", "Áčko", "2", "1,5"));
     ASSERT_FALSE(Add("Vrtak", "Vrták", "3", "2", true));
@@ -189,7 +189,7 @@ TEST_F(ReceiptCardTest, AddingIntoAReceiptKeepsItsDateAndDocumentAndRefusesDupli
 }
 
 TEST_F(ReceiptCardTest, HeaderSortingFollowsTheColumn) {
-    AddLotRow(Db(), {.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
+    AddRow(*doc, TestLot{.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
     ASSERT_FALSE(Add("B", "Béčko", "3", "1"));
     ASSERT_FALSE(Add("Vrtak", "Vrták", "1", "5", true));
     ASSERT_FALSE(Add("A", "Áčko", "2", "9"));

@@ -49,7 +49,7 @@ TEST_F(ReturnCardTest, ReturnsLowerTheLineAndRaiseTheLot) {
     };
     for (const ReturnCase& c : cases) {
         SCOPED_TRACE(c.name);
-        LotKey lot = AddLot(20070310, 5);
+        LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
         int32_t issue = AddIssueLine(lot, client, 20070312, c.issued);
         double expectedRemaining = 5 - c.issued;
         for (const auto& [count, date] : c.returns) {
@@ -66,7 +66,7 @@ TEST_F(ReturnCardTest, ReturnsLowerTheLineAndRaiseTheLot) {
 }
 
 TEST_F(ReturnCardTest, LaterReturnDoesNotUncoverAnIssueThatCountedOnEarlierPieces) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t first = AddIssueLine(lot, client, 20070310, 4);
     ASSERT_EQ(Return(first, lot, 3, "20.3.2007"), std::nullopt);
     AddIssueLine(lot, client, 20070322, 3);  // possible only with the three pieces back
@@ -79,7 +79,7 @@ TEST_F(ReturnCardTest, LaterReturnDoesNotUncoverAnIssueThatCountedOnEarlierPiece
 }
 
 TEST_F(ReturnCardTest, FullyReturnedLineIsNoLongerOffered) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     ASSERT_EQ(Return(issue, lot, 4, "20.3.2007"), std::nullopt);
     ReturnCard card(*doc);
@@ -91,9 +91,10 @@ TEST_F(ReturnCardTest, FullyReturnedLineIsNoLongerOffered) {
 }
 
 TEST_F(ReturnCardTest, SearchListsNewestFirstAndFilters) {
-    int32_t other = AddClient("SVOBODA");
-    LotKey hammer = AddLot(20070310, 5);
-    LotKey saw = AddLot({.code = "PILA", .name = "Pila", .day = 20070301, .count = 3, .total = 90});
+    int32_t other = AddRow(*doc, TestClient{.code = "SVOBODA"});
+    LotKey hammer = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw =
+        AddRow(*doc, TestLot{.date = 20070301, .bought = 3, .code = "PILA", .name = "Pila", .total = 90});
     int32_t first = AddIssueLine(hammer, client, 20070312, 1);
     int32_t second = AddIssueLine(saw, other, 20070315, 2);
     int32_t third = AddIssueLine(hammer, other, 20070314, 1);
@@ -128,7 +129,7 @@ TEST_F(ReturnCardTest, SearchListsNewestFirstAndFilters) {
 }
 
 TEST_F(ReturnCardTest, SearchRefusals) {
-    AddLot(20070310, 5);
+    AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     struct RefusalCase {
         ReturnFilters filters;
         int message;
@@ -169,7 +170,7 @@ TEST_F(ReturnCardTest, ReturnedPiecesAreRead) {
 }
 
 TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t early = AddIssueLine(lot, client, 20070312, 1);
     int32_t late = AddIssueLine(lot, client, 20070318, 1);
     ReturnCard card(*doc);
@@ -205,7 +206,7 @@ TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
 }
 
 TEST_F(ReturnCardTest, LineGoneMeanwhileRollsEverythingBack) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t kept = AddIssueLine(lot, client, 20070312, 1);
     int32_t gone = AddIssueLine(lot, client, 20070313, 1);
     ReturnCard card(*doc);

@@ -5,7 +5,6 @@
 
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
-#include "stock/StockRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -55,21 +54,18 @@ class StockByDateTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        store = AddStoreRow("Hlavní sklad");
+        store = AddRow(*doc, TestStore{.name = "Hlavní sklad"});
         lot = {store, 7, 3};
     }
     // The 5-piece lot of 10 March 2007, 4 pieces issued on 12 March, 3 of them back on 15 March.
     void AddMarchHistory() {
-        AddLotRow(
-            Db(),
-            {.store = store, .goodsId = 7, .receipt = 3, .date = 20070310, .bought = 5, .remaining = 4});
-        AddIssueRow(Db(), {.store = store,
-                           .goodsId = 7,
-                           .receipt = 3,
-                           .date = 20070312,
-                           .stillOut = 1,
-                           .issued = 4,
-                           .lastReturn = 20070315});
+        AddRow(
+            *doc,
+            TestLot{
+                .store = store, .goodsId = 7, .receipt = 3, .date = 20070310, .bought = 5, .remaining = 4});
+        AddRow(*doc,
+               TestIssueLine{
+                   .lot = {store, 7, 3}, .date = 20070312, .out = 1, .issued = 4, .lastReturn = 20070315});
     }
     int32_t store = 0;
     LotKey lot;
@@ -105,30 +101,20 @@ TEST_F(StockByDateTest, LaterIssuesAreCheckedFromTheFirstFailingDay) {
 }
 
 TEST_F(StockByDateTest, UnreturnedIssuesCountWithTheIssuedPieces) {
-    AddLotRow(Db(), {.store = store, .goodsId = 7, .receipt = 3, .date = 20070310, .bought = 5});
-    AddIssueRow(Db(), {.store = store,
-                       .goodsId = 7,
-                       .receipt = 3,
-                       .date = 20070311,
-                       .stillOut = 0,
-                       .issued = 2,
-                       .lastReturn = -1});
-    AddIssueRow(Db(), {.store = store,
-                       .goodsId = 7,
-                       .receipt = 3,
-                       .date = 20070311,
-                       .stillOut = 0,
-                       .issued = 2,
-                       .lastReturn = 0});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 7, .receipt = 3, .date = 20070310, .bought = 5});
+    AddRow(*doc,
+           TestIssueLine{.lot = {store, 7, 3}, .date = 20070311, .out = 0, .issued = 2, .lastReturn = -1});
+    AddRow(*doc,
+           TestIssueLine{.lot = {store, 7, 3}, .date = 20070311, .out = 0, .issued = 2, .lastReturn = 0});
     EXPECT_DOUBLE_EQ(*StockOnDay(Db(), lot, 20070320), 1);
 }
 
 TEST_F(StockByDateTest, OtherLotsAndStoresDoNotCount) {
     AddMarchHistory();
-    int32_t other = AddStoreRow("Dílna");
-    AddIssueRow(Db(), {.store = other, .goodsId = 7, .receipt = 3, .date = 20070313, .issued = 5});
-    AddIssueRow(Db(), {.store = store, .goodsId = 8, .receipt = 3, .date = 20070313, .issued = 5});
-    AddIssueRow(Db(), {.store = store, .goodsId = 7, .receipt = 4, .date = 20070313, .issued = 5});
+    int32_t other = AddRow(*doc, TestStore{.name = "Dílna"});
+    AddRow(*doc, TestIssueLine{.lot = {other, 7, 3}, .date = 20070313, .issued = 5});
+    AddRow(*doc, TestIssueLine{.lot = {store, 8, 3}, .date = 20070313, .issued = 5});
+    AddRow(*doc, TestIssueLine{.lot = {store, 7, 4}, .date = 20070313, .issued = 5});
     EXPECT_DOUBLE_EQ(*StockOnDay(Db(), lot, 20070313), 1);
     EXPECT_EQ(LaterIssuesStayCovered(Db(), lot, 20070311, 1).answer, StockAnswer::Covered);
 }
@@ -150,11 +136,11 @@ TEST_F(StockByDateTest, SinglePassAnswersAsTheDayByDayWalk) {
     for (int history = 0; history < 40; ++history) {
         LotKey key{store, 100 + history, history};
         Db().BeginTrans();
-        AddLotRow(Db(), {.store = store,
-                         .goodsId = key.goodsId,
-                         .receipt = key.receipt,
-                         .date = dayIn(5, 12),
-                         .bought = hundredths(2000)});
+        AddRow(*doc, TestLot{.store = store,
+                             .goodsId = key.goodsId,
+                             .receipt = key.receipt,
+                             .date = dayIn(5, 12),
+                             .bought = hundredths(2000)});
         int lines = std::uniform_int_distribution(0, 12)(random);
         for (int line = 0; line < lines; ++line) {
             int32_t day = dayIn(1, 28);
@@ -163,13 +149,11 @@ TEST_F(StockByDateTest, SinglePassAnswersAsTheDayByDayWalk) {
             int32_t lastReturn = kind == 0 ? -1 : kind == 1 ? 0 : dayIn(1, 28);
             double stillOut =
                 kind < 2 ? issued : issued * std::uniform_int_distribution(0, 100)(random) / 100.0;
-            AddIssueRow(Db(), {.store = store,
-                               .goodsId = key.goodsId,
-                               .receipt = key.receipt,
-                               .date = day,
-                               .stillOut = stillOut,
-                               .issued = issued,
-                               .lastReturn = lastReturn});
+            AddRow(*doc, TestIssueLine{.lot = {store, key.goodsId, key.receipt},
+                                       .date = day,
+                                       .out = stillOut,
+                                       .issued = issued,
+                                       .lastReturn = lastReturn});
         }
         Db().CommitTrans();
         for (int asked = 0; asked < 15; ++asked) {

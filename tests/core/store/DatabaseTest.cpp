@@ -98,7 +98,7 @@ TEST_F(DatabaseTest, CountersSurviveCommitAndReturnOnRollback) {
 }
 
 TEST_F(DatabaseTest, ErrorInTheMiddleOfAChangeLeavesEveryTableAsItWas) {
-    int32_t store = AddStoreRow("Sklad");
+    int32_t store = AddRow(*doc, TestStore{.name = "Sklad"});
     std::optional<Refusal> refusal = RunChange(Db(), 22, [&]() -> std::optional<Refusal> {
         CSetLide client(Db());
         client.Open("SELECT * FROM LIDE WHERE 0");

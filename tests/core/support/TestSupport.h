@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/ScriptedAnswers.h"
+#include "common/TestRows.h"
 #include "core/store/CVemolDoc.h"
 #include "core/ui/Interaction.h"
-#include "common/ScriptedAnswers.h"
 
 namespace vemoly::test {
 
@@ -31,8 +32,6 @@ class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     Database& Db() { return doc->Db(); }
-    // Adds a store row straight through the record set; returns its identifier.
-    int32_t AddStoreRow(const std::string& name);
 
     TempDir dir;
     std::unique_ptr<CVemolDoc> doc;
