@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/stock/LotFields.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -76,6 +78,10 @@ std::optional<Refusal> ReceiptCard::FindGoodsId(const std::string& code, bool to
 }
 
 std::optional<Refusal> ReceiptCard::AddEntry(const ReceiptEntryInput& typed) {
+    RequireFieldText(typed.code, kGoodsCodeLength);
+    RequireFieldText(typed.name, kGoodsNameLength);
+    RequireFieldText(typed.document, kDocumentLength);
+    RequireFieldText(typed.note, kNoteLength);
     ReceiptEntryInput input = Trimmed(typed);
     if (auto refusal = CheckEntryText(input)) return refusal;
     PolozkaPrijmu entry{input.code,

@@ -114,7 +114,7 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
         ASSERT_FALSE(browse.Move(BrowseMove::Next));
         walked.push_back(browse.Shown()->goodsId);
     }
-    ASSERT_EQ(walked.size(), 6u);
+    EXPECT_EQ(walked, (std::vector<int32_t>{5, 2, 3, 1, 0, 4}));  // a1 c1 Č1 H1 ch1 i1
     for (size_t i = 0; i < walked.size(); ++i) {
         SCOPED_TRACE(codes[walked[i]]);
         ASSERT_FALSE(browse.Position(walked[i]));
@@ -133,6 +133,29 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
     // Goods of another store are not found, and the position stays.
     EXPECT_EQ(browse.Position(10)->number, 79);
     EXPECT_EQ(browse.Shown()->goodsId, walked[4]);
+}
+
+// The set was opened before a receipt was cancelled and another one saved elsewhere.
+TEST_F(BrowseTest, GoingToGoodsAfterLotsWereDeletedOrAdded) {
+    AddLot(Db(), store, 1, "A");
+    AddLot(Db(), store, 2, "B");
+    AddLot(Db(), store, 3, "C");
+    Browse browse(Db());
+    ASSERT_FALSE(browse.Open(store));
+    Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = 1");
+    AddLot(Db(), store, 4, "Á");
+    for (int32_t goods : {2, 4, 3}) {
+        SCOPED_TRACE(goods);
+        std::optional<Refusal> refusal = browse.Position(goods);
+        EXPECT_FALSE(refusal) << refusal->number;
+        ASSERT_TRUE(browse.Shown());
+        EXPECT_EQ(browse.Shown()->goodsId, goods);
+    }
+    ASSERT_FALSE(browse.Move(BrowseMove::First));
+    EXPECT_EQ(ShownCode(browse), "Á");
+    ASSERT_FALSE(browse.Move(BrowseMove::Next));
+    EXPECT_EQ(ShownCode(browse), "B");
+    EXPECT_EQ(browse.Position(1)->number, 79);
 }
 
 TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
