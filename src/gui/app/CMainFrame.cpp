@@ -503,7 +503,8 @@ void CMainFrame::DeleteStore() {
 void CMainFrame::OpenStore() {
     if (!ShowView(ViewKind::Input)) return;
     CDlgVyberVemolu form(*this, this);
-    if (form.exec() != QDialog::Accepted) return;
+    // The question comes after the choice, so that a cancelled choice loses nothing.
+    if (form.exec() != QDialog::Accepted || !InputView()->MayDropEntries()) return;
     SetActiveStore(form.Result());
     InputView()->StoreOpened();
 }
