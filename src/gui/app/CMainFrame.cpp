@@ -348,6 +348,8 @@ void CMainFrame::SendClientNotice(const ClientNotice& notice) {
     if (m_shown == ViewKind::Input) InputView()->PassClientNotice(notice);
 }
 
+void CMainFrame::ShowStatus(const std::string& text) { statusBar()->showMessage(Qs(text)); }
+
 void CMainFrame::ShowHelp(int topic) { CHelpWindow::ShowTopic(topic); }
 
 void CMainFrame::ShowModeless(QWidget* list) {
