@@ -124,6 +124,8 @@ private slots:
         QCOMPARE(vydej.m_DATUM, 20070320);
         QCOMPARE(vydej.m_VRATIT_DO, 20070401);
         QCOMPARE(services.printed[0].second, vydej.m_ID_VYDEJ_VYDEJ + 1);
+        QCOMPARE(services.statusLines, std::vector<std::string>{"Uložena výdejka č. " +
+                                                                std::to_string(vydej.m_ID_VYDEJ_VYDEJ + 1)});
         vydej.MoveNext();
         QCOMPARE(vydej.m_ID_VYDEJ_NAKUP, 5);
         QCOMPARE(vydej.m_POCET_ORIG, 2.0);

@@ -128,6 +128,9 @@ private slots:
         QCOMPARE(veci.m_DOKLAD, std::string("FA 7"));
         QCOMPARE(veci.m_POZNAMKA, std::string("do dílny"));
         QCOMPARE(services.printed[0].second, veci.m_ID_VECI_NAKUP + 1);
+        // The status bar says what was saved, under the number the user sees.
+        QCOMPARE(services.statusLines,
+                 std::vector<std::string>{"Uložena příjemka č. " + std::to_string(veci.m_ID_VECI_NAKUP + 1)});
         veci.MoveNext();
         QCOMPARE(veci.m_KOD, std::string("K2"));
         QCOMPARE(veci.m_DOKLAD, std::string("FA 7"));
@@ -241,6 +244,7 @@ private slots:
         Type(&card, "date", "1.1.2008");
         SaveIntoFirstReceipt(&card);
         QCOMPARE(card.List()->rowCount(), 0);
+        QCOMPARE(services.statusLines.back(), std::string("Zboží přidáno do příjemky č. 1"));
 
         CSetVeci veci(services.Doc().Db());
         veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ?", {std::string("K2")});

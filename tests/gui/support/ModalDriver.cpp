@@ -46,13 +46,13 @@ size_t ModalDriver::Pending() const { return m_state->steps.size() - m_state->ne
 
 ModalStep PressInBox(const QString& button, QStringList* texts) {
     return [button, texts](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* box = qobject_cast<gui::CMessageBox*>(modal);
         if (box == nullptr) {
             qWarning("expected a message box, got %s", modal->metaObject()->className());
             return;
         }
-        if (texts != nullptr) texts->append(box->text());
-        for (QAbstractButton* candidate : box->buttons()) {
+        if (texts != nullptr) texts->append(box->Text());
+        for (QPushButton* candidate : box->Buttons()) {
             if (candidate->text() == button) {
                 candidate->click();
                 return;

@@ -2,12 +2,13 @@
 // Drives the modal windows that code under test opens with exec(): each step acts on the
 // next modal window that appears (a form or a message box), in order.
 
-#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "gui/ui/CMessageBox.h"
 
 namespace vemoly::test {
 
