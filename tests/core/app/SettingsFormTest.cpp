@@ -60,12 +60,7 @@ TEST(SettingsFormTest, PasswordFieldEnabling) {
     for (const EnablingCase& c : cases) {
         SettingsForm form(c.settings, {{4, "Sklad", ""}}, 4);
         c.act(form);
-        SettingsFormEnabling got = form.Enabling();
-        EXPECT_EQ(got.presentPassword, c.expected.presentPassword) << c.what;
-        EXPECT_EQ(got.newPassword, c.expected.newPassword) << c.what;
-        EXPECT_EQ(got.copyPassword, c.expected.copyPassword) << c.what;
-        EXPECT_EQ(got.change, c.expected.change) << c.what;
-        EXPECT_EQ(got.defaultList, c.expected.defaultList) << c.what;
+        EXPECT_EQ(form.Enabling(), c.expected) << c.what;
     }
 }
 

@@ -210,14 +210,22 @@ TEST_F(ReceiptCardTest, HeaderSortingFollowsTheColumn) {
 
 TEST_F(ReceiptCardTest, DatabaseErrorOnSavingLosesTheList) {
     ASSERT_FALSE(Add("A", "Áčko", "2", "1"));
-    Db().Execute("DROP TABLE IDS");
+    ASSERT_FALSE(Add("B", "Béčko", "3", "1"));
+    Ids before = Counters();
+    // The list is saved from its top row, so B is written before A fails.
+    Db().Execute(
+        "CREATE TEMP TRIGGER lot_a_fails BEFORE INSERT ON main.VECI WHEN NEW.KOD = 'A' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     SaveOutcome failed = card->SaveNew("1.3.2007");
     EXPECT_EQ(MessageOf(failed.refusal), 36);
     EXPECT_TRUE(failed.reset);
     EXPECT_TRUE(card->Entries().empty());
     CSetVeci veci(Db());
-    veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ?", {std::string("A")});
+    veci.Open("SELECT * FROM VECI");
     EXPECT_TRUE(veci.IsEOF());
+    Ids after = Counters();
+    EXPECT_EQ(after.m_ID_VECI_FF, before.m_ID_VECI_FF);
+    EXPECT_EQ(after.m_ID_NAKUP_FF, before.m_ID_NAKUP_FF);
 }
 
 }  // namespace

@@ -211,7 +211,9 @@ TEST_F(ReturnCardTest, LineGoneMeanwhileRollsEverythingBack) {
     int32_t gone = AddIssueLine(lot, client, 20070313, 1);
     ReturnCard card(*doc);
     ASSERT_EQ(card.Search({}, ui), std::nullopt);
-    for (int32_t issue : {kept, gone}) {
+    // The list is carried out from its last row, so the vanished line comes after a row
+    // was written.
+    for (int32_t issue : {gone, kept}) {
         size_t row = *Find(card, issue, lot);
         ASSERT_EQ(card.CheckAdd(row, "20.3.2007"), std::nullopt);
         card.Add(row, 1);
