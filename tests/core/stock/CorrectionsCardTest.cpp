@@ -65,6 +65,7 @@ TEST_F(CorrectionsCardTest, CountPriceAndNoteTouchOnlyTheLot) {
         {"price only", {.price = "120,5"}, 5, 602.5, 4, ""},
         {"count and price", {.count = "6", .price = "10"}, 6, 60, 5, ""},
         {"note only", {.note = " nová "}, 5, 500, 4, "nová"},
+        {"price with five decimals", {.price = "1.23456"}, 5, 6.1728, 4, ""},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -136,13 +136,16 @@ TEST_F(IssueCardTest, OneLotOnceInTheListTwoLotsOfOneGoodsTogether) {
     EXPECT_FALSE(card->DateLocked());
 }
 
-TEST_F(IssueCardTest, ThreeLotsSavedUnderOneIssueNumber) {
+// A residue of less than 0.011 left in a lot, above or below zero, goes with the issue.
+TEST_F(IssueCardTest, LotsSavedUnderOneIssueNumber) {
     AddLot(1, 20070301, 5, 5);
     AddLot(2, 20070302, 5, 3.005);
     AddLot(3, 20070303, 3, 3);
+    AddLot(4, 20070304, 3, 2.995);
     ASSERT_EQ(Add(1, "1"), 0);
     ASSERT_EQ(Add(2, "3", "20.3.2007", "1.4.2007"), 0);
     ASSERT_EQ(Add(3, "2.98"), 0);
+    ASSERT_EQ(Add(4, "3"), 0);
     int32_t before = IssueCounter();
     SaveOutcome saved = card->Save("NOV [Jan Novák]");
     ASSERT_FALSE(saved.refusal) << saved.refusal->number;
@@ -153,6 +156,7 @@ TEST_F(IssueCardTest, ThreeLotsSavedUnderOneIssueNumber) {
     EXPECT_DOUBLE_EQ(Remaining(1), 4);
     EXPECT_EQ(Remaining(2), 0);
     EXPECT_NEAR(Remaining(3), 0.02, 1e-12);
+    EXPECT_EQ(Remaining(4), 0);
     CSetVydej vydej(Db());
     vydej.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VYDEJ = ? ORDER BY VYDEJ.ID_VYDEJ_NAKUP",
                {saved.number});
@@ -161,7 +165,8 @@ TEST_F(IssueCardTest, ThreeLotsSavedUnderOneIssueNumber) {
         double stillOut, issued;
         int32_t returnBy;
     };
-    for (const Row& row : {Row{1, 1, 1, -1}, Row{2, 3.005, 3, 20070401}, Row{3, 2.98, 2.98, -1}}) {
+    for (const Row& row :
+         {Row{1, 1, 1, -1}, Row{2, 3.005, 3, 20070401}, Row{3, 2.98, 2.98, -1}, Row{4, 2.995, 3, -1}}) {
         ASSERT_FALSE(vydej.IsEOF());
         EXPECT_EQ(vydej.m_ID_VYDEJ_NAKUP, row.receipt);
         EXPECT_DOUBLE_EQ(vydej.m_POCET, row.stillOut);

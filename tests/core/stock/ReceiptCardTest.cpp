@@ -113,7 +113,7 @@ TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
     Ids before = Counters();
     ASSERT_FALSE(Add("A", "Áčko", "2", "1,5"));
     ASSERT_FALSE(Add("Vrtak", "Vrták", "3", "2", true));
-    ASSERT_FALSE(Add("B", "Béčko", "4", "0"));
+    ASSERT_FALSE(Add("B", "Béčko", "7", "0,333"));  // a price per piece keeps all its decimals
     SaveOutcome saved = card->SaveNew(" 10.3.2007 ");
     ASSERT_FALSE(saved.refusal);
     EXPECT_TRUE(saved.reset);
@@ -128,7 +128,7 @@ TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
         int32_t goodsId;
         double count, price;
     };
-    for (const Row& row : {Row{"A", before.m_ID_VECI_FF + 1, 2, 3}, Row{"B", before.m_ID_VECI_FF, 4, 0},
+    for (const Row& row : {Row{"A", before.m_ID_VECI_FF + 1, 2, 3}, Row{"B", before.m_ID_VECI_FF, 7, 2.331},
                            Row{"Vrtak", 51, 3, 6}}) {
         ASSERT_FALSE(veci.IsEOF());
         EXPECT_EQ(veci.m_KOD, row.code);
