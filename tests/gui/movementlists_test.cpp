@@ -6,6 +6,7 @@
 #include "gui/stock/MovementListForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -81,6 +82,7 @@ private slots:
         GrabIfAsked(&form, "list-receipts");
         form.List()->selectRow(1);
         form.accept();
+        QVERIFY(form.Chosen());
         QCOMPARE(form.Chosen()->number, 0);
     }
 
@@ -168,6 +170,7 @@ private slots:
         form.show();
         GrabIfAsked(&form, "list-cancel-issue");
         QTimer::singleShot(0, [&services] {
+            test::CloseOnFailure guard;
             auto* details = qobject_cast<CMovementDetailsDlg*>(QApplication::activeModalWidget());
             QVERIFY(details);
             details->List()->clearSelection();

@@ -186,13 +186,13 @@ TEST(SettingsFormTest, DefaultStoreChoice) {
 
 TEST(SettingsFormTest, NameAndIdentityChecks) {
     std::string name;
-    EXPECT_EQ(CheckUserName("   ", name)->number, 5);
+    EXPECT_EQ(test::MessageOf(CheckUserName("   ", name)), 5);
     EXPECT_FALSE(CheckUserName("  Jan Novák ", name));
     EXPECT_EQ(name, "Jan Novák");
     Settings settings = WithPassword();
     EXPECT_FALSE(CheckIdentity(settings, "tajne"));
-    EXPECT_EQ(CheckIdentity(settings, " tajne")->number, 12);
-    EXPECT_EQ(CheckIdentity(settings, "Tajne")->number, 12);
+    EXPECT_EQ(test::MessageOf(CheckIdentity(settings, " tajne")), 12);
+    EXPECT_EQ(test::MessageOf(CheckIdentity(settings, "Tajne")), 12);
 }
 
 class SettingsSaveTest : public test::DbTest {};

@@ -15,6 +15,7 @@ protected:
     }
 
     std::string ShownCode(const Browse& browse) { return browse.Shown() ? browse.Shown()->code : ""; }
+    int32_t ShownGoods(const Browse& browse) { return browse.Shown() ? browse.Shown()->goodsId : -1; }
 
     int32_t store = -1;
 };
@@ -109,30 +110,30 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
     }
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
-    std::vector<int32_t> walked{browse.Shown()->goodsId};
+    std::vector<int32_t> walked{ShownGoods(browse)};
     while (browse.CanMove(BrowseMove::Next)) {
         ASSERT_FALSE(browse.Move(BrowseMove::Next));
-        walked.push_back(browse.Shown()->goodsId);
+        walked.push_back(ShownGoods(browse));
     }
     ASSERT_EQ(walked.size(), 6u);
     for (size_t i = 0; i < walked.size(); ++i) {
-        SCOPED_TRACE(codes[walked[i]]);
+        SCOPED_TRACE("goods " + std::to_string(walked[i]));
         ASSERT_FALSE(browse.Position(walked[i]));
-        EXPECT_EQ(browse.Shown()->goodsId, walked[i]);
+        EXPECT_EQ(ShownGoods(browse), walked[i]);
         EXPECT_EQ(browse.CanMove(BrowseMove::Prev), i > 0);
         if (i + 1 < walked.size()) {
             ASSERT_FALSE(browse.Move(BrowseMove::Next));
-            EXPECT_EQ(browse.Shown()->goodsId, walked[i + 1]);
+            EXPECT_EQ(ShownGoods(browse), walked[i + 1]);
         }
         if (i > 0) {
             ASSERT_FALSE(browse.Position(walked[i]));
             ASSERT_FALSE(browse.Move(BrowseMove::Prev));
-            EXPECT_EQ(browse.Shown()->goodsId, walked[i - 1]);
+            EXPECT_EQ(ShownGoods(browse), walked[i - 1]);
         }
     }
     // Goods of another store are not found, and the position stays.
-    EXPECT_EQ(browse.Position(10)->number, 79);
-    EXPECT_EQ(browse.Shown()->goodsId, walked[4]);
+    EXPECT_EQ(MessageOf(browse.Position(10)), 79);
+    EXPECT_EQ(ShownGoods(browse), walked[4]);
 }
 
 TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
@@ -141,9 +142,9 @@ TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
     EXPECT_FALSE(browse.Shown());
     EXPECT_FALSE(browse.CanMove(BrowseMove::Next));
     EXPECT_FALSE(browse.CanMove(BrowseMove::First));
-    EXPECT_EQ(browse.Position(3)->number, 79);
+    EXPECT_EQ(MessageOf(browse.Position(3)), 79);
     browse.Close();
-    EXPECT_EQ(browse.Move(BrowseMove::Next)->number, 77);
+    EXPECT_EQ(MessageOf(browse.Move(BrowseMove::Next)), 77);
 }
 
 TEST_F(BrowseTest, ChooserSumsLotsAndHidesGoodsThatHoldNothing) {

@@ -90,7 +90,7 @@ TEST_F(IssueCardTest, LookupOffersTheLotsThatStillHavePiecesNewestFirst) {
 
 TEST_F(IssueCardTest, EntryValidationRefusesInOrder) {
     AddLot(1, 20070310, 5, 5);
-    EXPECT_EQ(card->AddEntry({"1", "", "20.3.2007", "", 0})->number, 56);
+    EXPECT_EQ(MessageOf(card->AddEntry({"1", "", "20.3.2007", "", 0})), 56);
     struct Case {
         std::string count, date, returnBy;
         int message;
@@ -108,7 +108,7 @@ TEST_F(IssueCardTest, EntryValidationRefusesInOrder) {
         EXPECT_EQ(refusal->number, c.message) << c.count << " " << c.date << " " << c.returnBy;
         EXPECT_EQ(refusal->field, c.field) << c.message;
     }
-    EXPECT_EQ(card->AddEntry({"1", "", "20.3.2007", "", -1})->number, 51);
+    EXPECT_EQ(MessageOf(card->AddEntry({"1", "", "20.3.2007", "", -1})), 51);
     EXPECT_TRUE(card->Entries().empty());
     EXPECT_EQ(Add(1, "1", "20.3.2007", "20.3.2007"), 0);
     EXPECT_EQ(card->Entries()[0].returnBy, 20070320);
@@ -130,7 +130,7 @@ TEST_F(IssueCardTest, OneLotOnceInTheListTwoLotsOfOneGoodsTogether) {
     EXPECT_EQ(Add(1, "1"), 50);
     EXPECT_EQ(Add(2, "1"), 0);
     EXPECT_EQ(card->Entries().size(), 2u);
-    EXPECT_EQ(card->RemoveEntry(5)->number, 37);
+    EXPECT_EQ(MessageOf(card->RemoveEntry(5)), 37);
     EXPECT_FALSE(card->RemoveEntry(0));
     EXPECT_FALSE(card->RemoveEntry(0));
     EXPECT_FALSE(card->DateLocked());
@@ -206,7 +206,7 @@ TEST_F(IssueCardTest, TheClientMustBeACurrentOneOfTheStore) {
         EXPECT_FALSE(refused.reset);
     }
     ASSERT_TRUE(FindClient(Db(), store, "byv"));
-    EXPECT_FALSE(FindClient(Db(), store, "byv")->current);
+    EXPECT_FALSE(FindClient(Db(), store, "byv").value().current);
     EXPECT_FALSE(FindClient(Db(), store, "CIZ"));
     EXPECT_FALSE(card->Save(" nov ").refusal);
 }

@@ -17,7 +17,6 @@ protected:
                                const std::string& price, bool topUp = false) {
         return card->AddEntry({code, name, price, count, "FA-1", "pozn", topUp});
     }
-    int MessageOf(const std::optional<Refusal>& refusal) { return refusal ? refusal->number : 0; }
     struct Ids {
         int32_t m_ID_VECI_FF, m_ID_NAKUP_FF;
     };

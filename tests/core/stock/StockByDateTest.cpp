@@ -89,8 +89,8 @@ TEST_F(StockByDateTest, StockOnDayFollowsPurchasesIssuesAndReturns) {
         EXPECT_EQ(StockOnDayCovers(Db(), lot, c.day, c.count), c.answer) << c.day << " " << c.count;
     }
     EXPECT_FALSE(StockOnDay(Db(), lot, 20070309));
-    EXPECT_DOUBLE_EQ(*StockOnDay(Db(), lot, 20070314), 1);
-    EXPECT_DOUBLE_EQ(*StockOnDay(Db(), lot, 20080101), 4);
+    EXPECT_DOUBLE_EQ(StockOnDay(Db(), lot, 20070314).value_or(-1), 1);
+    EXPECT_DOUBLE_EQ(StockOnDay(Db(), lot, 20080101).value_or(-1), 4);
 }
 
 TEST_F(StockByDateTest, LaterIssuesAreCheckedFromTheFirstFailingDay) {
@@ -109,7 +109,7 @@ TEST_F(StockByDateTest, UnreturnedIssuesCountWithTheIssuedPieces) {
            TestIssueLine{.lot = {store, 7, 3}, .date = 20070311, .out = 0, .issued = 2, .lastReturn = -1});
     AddRow(*doc,
            TestIssueLine{.lot = {store, 7, 3}, .date = 20070311, .out = 0, .issued = 2, .lastReturn = 0});
-    EXPECT_DOUBLE_EQ(*StockOnDay(Db(), lot, 20070320), 1);
+    EXPECT_DOUBLE_EQ(StockOnDay(Db(), lot, 20070320).value_or(-1), 1);
 }
 
 TEST_F(StockByDateTest, OtherLotsAndStoresDoNotCount) {
@@ -118,7 +118,7 @@ TEST_F(StockByDateTest, OtherLotsAndStoresDoNotCount) {
     AddRow(*doc, TestIssueLine{.lot = {other, 7, 3}, .date = 20070313, .issued = 5});
     AddRow(*doc, TestIssueLine{.lot = {store, 8, 3}, .date = 20070313, .issued = 5});
     AddRow(*doc, TestIssueLine{.lot = {store, 7, 4}, .date = 20070313, .issued = 5});
-    EXPECT_DOUBLE_EQ(*StockOnDay(Db(), lot, 20070313), 1);
+    EXPECT_DOUBLE_EQ(StockOnDay(Db(), lot, 20070313).value_or(-1), 1);
     EXPECT_EQ(LaterIssuesStayCovered(Db(), lot, 20070311, 1).answer, StockAnswer::Covered);
 }
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/app/AppServices.h"
 #include "common/ScriptedAnswers.h"
+#include "gui/app/AppServices.h"
 
 namespace vemoly::test {
 
