@@ -14,6 +14,7 @@
 #include "gui/stock/IssueHistoryForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -36,6 +37,7 @@ class BrowseTest : public QObject {
     template <typename Dialog>
     static void WhenOpened(std::function<void(Dialog*)> drive) {
         QTimer::singleShot(0, [drive] {
+            test::CloseOnFailure guard;
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             drive(dialog);

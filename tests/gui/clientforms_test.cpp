@@ -9,6 +9,7 @@
 #include "gui/ui/QtInteraction.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -21,9 +22,9 @@ class ClientFormsTest : public QObject {
     static int32_t Store(FakeServices& services) { return services.Doc().ActiveStoreId(); }
 
     static void AddClient(FakeServices& services, const std::string& code, int32_t store = -1) {
-        QVERIFY(!SaveNewClient(services.Doc().Db(), store < 0 ? Store(services) : store,
-                               {code, "Jan", "Novák " + code, "pozn."})
-                     .refusal);
+        test::AddRow(
+            services.Doc(),
+            test::TestClient{.store = store, .code = code, .surname = "Novák " + code, .note = "pozn."});
     }
 
 private slots:
@@ -100,6 +101,7 @@ private slots:
         AddClient(services, "Z9");
         CChooseClientDlg choose(services, true, true);
         choose.accept();
+        QVERIFY(choose.Chosen());
         QCOMPARE(choose.Chosen()->code, std::string("Z9"));
     }
 
@@ -162,6 +164,7 @@ private slots:
         DuplicateCodeQuestion question{"Situace", "A1", "Jan", "Novák", ""};
         std::string corrected;
         QTimer::singleShot(0, [] {
+            test::CloseOnFailure guard;
             auto* form = qobject_cast<CDuplicateCodeDlg*>(QApplication::activeModalWidget());
             QVERIFY(form);
             form->Choice(DuplicateAnswer::NewCode)->setChecked(true);

@@ -9,6 +9,7 @@
 #include "gui/stock/CPurchaseChangeDialog.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -49,6 +50,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);  // selects the first lot
         QVERIFY(lots->item(0, 0)->isSelected());
         QTimer::singleShot(0, [] {
+            test::CloseOnFailure guard;
             auto* dialog = qobject_cast<CPurchaseChangeDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->CountField()->text(), QStringLiteral("5.00"));

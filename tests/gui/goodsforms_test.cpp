@@ -5,6 +5,7 @@
 #include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -78,6 +79,7 @@ private slots:
         form.List()->selectRow(1);
         QVERIFY(form.Details()->isEnabled());
         form.accept();
+        QVERIFY(form.Chosen());
         QCOMPARE(form.Chosen()->goodsId, 2);
         QCOMPARE(form.Chosen()->code, std::string("Matka"));
     }
@@ -92,6 +94,7 @@ private slots:
         form.List()->selectRow(0);
         QString shown;
         QTimer::singleShot(0, [&shown] {
+            test::CloseOnFailure guard;
             auto* details = qobject_cast<CGoodsDetailsDlg*>(QApplication::activeModalWidget());
             QVERIFY(details);
             shown = details->Display()->Code()->text();

@@ -83,6 +83,7 @@ private slots:
         GrabIfAsked(&form, "list-receipts");
         form.List()->selectRow(1);
         form.accept();
+        QVERIFY(form.Chosen());
         QCOMPARE(form.Chosen()->number, 0);
     }
 
@@ -170,6 +171,7 @@ private slots:
         form.show();
         GrabIfAsked(&form, "list-cancel-issue");
         QTimer::singleShot(0, [&services] {
+            test::CloseOnFailure guard;
             auto* details = qobject_cast<CMovementDetailsDlg*>(QApplication::activeModalWidget());
             QVERIFY(details);
             details->List()->clearSelection();

@@ -27,8 +27,9 @@ private:
         Type(card, "count", count);
         QTest::mouseClick(test::ButtonWithText(card, "  Přidat"), Qt::LeftButton);
     }
-    // "    Přidat do..." with the receipt list showing March 2007 and its first receipt chosen.
-    static void SaveIntoFirstReceipt(QWidget* card) {
+    // "    Přidat do..." with the receipt list showing March 2007 and its first receipt chosen;
+    // false when the list did not open.
+    static bool SaveIntoFirstReceipt(QWidget* card) {
         test::ModalDriver driver({[](QWidget* form) {
             auto* list = qobject_cast<CMovementListDlg*>(form);
             QVERIFY(list);
@@ -43,7 +44,7 @@ private:
             oks.last()->click();
         }});
         QTest::mouseClick(test::ButtonWithText(card, "    Přidat do..."), Qt::LeftButton);
-        QCOMPARE(driver.Pending(), size_t(0));
+        return driver.Pending() == 0;
     }
 
 private slots:
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(card.List()->item(0, 5)->text(), QStringLiteral("Doplnění"));
 
         // The goods already has a lot under that receipt: nothing is saved, the list stays.
-        SaveIntoFirstReceipt(&card);
+        QVERIFY(SaveIntoFirstReceipt(&card));
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(144)));
         QCOMPARE(card.List()->rowCount(), 1);
 
@@ -242,7 +243,7 @@ private slots:
         Type(&card, "name", "Pila");
         AddEntry(&card, "80", "2");
         Type(&card, "date", "1.1.2008");
-        SaveIntoFirstReceipt(&card);
+        QVERIFY(SaveIntoFirstReceipt(&card));
         QCOMPARE(card.List()->rowCount(), 0);
         QCOMPARE(services.statusLines.back(), std::string("Zboží přidáno do příjemky č. 1"));
 

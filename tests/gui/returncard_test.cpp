@@ -8,6 +8,7 @@
 #include "gui/stock/CReturnCountDialog.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -19,6 +20,7 @@ private:
     // and cancels the form if it is still open after that.
     void AnswerCountForm(const QString& count, const QString& grabName = {}) {
         QTimer::singleShot(0, [count, grabName] {
+            test::CloseOnFailure guard;
             auto* dialog = qobject_cast<CReturnCountDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             dialog->CountField()->setText(count);

@@ -141,8 +141,8 @@ TEST_F(ClientImportTest, ListsOtherStoresAndKeepsTheLowerListUnique) {
     ASSERT_FALSE(import.ChooseSource(source));
     ASSERT_EQ(import.Available().size(), 3u);
     EXPECT_EQ(import.Available()[0].code, "P3");
-    EXPECT_EQ(import.Add({})->number, 25);
-    EXPECT_EQ(import.Remove({})->number, 26);
+    EXPECT_EQ(MessageOf(import.Add({})), 25);
+    EXPECT_EQ(MessageOf(import.Remove({})), 26);
     ASSERT_FALSE(import.Add({0}));
     ASSERT_FALSE(import.Add({0, 1}));
     ASSERT_EQ(import.Chosen().size(), 2u);

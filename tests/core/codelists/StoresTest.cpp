@@ -15,8 +15,6 @@ protected:
         return created;
     }
 
-    int RefusalOf(std::optional<Refusal> refusal) { return refusal ? refusal->number : 0; }
-
     // A current and a former client, one lot and one issue line in the store.
     void FillStore(int32_t store) {
         for (bool current : {true, false})
@@ -41,9 +39,9 @@ protected:
 TEST_F(StoresTest, NameCheckOnCreate) {
     Create("Hlavní sklad");
     StoreEntry created;
-    EXPECT_EQ(RefusalOf(CreateStore(Db(), {"   ", "", false}, created)), 13);
-    EXPECT_EQ(RefusalOf(CreateStore(Db(), {"Dílna 'B'", "", false}, created)), 98);
-    EXPECT_EQ(RefusalOf(CreateStore(Db(), {"HLAVNÍ SKLAD", "", false}, created)), 14);
+    EXPECT_EQ(test::MessageOf(CreateStore(Db(), {"   ", "", false}, created)), 13);
+    EXPECT_EQ(test::MessageOf(CreateStore(Db(), {"Dílna 'B'", "", false}, created)), 98);
+    EXPECT_EQ(test::MessageOf(CreateStore(Db(), {"HLAVNÍ SKLAD", "", false}, created)), 14);
     std::optional<Refusal> refusal = CreateStore(Db(), {"Sklad [2]", "", false}, created);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->field, kFieldStoreName);
@@ -75,14 +73,14 @@ TEST_F(StoresTest, ChangeKeepsItsOwnNameAndTheDefaultRules) {
     StoreEntry main = Create("Hlavní", true);
     StoreEntry other = Create("Vedlejší");
     StoreEntry changed;
-    EXPECT_EQ(RefusalOf(ChangeStore(Db(), nullptr, {"Nový", "", false}, main.id, changed)), 16);
-    EXPECT_EQ(RefusalOf(ChangeStore(Db(), &other, {"Hlavní", "", false}, main.id, changed)), 14);
+    EXPECT_EQ(test::MessageOf(ChangeStore(Db(), nullptr, {"Nový", "", false}, main.id, changed)), 16);
+    EXPECT_EQ(test::MessageOf(ChangeStore(Db(), &other, {"Hlavní", "", false}, main.id, changed)), 14);
     // Its own name passes; a non-default store with the box unticked leaves the default alone.
     EXPECT_FALSE(ChangeStore(Db(), &other, {"Vedlejší", "pozn.", false}, main.id, changed));
     EXPECT_EQ(changed, (StoreEntry{other.id, "Vedlejší", "pozn."}));
     // So does its own name in other letter case.
     EXPECT_FALSE(ChangeStore(Db(), &other, {"VEDLEJŠÍ", "pozn.", false}, main.id, changed));
-    EXPECT_EQ(RefusalOf(ChangeStore(Db(), &other, {"hlavní", "", false}, main.id, changed)), 14);
+    EXPECT_EQ(test::MessageOf(ChangeStore(Db(), &other, {"hlavní", "", false}, main.id, changed)), 14);
     EXPECT_FALSE(ChangeStore(Db(), &other, {"Vedlejší", "pozn.", false}, main.id, changed));
     EXPECT_EQ(ReadDefaultStore(Db()), main.id);
     // The default store unticked: no default any more.
@@ -118,7 +116,7 @@ TEST_F(StoresTest, DeletionTakesTheWholeStoreAndNothingElse) {
     EXPECT_EQ(Content(kept.id), 5);
     EXPECT_EQ(ReadDefaultStore(Db()), kNoStore);
     StoreEntry found;
-    EXPECT_EQ(RefusalOf(FindStoreToOpen(Db(), doomed.id, found)), 17);
+    EXPECT_EQ(test::MessageOf(FindStoreToOpen(Db(), doomed.id, found)), 17);
 }
 
 TEST_F(StoresTest, TableStateForTheStart) {

@@ -15,6 +15,7 @@ protected:
     }
 
     std::string ShownCode(const Browse& browse) { return browse.Shown() ? browse.Shown()->code : ""; }
+    int32_t ShownGoods(const Browse& browse) { return browse.Shown() ? browse.Shown()->goodsId : -1; }
 
     int32_t store = -1;
 };
@@ -109,41 +110,41 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
     }
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
-    std::vector<int32_t> walked{browse.Shown()->goodsId};
+    std::vector<int32_t> walked{ShownGoods(browse)};
     while (browse.CanMove(BrowseMove::Next)) {
         ASSERT_FALSE(browse.Move(BrowseMove::Next));
-        walked.push_back(browse.Shown()->goodsId);
+        walked.push_back(ShownGoods(browse));
     }
     EXPECT_EQ(walked, (std::vector<int32_t>{5, 2, 3, 1, 0, 4}));  // a1 c1 Č1 H1 ch1 i1
     for (size_t i = 0; i < walked.size(); ++i) {
-        SCOPED_TRACE(codes[walked[i]]);
+        SCOPED_TRACE("goods " + std::to_string(walked[i]));
         ASSERT_FALSE(browse.Position(walked[i]));
-        EXPECT_EQ(browse.Shown()->goodsId, walked[i]);
+        EXPECT_EQ(ShownGoods(browse), walked[i]);
         EXPECT_EQ(browse.CanMove(BrowseMove::Prev), i > 0);
         if (i + 1 < walked.size()) {
             ASSERT_FALSE(browse.Move(BrowseMove::Next));
-            EXPECT_EQ(browse.Shown()->goodsId, walked[i + 1]);
+            EXPECT_EQ(ShownGoods(browse), walked[i + 1]);
         }
         if (i > 0) {
             ASSERT_FALSE(browse.Position(walked[i]));
             ASSERT_FALSE(browse.Move(BrowseMove::Prev));
-            EXPECT_EQ(browse.Shown()->goodsId, walked[i - 1]);
+            EXPECT_EQ(ShownGoods(browse), walked[i - 1]);
         }
     }
     // Goods of another store are not found, and the position stays.
-    EXPECT_EQ(browse.Position(10)->number, 79);
-    EXPECT_EQ(browse.Shown()->goodsId, walked[4]);
+    EXPECT_EQ(MessageOf(browse.Position(10)), 79);
+    EXPECT_EQ(ShownGoods(browse), walked[4]);
 }
 
 // The set was opened before a receipt was cancelled and another one saved elsewhere.
 TEST_F(BrowseTest, GoingToGoodsAfterLotsWereDeletedOrAdded) {
-    AddLot(Db(), store, 1, "A");
-    AddLot(Db(), store, 2, "B");
-    AddLot(Db(), store, 3, "C");
+    AddRow(*doc, TestLot{.store = store, .goodsId = 1, .receipt = 0, .date = 20070101, .bought = 1, .code = "A", .total = 10});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 2, .receipt = 0, .date = 20070101, .bought = 1, .code = "B", .total = 10});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 3, .receipt = 0, .date = 20070101, .bought = 1, .code = "C", .total = 10});
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
     Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = 1");
-    AddLot(Db(), store, 4, "Á");
+    AddRow(*doc, TestLot{.store = store, .goodsId = 4, .receipt = 0, .date = 20070101, .bought = 1, .code = "Á", .total = 10});
     for (int32_t goods : {2, 4, 3}) {
         SCOPED_TRACE(goods);
         std::optional<Refusal> refusal = browse.Position(goods);
@@ -164,9 +165,9 @@ TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
     EXPECT_FALSE(browse.Shown());
     EXPECT_FALSE(browse.CanMove(BrowseMove::Next));
     EXPECT_FALSE(browse.CanMove(BrowseMove::First));
-    EXPECT_EQ(browse.Position(3)->number, 79);
+    EXPECT_EQ(MessageOf(browse.Position(3)), 79);
     browse.Close();
-    EXPECT_EQ(browse.Move(BrowseMove::Next)->number, 77);
+    EXPECT_EQ(MessageOf(browse.Move(BrowseMove::Next)), 77);
 }
 
 TEST_F(BrowseTest, ChooserSumsLotsAndHidesGoodsThatHoldNothing) {

@@ -87,13 +87,13 @@ TEST_F(CancellingTest, ReceiptStaysWhileAnythingOfItWasEverIssued) {
     CancelOutcome blocked = CancelReceipt(*doc, ui, lot.receipt);
     EXPECT_EQ(blocked.refusal->number, 117);
     EXPECT_FALSE(blocked.closeForm);
-    EXPECT_EQ(CancelReceiptLot(*doc, lot.receipt, lot.goodsId)->number, 117);
+    EXPECT_EQ(MessageOf(CancelReceiptLot(*doc, lot.receipt, lot.goodsId)), 117);
     EXPECT_EQ(LotCount(lot.receipt), 2);
 
     // The lot nobody took from can go alone.
     EXPECT_EQ(CancelReceiptLot(*doc, saw.receipt, saw.goodsId), std::nullopt);
     EXPECT_EQ(LotCount(lot.receipt), 1);
-    EXPECT_EQ(CancelReceiptLot(*doc, saw.receipt, saw.goodsId)->number, 118);
+    EXPECT_EQ(MessageOf(CancelReceiptLot(*doc, saw.receipt, saw.goodsId)), 118);
 
     ui.answers.push_back(MsgResult::Yes);
     ASSERT_EQ(CancelIssue(*doc, ui, issue).refusal, std::nullopt);
@@ -116,7 +116,7 @@ TEST_F(CancellingTest, OneIssueLineAlone) {
     EXPECT_DOUBLE_EQ(Lot(saw).m_ZUSTATEK, 2);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 1);
     EXPECT_EQ(LineCount(issue), 1);
-    EXPECT_EQ(CancelIssueLine(*doc, issue, saw.goodsId, saw.receipt)->number, 115);
+    EXPECT_EQ(MessageOf(CancelIssueLine(*doc, issue, saw.goodsId, saw.receipt)), 115);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST_F(CorrectionsCardTest, CountPriceAndNoteTouchOnlyTheLot) {
         {"price only", {.price = "120,5"}, 5, 602.5, 4, ""},
         {"count and price", {.count = "6", .price = "10"}, 6, 60, 5, ""},
         {"note only", {.note = " nová "}, 5, 500, 4, "nová"},
+        {"price with five decimals", {.price = "1.23456"}, 5, 6.1728, 4, ""},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,9 +244,9 @@ TEST_F(CorrectionsCardTest, CodeAndNameReachEveryLotOfTheGoods) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->number, 74);
     EXPECT_EQ(taken->field, kNewCode);
-    EXPECT_EQ(card.Write(" ", "Kladivo", ui)->number, 72);
-    EXPECT_EQ(card.Write("K", "", ui)->number, 73);
-    EXPECT_EQ(card.Write("K%", "Kladivo", ui)->number, 98);
+    EXPECT_EQ(MessageOf(card.Write(" ", "Kladivo", ui)), 72);
+    EXPECT_EQ(MessageOf(card.Write("K", "", ui)), 73);
+    EXPECT_EQ(MessageOf(card.Write("K%", "Kladivo", ui)), 98);
 
     // The name question answered No writes nothing.
     EXPECT_TRUE(card.Write("KLADIVO", "Palice", ui));

@@ -89,7 +89,7 @@ TEST_F(MovementListsTest, IssuesShowTheirClientAndWhatWasIssued) {
     const MovementLine& returned = details.lines[1].code == "A" ? details.lines[1] : details.lines[0];
     EXPECT_DOUBLE_EQ(returned.first, 4);  // everything came back; the pieces issued are shown
     EXPECT_DOUBLE_EQ(returned.second, 40);
-    EXPECT_EQ(ReadMovementDetails(Db(), store, MovementList::IssueSlip, 9, details)->number, 104);
+    EXPECT_EQ(MessageOf(ReadMovementDetails(Db(), store, MovementList::IssueSlip, 9, details)), 104);
 }
 
 TEST_F(MovementListsTest, MissingClientStopsTheIssueList) {
@@ -109,7 +109,7 @@ TEST_F(MovementListsTest, ReceiptDetailsInCodeOrder) {
     EXPECT_EQ(details.lines[0].code, "A");
     EXPECT_EQ(details.lines[1].goodsId, 2);
     EXPECT_EQ(details.party, "D-10");
-    EXPECT_EQ(ReadMovementDetails(Db(), store, MovementList::ReceiptSlip, 5, details)->number, 107);
+    EXPECT_EQ(MessageOf(ReadMovementDetails(Db(), store, MovementList::ReceiptSlip, 5, details)), 107);
 }
 
 TEST_F(MovementListsTest, IssueHistoryByPeriodClientAndLot) {
@@ -138,8 +138,8 @@ TEST_F(MovementListsTest, IssueHistoryByPeriodClientAndLot) {
     EXPECT_EQ(filter.clientText, "K9  ( Jan Novák )");
     ASSERT_FALSE(ListIssueHistory(Db(), store, filter, 1, std::nullopt, rows));
     EXPECT_EQ(rows.size(), 2u);
-    EXPECT_EQ(ReadIssuePeriod(Db(), store, {"x", "", ""}, filter)->number, 46);
-    EXPECT_EQ(ReadIssuePeriod(Db(), store, {"", "", "K1"}, filter)->field, kPeriodFieldClient);
+    EXPECT_EQ(MessageOf(ReadIssuePeriod(Db(), store, {"x", "", ""}, filter)), 46);
+    EXPECT_EQ(ReadIssuePeriod(Db(), store, {"", "", "K1"}, filter).value().field, kPeriodFieldClient);
     EXPECT_EQ(IssueHistoryGoods("A", "Zboží A"), "A  ( Zboží A )");
 }
 

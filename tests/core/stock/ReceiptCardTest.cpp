@@ -18,7 +18,6 @@ protected:
                                const std::string& price, bool topUp = false) {
         return card->AddEntry({code, name, price, count, "FA-1", "pozn", topUp});
     }
-    int MessageOf(const std::optional<Refusal>& refusal) { return refusal ? refusal->number : 0; }
     struct Ids {
         int32_t m_ID_VECI_FF, m_ID_NAKUP_FF;
     };
@@ -114,7 +113,7 @@ TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
     Ids before = Counters();
     ASSERT_FALSE(Add("A", "Áčko", "2", "1,5"));
     ASSERT_FALSE(Add("Vrtak", "Vrták", "3", "2", true));
-    ASSERT_FALSE(Add("B", "Béčko", "4", "0"));
+    ASSERT_FALSE(Add("B", "Béčko", "7", "0,333"));  // a price per piece keeps all its decimals
     SaveOutcome saved = card->SaveNew(" 10.3.2007 ");
     ASSERT_FALSE(saved.refusal);
     EXPECT_TRUE(saved.reset);
@@ -130,7 +129,7 @@ TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
         int32_t goodsId;
         double count, price;
     };
-    for (const Row& row : {Row{"A", before.m_ID_VECI_FF + 1, 2, 3}, Row{"B", before.m_ID_VECI_FF, 4, 0},
+    for (const Row& row : {Row{"A", before.m_ID_VECI_FF + 1, 2, 3}, Row{"B", before.m_ID_VECI_FF, 7, 2.331},
                            Row{"Vrtak", 51, 3, 6}}) {
         ASSERT_FALSE(veci.IsEOF());
         EXPECT_EQ(veci.m_KOD, row.code);
@@ -213,14 +212,22 @@ TEST_F(ReceiptCardTest, HeaderSortingFollowsTheColumn) {
 
 TEST_F(ReceiptCardTest, DatabaseErrorOnSavingLosesTheList) {
     ASSERT_FALSE(Add("A", "Áčko", "2", "1"));
-    Db().Execute("DROP TABLE IDS");
+    ASSERT_FALSE(Add("B", "Béčko", "3", "1"));
+    Ids before = Counters();
+    // The list is saved from its top row, so B is written before A fails.
+    Db().Execute(
+        "CREATE TEMP TRIGGER lot_a_fails BEFORE INSERT ON main.VECI WHEN NEW.KOD = 'A' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     SaveOutcome failed = card->SaveNew("1.3.2007");
     EXPECT_EQ(MessageOf(failed.refusal), 36);
     EXPECT_TRUE(failed.reset);
     EXPECT_TRUE(card->Entries().empty());
     CSetVeci veci(Db());
-    veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ?", {std::string("A")});
+    veci.Open("SELECT * FROM VECI");
     EXPECT_TRUE(veci.IsEOF());
+    Ids after = Counters();
+    EXPECT_EQ(after.m_ID_VECI_FF, before.m_ID_VECI_FF);
+    EXPECT_EQ(after.m_ID_NAKUP_FF, before.m_ID_NAKUP_FF);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ReturnCardTest, LaterReturnDoesNotUncoverAnIssueThatCountedOnEarlierPiece
     // From 25 March on the model would count the first issue with all four pieces out
     // until then, and the issue of 22 March would have had nothing to take.
     EXPECT_EQ(Line(first, lot).m_POSLEDNI_VRACENI, 20070322);
-    EXPECT_GE(*StockOnDay(Db(), lot, 20070322), 0);
+    EXPECT_GE(StockOnDay(Db(), lot, 20070322).value_or(-1), 0);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 2);
 }
 
@@ -178,17 +178,17 @@ TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
     ASSERT_EQ(card.Search({}, ui), std::nullopt);
     size_t lateRow = *Find(card, late, lot), earlyRow = *Find(card, early, lot);
 
-    EXPECT_EQ(card.CheckAdd(lateRow, "31.2.2007")->number, 151);
-    EXPECT_EQ(card.CheckAdd(std::nullopt, "15.3.2007")->number, 134);
-    EXPECT_EQ(card.CheckAdd(lateRow, "15.3.2007")->number, 152);
+    EXPECT_EQ(MessageOf(card.CheckAdd(lateRow, "31.2.2007")), 151);
+    EXPECT_EQ(MessageOf(card.CheckAdd(std::nullopt, "15.3.2007")), 134);
+    EXPECT_EQ(MessageOf(card.CheckAdd(lateRow, "15.3.2007")), 152);
     ASSERT_EQ(card.CheckAdd(earlyRow, "12.3.2007"), std::nullopt);  // the issue day itself
     card.Add(earlyRow, 1);
     EXPECT_TRUE(card.ReturnDayFixed());
-    EXPECT_EQ(card.CheckAdd(earlyRow, "12.3.2007")->number, 140);
+    EXPECT_EQ(MessageOf(card.CheckAdd(earlyRow, "12.3.2007")), 140);
     // The day is fixed: the date text no longer counts.
-    EXPECT_EQ(card.CheckAdd(lateRow, "20.3.2007")->number, 152);
+    EXPECT_EQ(MessageOf(card.CheckAdd(lateRow, "20.3.2007")), 152);
 
-    EXPECT_EQ(card.Remove(std::nullopt)->number, 135);
+    EXPECT_EQ(MessageOf(card.Remove(std::nullopt)), 135);
     ASSERT_EQ(card.Remove(0), std::nullopt);
     EXPECT_FALSE(card.ReturnDayFixed());
     ASSERT_EQ(card.CheckAdd(lateRow, "20.3.2007"), std::nullopt);
@@ -205,7 +205,7 @@ TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
     EXPECT_EQ(Line(late, lot).m_POSLEDNI_VRACENI, 20070320);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 4.5);
     EXPECT_TRUE(card.Returned().empty());
-    EXPECT_EQ(card.CarryOut()->number, 141);
+    EXPECT_EQ(MessageOf(card.CarryOut()), 141);
 }
 
 TEST_F(ReturnCardTest, LineGoneMeanwhileRollsEverythingBack) {
@@ -214,13 +214,15 @@ TEST_F(ReturnCardTest, LineGoneMeanwhileRollsEverythingBack) {
     int32_t gone = AddIssueLine(lot, client, 20070313, 1);
     ReturnCard card(*doc);
     ASSERT_EQ(card.Search({}, ui), std::nullopt);
-    for (int32_t issue : {kept, gone}) {
+    // The list is carried out from its last row, so the vanished line comes after a row
+    // was written.
+    for (int32_t issue : {gone, kept}) {
         size_t row = *Find(card, issue, lot);
         ASSERT_EQ(card.CheckAdd(row, "20.3.2007"), std::nullopt);
         card.Add(row, 1);
     }
     Db().Execute("DELETE FROM VYDEJ WHERE ID_VYDEJ_VYDEJ = ?", {gone});
-    EXPECT_EQ(card.CarryOut()->number, 136);
+    EXPECT_EQ(MessageOf(card.CarryOut()), 136);
     EXPECT_TRUE(card.Issued().empty());
     EXPECT_DOUBLE_EQ(Line(kept, lot).m_POCET, 1);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 3);

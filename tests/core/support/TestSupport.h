@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,12 @@
 #include "common/TestRows.h"
 #include "core/store/CVemolDoc.h"
 #include "core/ui/Interaction.h"
+#include "core/ui/Messages.h"
 
 namespace vemoly::test {
+
+// The message number of a refusal, 0 when there is none.
+inline int MessageOf(const std::optional<Refusal>& refusal) { return refusal ? refusal->number : 0; }
 
 // A temporary folder removed when the test ends.
 class TempDir {
