@@ -138,13 +138,37 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
 
 // The set was opened before a receipt was cancelled and another one saved elsewhere.
 TEST_F(BrowseTest, GoingToGoodsAfterLotsWereDeletedOrAdded) {
-    AddRow(*doc, TestLot{.store = store, .goodsId = 1, .receipt = 0, .date = 20070101, .bought = 1, .code = "A", .total = 10});
-    AddRow(*doc, TestLot{.store = store, .goodsId = 2, .receipt = 0, .date = 20070101, .bought = 1, .code = "B", .total = 10});
-    AddRow(*doc, TestLot{.store = store, .goodsId = 3, .receipt = 0, .date = 20070101, .bought = 1, .code = "C", .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 1,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "A",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 2,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "B",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 3,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "C",
+                         .total = 10});
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
     Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = 1");
-    AddRow(*doc, TestLot{.store = store, .goodsId = 4, .receipt = 0, .date = 20070101, .bought = 1, .code = "Á", .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 4,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "Á",
+                         .total = 10});
     for (int32_t goods : {2, 4, 3}) {
         SCOPED_TRACE(goods);
         std::optional<Refusal> refusal = browse.Position(goods);
