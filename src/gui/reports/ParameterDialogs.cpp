@@ -1,6 +1,7 @@
 #include "gui/reports/ParameterDialogs.h"
 
 #include <QGridLayout>
+#include <functional>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,6 +37,22 @@ QGridLayout* FormLayout(QDialog* form, const char* title, const char* heading, Q
     auto* fields = new QGridLayout;
     outer->addLayout(fields);
     return fields;
+}
+
+// OK of a form of one field: the core check sees the text (and trims it), the field shows
+// what it made of it; true when the form may close, with the text kept for the next time.
+bool CheckOneField(AppServices& services, CQVEdit* field,
+                   const std::function<std::optional<Refusal>(std::string&)>& check, std::string& kept) {
+    std::string text = field->Text();
+    std::optional<Refusal> refusal = check(text);
+    field->SetText(text);
+    if (refusal) {
+        ShowRefusal(services.Ui(), *refusal);
+        field->setFocus();
+        return false;
+    }
+    kept = text;
+    return true;
 }
 
 }  // namespace
@@ -127,15 +144,8 @@ CLimitParamsDlg::CLimitParamsDlg(AppServices& services, std::string& limitText, 
 }
 
 void CLimitParamsDlg::accept() {
-    std::string text = m_limit->Text();
-    std::optional<Refusal> refusal = m_form.Accept(text);
-    m_limit->SetText(text);
-    if (refusal) {
-        ShowRefusalAt(m_services, *refusal, {{static_cast<int>(LimitField::Limit), m_limit}});
-        return;
-    }
-    m_limitText = text;
-    QDialog::accept();
+    auto check = [this](std::string& text) { return m_form.Accept(text); };
+    if (CheckOneField(m_services, m_limit, check, m_limitText)) QDialog::accept();
 }
 
 COverdueParamsDlg::COverdueParamsDlg(AppServices& services, std::string& dateText, QWidget* parent)
@@ -155,15 +165,8 @@ COverdueParamsDlg::COverdueParamsDlg(AppServices& services, std::string& dateTex
 }
 
 void COverdueParamsDlg::accept() {
-    std::string text = m_date->Text();
-    std::optional<Refusal> refusal = m_form.Accept(text);
-    m_date->SetText(text);
-    if (refusal) {
-        ShowRefusalAt(m_services, *refusal, {{static_cast<int>(OverdueField::Date), m_date}});
-        return;
-    }
-    m_dateText = text;
-    QDialog::accept();
+    auto check = [this](std::string& text) { return m_form.Accept(text); };
+    if (CheckOneField(m_services, m_date, check, m_dateText)) QDialog::accept();
 }
 
 }  // namespace vemoly::gui
