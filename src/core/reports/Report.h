@@ -39,10 +39,15 @@ bool IsReportKind(int32_t kind);
 
 enum class ColumnAlign { Left, Right };
 
+// What a column holds: texts sort by Czech collation, numbers and dates by their value.
+enum class ColumnValue { Text, Number, Date };
+
 struct ReportColumn {
     std::string heading;        // as the list header shows it
     ColumnAlign align = ColumnAlign::Left;
-    bool numeric = false;       // written as a number to spreadsheets and CSV
+    bool numeric = false;       // every count, price and value column: written as a number
+                                // to spreadsheets and CSV
+    ColumnValue value = ColumnValue::Text;
     int defaultWidth = 100;     // pixels, before the view's scaling rule
     std::string printLabel;     // the print dialog's check box for this column
     bool printTicked = true;    // its initial state
