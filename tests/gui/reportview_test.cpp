@@ -20,9 +20,7 @@ FilledReport LimitReport(int rows) {
     report.kind = 19;
     report.title = "Seznam zboží se zůstatkem na vemolě menším než 5,00";
     report.footer = "nalezeno záznamů: " + std::to_string(rows) + " ";
-    report.columns = {{"Kód zboží", ColumnAlign::Left, false, 160, "Kód zboží", true},
-                      {"Název", ColumnAlign::Left, false, 320, "Název", true},
-                      {"Zůstatek", ColumnAlign::Right, true, 160, "Zůstatek", true}};
+    report.columns = ReportColumns(19);
     for (int i = 0; i < rows; ++i) {
         char code[16];
         std::snprintf(code, sizeof code, "K%03d", i);

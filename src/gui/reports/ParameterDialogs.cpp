@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/reports/ReportTexts.h"
+#include "core/reports/ReportTexts.h"
 #include "gui/stock/Choosers.h"
 #include "gui/ui/FormParts.h"
 
@@ -15,9 +15,10 @@ namespace {
 constexpr int kDateLength = 20;
 constexpr int kCodeLength = 32;
 constexpr int kNumberLength = 12;
+constexpr int kFieldWidth = 120;
 
 QPushButton* PickButton(QWidget* parent) {
-    auto* pick = new QPushButton(Qs(texts::kPickButton), parent);
+    auto* pick = new QPushButton(Qs(report_texts::kChoose), parent);
     pick->setAutoDefault(false);
     pick->setFixedWidth(pick->fontMetrics().horizontalAdvance(pick->text()) + 16);
     return pick;
@@ -67,6 +68,7 @@ CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, P
       m_goods(new CQVEdit(this, kCodeLength)),
       m_goodsName(ReadOnlyField(this)) {
     const PeriodFormTexts& formTexts = m_form.Texts();
+    for (CQVEdit* field : {m_from, m_to, m_goods}) field->setMinimumWidth(kFieldWidth);
     QVBoxLayout* outer = nullptr;
     QGridLayout* fields = FormLayout(this, formTexts.title, formTexts.heading, outer);
     fields->addWidget(BuddyLabel(formTexts.fromLabel, m_from, this), 0, 0);
@@ -88,6 +90,7 @@ CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, P
     });
     if (m_form.HasClient()) {
         m_client = new CQVEdit(this, kCodeLength);
+        m_client->setMinimumWidth(kFieldWidth);
         fields->addWidget(BuddyLabel(formTexts.clientLabel, m_client, this), 2, 0);
         fields->addWidget(m_client, 2, 1);
         QPushButton* pickClient = PickButton(this);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <map>
 
+#include "core/reports/ReportTexts.h"
 #include "core/reports/ReportViewRules.h"
 #include "core/reports/ReportWriters.h"
 #include "gui/app/CMainFrame.h"
@@ -11,7 +12,6 @@
 #include "gui/reports/CSestavaView.h"
 #include "gui/reports/CVyhledavaniView.h"
 #include "gui/reports/ParameterDialogs.h"
-#include "gui/reports/ReportTexts.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
@@ -126,8 +126,8 @@ void ReportViews::WriteFile(bool spreadsheet) {
     QDir exportFolder(QString::fromStdString(m_frame.ProgramDirectory()));
     exportFolder.mkpath(QString::fromLatin1(kExportFolder));
     exportFolder.cd(QString::fromLatin1(kExportFolder));
-    QFileDialog dialog(&m_frame, Qs(texts::kSaveReportTitle), exportFolder.path(),
-                       Qs(spreadsheet ? texts::kXlsxFilter : texts::kHtmlFilter));
+    QFileDialog dialog(&m_frame, Qs(report_texts::kSaveDialogTitle), exportFolder.path(),
+                       Qs(spreadsheet ? report_texts::kXlsxFilter : report_texts::kHtmlFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(QString::fromLatin1(spreadsheet ? "xlsx" : "html"));

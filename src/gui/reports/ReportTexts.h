@@ -1,17 +1,8 @@
 #pragma once
-// Texts of the report views, the parameter forms and the search view (the parameter forms'
-// headings and labels are the core forms', numbered messages are in the catalogue).
+// Texts of the search view (the report and parameter form texts are the core's, in
+// core/reports/ReportTexts.h; numbered messages are in the catalogue).
 
 namespace vemoly::gui::texts {
-
-// Saving a report to a file.
-inline constexpr const char* kSaveReportTitle = "Zadejte jméno výstupního souboru";
-inline constexpr const char* kHtmlFilter = "WWW stránky v HTML (*.html)";
-inline constexpr const char* kXlsxFilter = "Microsoft Excel 2007 (*.xlsx)";
-
-// The parameter forms.
-inline constexpr const char* kPickButton = "...";
-inline constexpr const char* kGoodsNameLabel = "Název zboží";
 
 // The search view.
 inline constexpr const char* kSearchCode = "&Kód zboží";
