@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "core/reports/ReportViewRules.h"
 #include "core/reports/ReportWriters.h"
 #include "core/store/DateValue.h"
 #include "gui/app/CommandTable.h"
@@ -39,6 +40,19 @@ void AddHundredTwentyLots(CVemolDoc& doc) {
         std::snprintf(name, sizeof name, "Položka %03d", (i * 7) % 120);
         test::AddLotRow(doc, i, code, name, 20070305, 10, 100, 1 + i);
     }
+}
+
+// A small store with every movement: lots, clients, issues partly returned and overdue.
+void AddMovements(CVemolDoc& doc) {
+    test::AddLotRow(doc, 1, "KLADIVO", "Kladivo <velké> & těžké", 20070305, 10, 1500, 6);
+    test::AddLotRow(doc, 2, "PILA", "Pila ocaska", 20070310, 4, 1000, 1);
+    test::AddClientRow(doc, 1, "NOVAK", "Jan", "Novák");
+    test::AddClientRow(doc, 2, "SVOBODA", "Petr", "Svoboda");
+    test::AddIssueLineRow(doc, 1, 1, 1, 20070320, 3, 1);
+    test::AddIssueLineRow(doc, 2, 2, 2, 20070321, 3, 3);
+    test::AddIssueLineRow(doc, 3, 1, 2, 20070322, 1, 1);
+    doc.Db().Execute("UPDATE VYDEJ SET VRATIT_DO = 20070401 WHERE ID_VYDEJ_VYDEJ >= 2", {});
+    doc.Db().Execute("UPDATE VYDEJ SET POSLEDNI_VRACENI = 20070325 WHERE ID_VYDEJ_VYDEJ = 1", {});
 }
 
 void ClickRow(QTableView* list, int row) {
@@ -113,6 +127,44 @@ private slots:
         QCOMPARE(ShownReportView(*program.frame), view);
     }
 
+    // Every report of the three submenus through its form, and the search result; each form
+    // and view is saved as a picture when asked.
+    void everyReportKindThroughItsForm() {
+        test::RunningProgram program;
+        AddMovements(program.doc);
+        program.frame->resize(1000, 640);
+        for (const ReportEntry& entry : ReportEntries()) {
+            const int32_t kind = entry.kind;
+            const QString name = QStringLiteral("report-kind-%1").arg(kind);
+            std::unique_ptr<test::ModalDriver> driver;
+            if (ParameterFormOf(kind) != ParameterForm::None) {
+                driver = std::make_unique<test::ModalDriver>(std::vector<test::ModalStep>{[name](QWidget* modal) {
+                    if (auto* limit = qobject_cast<CLimitParamsDlg*>(modal)) limit->Limit()->setText("5");
+                    test::GrabIfAsked(modal, name + QStringLiteral("-form"));
+                    static_cast<QDialog*>(modal)->accept();
+                    if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
+                }});
+            }
+            ReportAction(program, kind)->trigger();
+            if (driver) QCOMPARE(driver->Pending(), size_t{0});
+            CSestavaView* view = ShownReportView(*program.frame);
+            QVERIFY2(view != nullptr, qPrintable(name));
+            QCOMPARE(view->Report().kind, kind);
+            QCOMPARE(std::optional<int>(view->ViewClass()), ReportViewClassOf(kind));
+            QVERIFY2(view->List()->model()->rowCount() > 0, qPrintable(name));
+            QCOMPARE(view->List()->model()->columnCount(), static_cast<int>(view->Report().columns.size()));
+            QCOMPARE(static_cast<int>(view->PrintColumns().size()), view->ViewClass());
+            test::GrabIfAsked(program.frame.get(), name);
+        }
+        program.frame->RunCommand(CommandId::ViewSearch);
+        test::ClickButton(program.frame->CurrentView(), QStringLiteral("    Vyhledat"));
+        CSestavaView* result = ShownReportView(*program.frame);
+        QVERIFY(result != nullptr);
+        QCOMPARE(result->Report().kind, kSearchResultKind);
+        QCOMPARE(result->List()->model()->rowCount(), 2);
+        test::GrabIfAsked(program.frame.get(), "report-kind-18");
+    }
+
     void periodFormKeepsTheInputAndFocusesTheRefusedField() {
         test::RunningProgram program;
         AddHundredTwentyLots(program.doc);
@@ -152,6 +204,23 @@ private slots:
         QCOMPARE(view->List()->model()->rowCount(), 120);
         QCOMPARE(QString::fromStdString(view->Report().title),
                  QStringLiteral("Příjem zboží od  1. 1.2007 do 31.12.2007"));
+
+        // The next time the form starts with what it was confirmed with.
+        QString startFrom, startTo;
+        test::ModalDriver again({[&](QWidget* modal) {
+            auto* form = qobject_cast<CPeriodParamsDlg*>(modal);
+            if (form == nullptr) return;
+            startFrom = form->From()->text();
+            startTo = form->To()->text();
+            form->reject();
+        }});
+        ReportAction(program, 5)->trigger();
+        QCOMPARE(again.Pending(), size_t{0});
+        QCOMPARE(startFrom, QStringLiteral("1.1.2007"));
+        QCOMPARE(startTo, QStringLiteral("31.12.2007"));
+        // Cancelled: the report stays as it was.
+        QCOMPARE(ShownReportView(*program.frame), view);
+        QCOMPARE(view->List()->model()->rowCount(), 120);
     }
 
     void reportToHtmlAndToASpreadsheet() {

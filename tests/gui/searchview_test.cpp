@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <map>
 #include <QtTest>
 
 #include "gui/app/CMainFrame.h"
@@ -72,6 +73,32 @@ private slots:
         test::ClickButton(search.view.Group(), QStringLiteral("Storno"));
         QVERIFY(InInitialState(search.view));
         QCOMPARE(QApplication::focusWidget(), search.view.Field(SearchField::Code));
+    }
+
+    void refusalsFocusTheirField() {
+        struct Case {
+            std::map<SearchField, QString> typed;
+            int message;
+            SearchField focus;
+        };
+        const Case cases[] = {
+            {{{SearchField::Document, "FA*"}, {SearchField::Name, "Šroub'"}, {SearchField::TotalFrom, "x"}},
+             98, SearchField::Name},
+            {{{SearchField::UnitTo, "abc"}, {SearchField::DateFrom, "31.2.2007"}}, 87, SearchField::DateFrom},
+            {{{SearchField::BoughtFrom, "0"}}, 87, SearchField::BoughtFrom},
+        };
+        for (const Case& c : cases) {
+            SearchViewOnly search;
+            QVERIFY(search.active);
+            for (const auto& [field, text] : c.typed) search.view.Field(field)->setText(" " + text + " ");
+            test::ClickButton(search.view.Group(), QStringLiteral("    Vyhledat"));
+            QVERIFY(search.requests.empty());
+            QCOMPARE(search.services.ui.shown.size(), size_t{1});
+            QCOMPARE(search.services.ui.shown[0].text, std::string(CatalogueText(c.message)));
+            QCOMPARE(QApplication::focusWidget(), search.view.Field(c.focus));
+            // The form shows the trimmed values and keeps them.
+            for (const auto& [field, text] : c.typed) QCOMPARE(search.view.Field(field)->text(), text);
+        }
     }
 
     void everyShowStartsAfresh() {
