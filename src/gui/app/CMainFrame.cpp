@@ -9,7 +9,6 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "core/app/SettingsFile.h"
 #include "core/app/SettingsForm.h"
