@@ -8,9 +8,11 @@
 #include "core/reports/ReportWriters.h"
 #include "core/store/DateValue.h"
 #include "gui/app/CommandTable.h"
+#include "gui/codelists/ClientForms.h"
 #include "gui/reports/CSestavaView.h"
 #include "gui/reports/ParameterDialogs.h"
 #include "gui/reports/ReportCommands.h"
+#include "gui/stock/GoodsForms.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
 #include "support/RunningProgram.h"
@@ -138,12 +140,13 @@ private slots:
             const QString name = QStringLiteral("report-kind-%1").arg(kind);
             std::unique_ptr<test::ModalDriver> driver;
             if (ParameterFormOf(kind) != ParameterForm::None) {
-                driver = std::make_unique<test::ModalDriver>(std::vector<test::ModalStep>{[name](QWidget* modal) {
-                    if (auto* limit = qobject_cast<CLimitParamsDlg*>(modal)) limit->Limit()->setText("5");
-                    test::GrabIfAsked(modal, name + QStringLiteral("-form"));
-                    static_cast<QDialog*>(modal)->accept();
-                    if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
-                }});
+                driver =
+                    std::make_unique<test::ModalDriver>(std::vector<test::ModalStep>{[name](QWidget* modal) {
+                        if (auto* limit = qobject_cast<CLimitParamsDlg*>(modal)) limit->Limit()->setText("5");
+                        test::GrabIfAsked(modal, name + QStringLiteral("-form"));
+                        static_cast<QDialog*>(modal)->accept();
+                        if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
+                    }});
             }
             ReportAction(program, kind)->trigger();
             if (driver) QCOMPARE(driver->Pending(), size_t{0});
@@ -221,6 +224,59 @@ private slots:
         // Cancelled: the report stays as it was.
         QCOMPARE(ShownReportView(*program.frame), view);
         QCOMPARE(view->List()->model()->rowCount(), 120);
+    }
+
+    void issueFormPicksGoodsAndClientFromTheirChoosers() {
+        test::RunningProgram program;
+        AddMovements(program.doc);
+        QString goodsCode, goodsName, clientCode, chosenGoods;
+        auto pick = [](QWidget* form, int which) {
+            QList<QPushButton*> buttons;
+            for (QPushButton* button : form->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("...")) buttons << button;
+            }
+            buttons.at(which)->click();
+        };
+        auto chooseFirst = [](QWidget* modal) {
+            if (auto* goods = qobject_cast<CGoodsChooserDlg*>(modal)) goods->List()->SelectFirst();
+            if (auto* client = qobject_cast<CChooseClientDlg*>(modal)) client->List()->SelectFirst();
+            static_cast<QDialog*>(modal)->accept();
+        };
+        test::ModalDriver driver({
+            [&](QWidget* modal) { pick(modal, 0); },
+            [&](QWidget* modal) {
+                if (auto* goods = qobject_cast<CGoodsChooserDlg*>(modal))
+                    chosenGoods = goods->List()->item(0, 0)->text();
+                chooseFirst(modal);
+            },
+            [&](QWidget* modal) {
+                auto* form = qobject_cast<CPeriodParamsDlg*>(modal);
+                if (form == nullptr) return;
+                goodsCode = form->Goods()->text();
+                goodsName = form->GoodsName()->text();
+                pick(modal, 1);
+            },
+            chooseFirst,
+            [&](QWidget* modal) {
+                auto* form = qobject_cast<CPeriodParamsDlg*>(modal);
+                if (form == nullptr) return;
+                clientCode = form->Client()->text();
+                form->accept();
+                if (form->isVisible()) form->reject();
+            },
+        });
+        ReportAction(program, 6)->trigger();
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(goodsCode, chosenGoods);
+        QVERIFY(!goodsName.isEmpty());
+        QVERIFY(!clientCode.isEmpty());
+        CSestavaView* view = ShownReportView(*program.frame);
+        QVERIFY(view != nullptr);
+        QVERIFY(QString::fromStdString(view->Report().title)
+                    .startsWith(QStringLiteral("Výdej zboží ") + goodsName + QStringLiteral(" klientovi ")));
+        QVERIFY(!view->Report().rows.empty());
+        for (const ReportRow& row : view->Report().rows)
+            QCOMPARE(QString::fromStdString(row.cells[0].text), goodsCode);
     }
 
     void reportToHtmlAndToASpreadsheet() {

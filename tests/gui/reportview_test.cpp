@@ -55,9 +55,11 @@ private slots:
         // A long report keeps room for the vertical scroll bar and still shows no
         // horizontal one.
         view.ShowReport(LimitReport(120));
-        QCOMPARE(SumOfWidths(view), 780 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
+        QCOMPARE(SumOfWidths(view),
+                 780 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
         view.resize(1000, 500);
-        QCOMPARE(SumOfWidths(view), 980 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
+        QCOMPARE(SumOfWidths(view),
+                 980 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
         // Narrower than the defaults: the defaults stay.
         view.resize(400, 300);
         QCOMPARE(view.ColumnWidths(), (std::vector<int>{160, 320, 160}));

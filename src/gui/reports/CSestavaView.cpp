@@ -46,7 +46,11 @@ WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent)
-    : QWidget(parent), m_services(services), m_viewClass(viewClass), m_model(this), m_list(new QTableView(this)) {
+    : QWidget(parent),
+      m_services(services),
+      m_viewClass(viewClass),
+      m_model(this),
+      m_list(new QTableView(this)) {
     m_list->setModel(&m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -117,7 +121,8 @@ std::vector<PrintColumnBox> CSestavaView::PrintColumns() const {
 
 std::vector<int> CSestavaView::ColumnWidths() const {
     std::vector<int> widths;
-    for (int column = 0; column < m_model.columnCount(); ++column) widths.push_back(m_list->columnWidth(column));
+    for (int column = 0; column < m_model.columnCount(); ++column)
+        widths.push_back(m_list->columnWidth(column));
     return widths;
 }
 
@@ -132,7 +137,8 @@ bool CSestavaView::CanNavigate(Navigation move) const {
 }
 
 void CSestavaView::Navigate(Navigation move) {
-    if (std::optional<int> row = MoveSelection(MoveOf(move), SelectedRow(), m_model.rowCount())) SelectRow(*row);
+    if (std::optional<int> row = MoveSelection(MoveOf(move), SelectedRow(), m_model.rowCount()))
+        SelectRow(*row);
 }
 
 void CSestavaView::SortByColumn(int column) {
@@ -145,8 +151,8 @@ void CSestavaView::SortByColumn(int column) {
 
 void CSestavaView::SelectRow(int row) {
     QModelIndex index = m_model.index(row, 0);
-    m_list->selectionModel()->setCurrentIndex(index,
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_list->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_list->scrollTo(index);
 }
 
@@ -192,7 +198,8 @@ void CSestavaView::SetColumnWidths() {
     for (const ReportColumn& column : Report().columns) defaults.push_back(column.defaultWidth);
     int available = m_list->width() - 2 * m_list->frameWidth();
     int rowsHeight = m_model.rowCount() * m_list->verticalHeader()->defaultSectionSize();
-    int listHeight = m_list->height() - 2 * m_list->frameWidth() - m_list->horizontalHeader()->sizeHint().height();
+    int listHeight =
+        m_list->height() - 2 * m_list->frameWidth() - m_list->horizontalHeader()->sizeHint().height();
     if (rowsHeight > listHeight) available -= m_list->verticalScrollBar()->sizeHint().width();
     std::vector<int> widths = ScaleColumnWidths(defaults, available);
     for (size_t column = 0; column < widths.size(); ++column) {

@@ -1,9 +1,9 @@
 #include "gui/reports/ParameterDialogs.h"
 
 #include <QGridLayout>
-#include <functional>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/reports/ReportTexts.h"
 #include "gui/stock/Choosers.h"
@@ -58,7 +58,8 @@ bool CheckOneField(AppServices& services, CQVEdit* field,
 
 }  // namespace
 
-CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, PeriodInput& input, QWidget* parent)
+CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, PeriodInput& input,
+                                   QWidget* parent)
     : QDialog(parent),
       m_services(services),
       m_form(kind),
@@ -112,7 +113,8 @@ CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, P
 }
 
 void CPeriodParamsDlg::accept() {
-    PeriodInput input{m_from->Text(), m_to->Text(), m_goods->Text(), m_client ? m_client->Text() : std::string()};
+    PeriodInput input{m_from->Text(), m_to->Text(), m_goods->Text(),
+                      m_client ? m_client->Text() : std::string()};
     std::optional<Refusal> refusal =
         m_form.Accept(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), input);
     m_from->SetText(input.from);
@@ -138,7 +140,8 @@ CLimitParamsDlg::CLimitParamsDlg(AppServices& services, std::string& limitText, 
       m_limitText(limitText),
       m_limit(new CQVEdit(this, kNumberLength, CQVEdit::ResultType::Number)) {
     QVBoxLayout* outer = nullptr;
-    QGridLayout* fields = FormLayout(this, LimitParametersForm::Title(), LimitParametersForm::Heading(), outer);
+    QGridLayout* fields =
+        FormLayout(this, LimitParametersForm::Title(), LimitParametersForm::Heading(), outer);
     fields->addWidget(BuddyLabel(LimitParametersForm::Label(), m_limit, this), 0, 0);
     fields->addWidget(m_limit, 0, 1);
     AddOkCancel(this, outer);

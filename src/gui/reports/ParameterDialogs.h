@@ -16,7 +16,8 @@ class CPeriodParamsDlg : public QDialog {
     Q_OBJECT
 public:
     // `input` holds the texts the form starts with; a confirmed form leaves its texts there.
-    CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, PeriodInput& input, QWidget* parent = nullptr);
+    CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, PeriodInput& input,
+                     QWidget* parent = nullptr);
     const PeriodParameters& Parameters() const { return m_form.Parameters(); }
 
     CQVEdit* From() const { return m_from; }
