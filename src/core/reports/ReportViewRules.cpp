@@ -22,7 +22,7 @@ std::vector<int> ScaleColumnWidths(const std::vector<int>& defaults, int availab
     std::vector<int> widths;
     long long used = 0;
     for (size_t i = 0; i + 1 < defaults.size(); ++i) {
-        widths.push_back(static_cast<int>(defaults[i] * available / sum));
+        widths.push_back(static_cast<int>(static_cast<long long>(defaults[i]) * available / sum));
         used += widths.back();
     }
     widths.push_back(static_cast<int>(available - used));

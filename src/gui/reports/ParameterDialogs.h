@@ -4,6 +4,7 @@
 // checks through its core form and keeps what the user typed when a check fails.
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 
 #include "core/reports/ReportParameters.h"
@@ -30,6 +31,9 @@ public slots:
     void accept() override;
 
 private:
+    void AddGoodsRow(QGridLayout* fields, const char* label);
+    void AddClientRow(QGridLayout* fields, const char* label, const std::string& code);
+
     AppServices& m_services;
     PeriodParametersForm m_form;
     PeriodInput& m_input;
