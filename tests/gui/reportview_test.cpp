@@ -111,23 +111,29 @@ private slots:
         QVERIFY(!view.Serves(3));
     }
 
-    void doubleClickOpensTheGoodsDetails() {
+    void doubleClickAndEnterOpenTheGoodsDetails() {
         test::FakeServices services;
         test::AddLotRow(services.Doc(), 2, "K001", "Šroub 1", 20070305, 10, 100, 1);
         CSestavaView3 view(services);
         view.resize(800, 500);
         view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
         view.ShowReport(LimitReport(3));
         QTableView* list = view.List();
-        QString title;
-        test::ModalDriver driver({[&title](QWidget* modal) {
-            title = modal->windowTitle();
+        QStringList titles;
+        auto close = [&titles](QWidget* modal) {
+            titles << modal->windowTitle();
             static_cast<QDialog*>(modal)->reject();
-        }});
+        };
+        test::ModalDriver driver({close, close});
         QRect row1 = list->visualRect(list->model()->index(1, 1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row1.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row1.center());
-        QCOMPARE(title, QStringLiteral("Podrobné informace o zboží"));
+        QCOMPARE(titles, QStringList{QStringLiteral("Podrobné informace o zboží")});
+        QCOMPARE(view.focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(titles.size(), 2);
         QCOMPARE(driver.Pending(), size_t{0});
     }
 };

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
-#include <QShortcut>
 
 #include "core/reports/ReportViewRules.h"
 #include "gui/stock/GoodsForms.h"
@@ -71,12 +70,8 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
     }
     m_list->setPalette(palette);
     connect(header, &QHeaderView::sectionClicked, this, &CSestavaView::SortByColumn);
-    connect(m_list, &QTableView::doubleClicked, this, &CSestavaView::OpenRowDetail);
-    // Enter opens the selected row as a double click does.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* open = new QShortcut(QKeySequence(key), m_list, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(open, &QShortcut::activated, this, [this] { OpenRowDetail(m_list->currentIndex()); });
-    }
+    // A double click on a row, or Enter on the selected one, activates it.
+    connect(m_list, &QTableView::activated, this, &CSestavaView::OpenRowDetail);
 }
 
 bool CSestavaView::Serves(int32_t kind) const { return ReportViewClassOf(kind) == m_viewClass; }
