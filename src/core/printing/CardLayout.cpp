@@ -33,8 +33,8 @@ std::optional<Refusal> LayoutCards(const PageMetrics& m, CardLayout& layout) {
     layout.thinRuleY = Rule(0.02, m.dpiY);
     layout.thickRuleX = Rule(0.0667, m.dpiX);
     layout.thickRuleY = Rule(0.0667, m.dpiY);
-    layout.labelBorders = Borders({0.12, 0.6, 0.72}, m.width);
-    layout.tableBorders = Borders({0.11, 0.23, 0.35, 0.47, 0.72}, m.width);
+    layout.labelBorders = Borders({0.14, 0.58, 0.74}, m.width);
+    layout.tableBorders = Borders({0.12, 0.24, 0.36, 0.48, 0.73}, m.width);
     layout.cellInset = m.body.charWidth;
     layout.cardHeight = std::min(Round(kCardProportion * m.width), m.height);
     int fixed = layout.nameBand + kLabelRows * layout.headerRow + layout.headerGap + layout.tableTitle;

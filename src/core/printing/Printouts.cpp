@@ -53,7 +53,7 @@ std::optional<Refusal> ReadReceiptSlip(Database& db, const ActiveStore& store, i
         slip.header = {{kReceiptNumber, Value(ShownNumber(receipt))},
                        {kDate, Value(DisplayDate(lots.m_DATUM))},
                        {kDocument, Value(lots.m_DOKLAD)},
-                       {kSignature, kSignatureValue}};
+                       {kSignature, kSignatureValue, true}};
         SlipRows rows{slip};
         for (; !lots.IsEOF(); lots.MoveNext()) {
             rows.Add(lots.m_KOD, lots.m_NAZEV, lots.m_CENA_CELKEM / lots.m_KOUPENO_KUSU, lots.m_KOUPENO_KUSU,
@@ -78,7 +78,7 @@ std::optional<Refusal> ReadIssueSlip(Database& db, const ActiveStore& store, int
         slip.header = {{kIssueNumber, Value(ShownNumber(issue))},
                        {kDate, Value(DisplayDate(lines.m_DATUM))},
                        {kClient, Value(*client)},
-                       {kSignature, kSignatureValue}};
+                       {kSignature, kSignatureValue, true}};
         SlipRows rows{slip};
         CSetVeci lot(db);
         for (; !lines.IsEOF(); lines.MoveNext()) {

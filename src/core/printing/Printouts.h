@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/printing/TableLayout.h"
@@ -21,10 +20,17 @@ struct PrintColumn {
     bool rightAligned = false;
 };
 
+// One line of a slip's header block; the signature line leaves room to sign on.
+struct HeaderLine {
+    std::string label, value;
+    bool signature = false;
+    bool operator==(const HeaderLine&) const = default;
+};
+
 struct TablePrintout {
     TableKind kind = TableKind::List;
     std::string title;
-    std::vector<std::pair<std::string, std::string>> header;  // label, value (slips)
+    std::vector<HeaderLine> header;  // slips
     std::vector<PrintColumn> columns;
     std::vector<double> borders;  // inner column borders, fractions of the width
     std::vector<std::vector<std::string>> rows;

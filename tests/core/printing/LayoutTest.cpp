@@ -148,7 +148,7 @@ TEST(CardLayoutTest, TwoCardsOfFourteenLinesOnAnUprightA4) {
     EXPECT_EQ(layout.LineTop(14), layout.cardHeight);
     EXPECT_EQ(layout.thinRuleX, 5);
     EXPECT_EQ(layout.thickRuleY, 16);
-    EXPECT_EQ(layout.tableBorders, (std::vector<int>{0, 494, 1032, 1571, 2109, 3231, 4488}));
+    EXPECT_EQ(layout.tableBorders, (std::vector<int>{0, 539, 1077, 1616, 2154, 3276, 4488}));
 }
 
 TEST(CardLayoutTest, LongHistoriesContinueOnFurtherCards) {

@@ -28,11 +28,11 @@ TEST_F(PrintoutsTest, ReceiptSlipListsTheLotsByCodeWithNumberOneHigherAndTheTota
     TablePrintout slip;
     ASSERT_FALSE(ReadReceiptSlip(Db(), doc->Active(), saw.receipt, slip));
     EXPECT_EQ(slip.title, "Příjem zboží do vemolu: Hlavní sklad");
-    using Header = std::vector<std::pair<std::string, std::string>>;
+    using Header = std::vector<HeaderLine>;
     EXPECT_EQ(slip.header, (Header{{"Č. příjemky", ":  " + std::to_string(saw.receipt + 1)},
                                    {"Datum", ":  10. 3.2007"},
                                    {"Doklad", ":  FA 7"},
-                                   {"Podpis", ": "}}));
+                                   {"Podpis", ": ", true}}));
     EXPECT_EQ(slip.rows, (Rows{{"KLADIVO", "Kladivo", "50.00", "2.50", "125.00", ""},
                                {"PILA", "Pila", "75.00", "4.00", "300.00", ""}}));
     EXPECT_EQ(slip.total, "Celkem položek: 2,  kusů: 6.50,  cena: 425.00 Kč");
@@ -48,9 +48,9 @@ TEST_F(PrintoutsTest, IssueSlipPrintsThePiecesStillOutAndTheClient) {
     TablePrintout slip;
     ASSERT_FALSE(ReadIssueSlip(Db(), doc->Active(), issue, slip));
     EXPECT_EQ(slip.title, "Výdej zboží ze vemolu: Hlavní sklad");
-    EXPECT_EQ(slip.header[0].second, ":  " + std::to_string(issue + 1));
-    EXPECT_EQ(slip.header[1].second, ":  12. 3.2007");
-    EXPECT_EQ(slip.header[2], (std::pair<std::string, std::string>{"Klient", ":  NOVAK (Jan Novák)"}));
+    EXPECT_EQ(slip.header[0].value, ":  " + std::to_string(issue + 1));
+    EXPECT_EQ(slip.header[1].value, ":  12. 3.2007");
+    EXPECT_EQ(slip.header[2], (HeaderLine{"Klient", ":  NOVAK (Jan Novák)"}));
     EXPECT_EQ(slip.rows, (Rows{{"KLADIVO", "Kladivo", "100.00", "3.00", "300.00", ""}}));
     EXPECT_EQ(slip.total, "Celkem položek: 1,  kusů: 3.00,  cena: 300.00 Kč");
 }

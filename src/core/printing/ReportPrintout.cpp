@@ -1,0 +1,41 @@
+#include "core/printing/ReportPrintout.h"
+
+#include <algorithm>
+
+namespace vemoly {
+namespace {
+
+// The first `limit` characters of a UTF-8 text.
+std::string Utf8Prefix(const std::string& text, size_t limit) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == limit) return text.substr(0, i);
+    }
+    return text;
+}
+
+}  // namespace
+
+ReportPrintSettings InitialPrintSettings(const std::string& reportTitle, const std::vector<ReportColumnChoice>& boxes,
+                                         const PrintFonts& lastFonts) {
+    ReportPrintSettings settings;
+    settings.fonts.header = lastFonts.header;
+    settings.fonts.body = lastFonts.body;
+    settings.title = reportTitle;
+    for (size_t i = 0; i < boxes.size() && i < kReportPrintColumns; ++i) settings.columnChosen[i] = boxes[i].ticked;
+    return settings;
+}
+
+std::optional<ReportPrintSettings> ConfirmPrintSettings(const std::string& title, const std::vector<bool>& ticks,
+                                                        const FontSpec& headerFont, const FontSpec& rowFont) {
+    if (std::none_of(ticks.begin(), ticks.end(), [](bool ticked) { return ticked; })) return std::nullopt;
+    ReportPrintSettings settings;
+    settings.title = Utf8Prefix(title, kReportTitleLength);
+    for (size_t i = 0; i < ticks.size() && i < kReportPrintColumns; ++i) settings.columnChosen[i] = ticks[i];
+    settings.fonts.header = headerFont;
+    settings.fonts.body = rowFont;
+    return settings;
+}
+
+}  // namespace vemoly
