@@ -25,6 +25,7 @@
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/printing/PrintCommands.h"
 #include "gui/stock/StockCommands.h"
 #include "gui/ui/FormParts.h"
 
@@ -97,6 +98,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallShellCommands();
     InstallClientCommands(*this);
     InstallStockCommands(*this);
+    InstallPrintCommands(*this);
     FindOrCreateView(ViewKind::Input);
     connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
         RefreshCommands();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/stock/CardSave.h"
+#include "core/stock/MovementLists.h"
 #include "core/ui/Messages.h"
 #include "gui/app/AppServices.h"
 #include "gui/ui/CListTable.h"
@@ -40,6 +41,6 @@ void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<con
 
 // After a save that went through: prints the slip of the saved number as the setting says.
 void PrintSlipAfterSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
-                        const char* question, int printKind);
+                        const char* question, MovementList slip);
 
 }  // namespace vemoly::gui

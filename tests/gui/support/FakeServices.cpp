@@ -1,5 +1,7 @@
 #include "support/FakeServices.h"
 
+#include <QProcess>
+
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
 
@@ -16,6 +18,15 @@ FakeServices::FakeServices() : m_doc(std::make_unique<CVemolDoc>(m_dir.path().to
     store.Update();
     db.CommitTrans();
     m_doc->SetActiveStore(store.m_ID_VEMOL_VEMOL, store.m_NAZEV);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PrintedPdf());
+}
+
+QString FakeServices::PrintedText() const {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), PrintedPdf(), QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
 }
 
 void FakeServices::SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) {
