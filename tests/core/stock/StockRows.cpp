@@ -36,6 +36,8 @@ void AddIssueRow(Database& db, const IssueRow& issue) {
     vydej.m_ID_VYDEJ_NAKUP = issue.receipt;
     vydej.m_POCET_ORIG = issue.issued;
     vydej.m_POSLEDNI_VRACENI = issue.lastReturn;
+    vydej.m_VRATIT_DO = issue.returnBy;
+    vydej.m_POZNAMKA = issue.note;
     vydej.Update();
 }
 

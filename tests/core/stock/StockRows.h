@@ -33,6 +33,8 @@ struct IssueRow {
     int32_t lastReturn = -1;
     int32_t number = 0;
     int32_t client = 0;
+    int32_t returnBy = -1;
+    std::string note = {};
 };
 void AddIssueRow(Database& db, const IssueRow& issue);
 

@@ -74,13 +74,9 @@ TEST(DatabaseFileTest, ClosedFileIsReadableByStockSqlite) {
     std::string command = "sqlite3 '" + path +
                           "' 'SELECT ID_VEMOL_DEFAULT FROM IDS; PRAGMA integrity_check; "
                           "SELECT count(*) FROM VECI WHERE KOD = \"a\";'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[256] = {};
-    std::string output;
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(output, "-1\nok\n1\n");
+    CommandResult result = RunCommand(command);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "-1\nok\n1\n");
 }
 
 TEST_F(DatabaseTest, CountersSurviveCommitAndReturnOnRollback) {

@@ -1,0 +1,256 @@
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "core/reports/ReportViewRules.h"
+#include "core/reports/ReportWriters.h"
+#include "core/store/DateValue.h"
+#include "gui/app/CommandTable.h"
+#include "gui/reports/CSestavaView.h"
+#include "gui/reports/ParameterDialogs.h"
+#include "gui/reports/ReportCommands.h"
+#include "support/GuiTest.h"
+#include "support/ModalDriver.h"
+#include "support/RunningProgram.h"
+#include "support/StockData.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+
+namespace {
+
+// The menu entry of a report kind.
+QAction* ReportAction(test::RunningProgram& program, int32_t kind) {
+    const std::vector<ReportEntry>& entries = ReportEntries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].kind == kind) return program.frame->ReportActions().at(i);
+    }
+    return nullptr;
+}
+
+// 120 lots with something left, codes K000 ... K119 entered from the highest, names in
+// another order.
+void AddHundredTwentyLots(CVemolDoc& doc) {
+    for (int i = 0; i < 120; ++i) {
+        char code[8];
+        char name[24];
+        std::snprintf(code, sizeof code, "K%03d", 119 - i);
+        std::snprintf(name, sizeof name, "Položka %03d", (i * 7) % 120);
+        test::AddLotRow(doc, i, code, name, 20070305, 10, 100, 1 + i);
+    }
+}
+
+// A small store with every movement: lots, clients, issues partly returned and overdue.
+void AddMovements(CVemolDoc& doc) {
+    test::AddLotRow(doc, 1, "KLADIVO", "Kladivo <velké> & těžké", 20070305, 10, 1500, 6);
+    test::AddLotRow(doc, 2, "PILA", "Pila ocaska", 20070310, 4, 1000, 1);
+    test::AddClientRow(doc, 1, "NOVAK", "Jan", "Novák");
+    test::AddClientRow(doc, 2, "SVOBODA", "Petr", "Svoboda");
+    test::AddIssueLineRow(doc, 1, 1, 1, 20070320, 3, 1);
+    test::AddIssueLineRow(doc, 2, 2, 2, 20070321, 3, 3);
+    test::AddIssueLineRow(doc, 3, 1, 2, 20070322, 1, 1);
+    doc.Db().Execute("UPDATE VYDEJ SET VRATIT_DO = 20070401 WHERE ID_VYDEJ_VYDEJ >= 2", {});
+    doc.Db().Execute("UPDATE VYDEJ SET POSLEDNI_VRACENI = 20070325 WHERE ID_VYDEJ_VYDEJ = 1", {});
+}
+
+void ClickRow(QTableView* list, int row) {
+    QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+QString CellText(QTableView* list, int row, int column) {
+    return list->model()->index(row, column).data().toString();
+}
+
+// Types `name` into the save dialog and confirms it.
+test::ModalStep SaveAs(QString* shownFolder, QString* shownFile, const QString& name) {
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) return;
+        *shownFolder = dialog->directory().absolutePath();
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        *shownFile = fileName->text();
+        fileName->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+}  // namespace
+
+class ReportMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openThroughTheMenuSortAndPage() {
+        test::RunningProgram program;
+        QVERIFY(program.started);
+        AddHundredTwentyLots(program.doc);
+        ReportAction(program, 3)->trigger();
+        QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Report);
+        CSestavaView* view = ShownReportView(*program.frame);
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->ViewClass(), 9);
+        QTableView* list = view->List();
+        QCOMPARE(list->model()->rowCount(), 120);
+        QCOMPARE(view->SelectedRow(), std::optional<int>(0));
+        QCOMPARE(CellText(list, 0, 0), QStringLiteral("K000"));
+
+        test::ClickHeader(list, 1);
+        QCOMPARE(CellText(list, 0, 1), QStringLiteral("Položka 000"));
+        QCOMPARE(CellText(list, 119, 1), QStringLiteral("Položka 119"));
+        test::GrabIfAsked(program.frame.get(), "report-kind-3-sorted");
+
+        ClickRow(list, 100);
+        QCOMPARE(view->SelectedRow(), std::optional<int>(100));
+        program.frame->RunCommand(CommandId::NavNextPage);
+        QCOMPARE(view->SelectedRow(), std::optional<int>(119));
+        QVERIFY(!program.Enabled(CommandId::NavNext));
+        QVERIFY(!program.Enabled(CommandId::NavNextPage));
+        QVERIFY(program.Enabled(CommandId::NavPrev));
+        ClickRow(list, 100);
+        program.frame->RunCommand(CommandId::NavPrevPage);
+        QCOMPARE(view->SelectedRow(), std::optional<int>(60));
+        ClickRow(list, 10);
+        program.frame->RunCommand(CommandId::NavPrevPage);
+        QCOMPARE(view->SelectedRow(), std::optional<int>(0));
+        QVERIFY(!program.Enabled(CommandId::NavPrev));
+        program.frame->RunCommand(CommandId::NavLast);
+        QCOMPARE(view->SelectedRow(), std::optional<int>(119));
+
+        // Back to the input view, and the same class serves its kind again.
+        program.frame->RunCommand(CommandId::ViewInput);
+        QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Input);
+        QVERIFY(!program.Enabled(CommandId::ReportToHtml));
+        ReportAction(program, 3)->trigger();
+        QCOMPARE(ShownReportView(*program.frame), view);
+    }
+
+    // Every report of the three submenus through its form, and the search result; each form
+    // and view is saved as a picture when asked.
+    void everyReportKindThroughItsForm() {
+        test::RunningProgram program;
+        AddMovements(program.doc);
+        program.frame->resize(1000, 640);
+        for (const ReportEntry& entry : ReportEntries()) {
+            const int32_t kind = entry.kind;
+            const QString name = QStringLiteral("report-kind-%1").arg(kind);
+            std::unique_ptr<test::ModalDriver> driver;
+            if (ParameterFormOf(kind) != ParameterForm::None) {
+                driver = std::make_unique<test::ModalDriver>(std::vector<test::ModalStep>{[name](QWidget* modal) {
+                    if (auto* limit = qobject_cast<CLimitParamsDlg*>(modal)) limit->Limit()->setText("5");
+                    test::GrabIfAsked(modal, name + QStringLiteral("-form"));
+                    static_cast<QDialog*>(modal)->accept();
+                    if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
+                }});
+            }
+            ReportAction(program, kind)->trigger();
+            if (driver) QCOMPARE(driver->Pending(), size_t{0});
+            CSestavaView* view = ShownReportView(*program.frame);
+            QVERIFY2(view != nullptr, qPrintable(name));
+            QCOMPARE(view->Report().kind, kind);
+            QCOMPARE(std::optional<int>(view->ViewClass()), ReportViewClassOf(kind));
+            QVERIFY2(view->List()->model()->rowCount() > 0, qPrintable(name));
+            QCOMPARE(view->List()->model()->columnCount(), static_cast<int>(view->Report().columns.size()));
+            QCOMPARE(static_cast<int>(view->PrintColumns().size()), view->ViewClass());
+            test::GrabIfAsked(program.frame.get(), name);
+        }
+        program.frame->RunCommand(CommandId::ViewSearch);
+        test::ClickButton(program.frame->CurrentView(), QStringLiteral("    Vyhledat"));
+        CSestavaView* result = ShownReportView(*program.frame);
+        QVERIFY(result != nullptr);
+        QCOMPARE(result->Report().kind, kSearchResultKind);
+        QCOMPARE(result->List()->model()->rowCount(), 2);
+        test::GrabIfAsked(program.frame.get(), "report-kind-18");
+    }
+
+    void periodFormKeepsTheInputAndFocusesTheRefusedField() {
+        test::RunningProgram program;
+        AddHundredTwentyLots(program.doc);
+        QStringList texts;
+        QString keptFrom, keptTo;
+        bool focusOnTo = false;
+        test::ModalDriver driver({
+            [](QWidget* modal) {
+                auto* form = qobject_cast<CPeriodParamsDlg*>(modal);
+                if (form == nullptr) return;
+                form->From()->setText(" 1.1.2007 ");
+                form->To()->setText("31.2.2007");
+                test::GrabIfAsked(form, "parameters-receipt");
+                form->accept();
+            },
+            test::PressInBox("OK", &texts),
+            [&](QWidget* modal) {
+                auto* form = qobject_cast<CPeriodParamsDlg*>(modal);
+                if (form == nullptr) return;
+                keptFrom = form->From()->text();
+                keptTo = form->To()->text();
+                focusOnTo = form->focusWidget() == form->To();
+                form->To()->setText("31.12.2007");
+                form->accept();
+                if (form->isVisible()) form->reject();
+            },
+        });
+        ReportAction(program, 5)->trigger();
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(texts, QStringList{QString::fromUtf8(CatalogueText(81))});
+        QCOMPARE(keptFrom, QStringLiteral("1.1.2007"));
+        QCOMPARE(keptTo, QStringLiteral("31.2.2007"));
+        QVERIFY(focusOnTo);
+        CSestavaView* view = ShownReportView(*program.frame);
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->Report().kind, 5);
+        QCOMPARE(view->List()->model()->rowCount(), 120);
+        QCOMPARE(QString::fromStdString(view->Report().title),
+                 QStringLiteral("Příjem zboží od  1. 1.2007 do 31.12.2007"));
+
+        // The next time the form starts with what it was confirmed with.
+        QString startFrom, startTo;
+        test::ModalDriver again({[&](QWidget* modal) {
+            auto* form = qobject_cast<CPeriodParamsDlg*>(modal);
+            if (form == nullptr) return;
+            startFrom = form->From()->text();
+            startTo = form->To()->text();
+            form->reject();
+        }});
+        ReportAction(program, 5)->trigger();
+        QCOMPARE(again.Pending(), size_t{0});
+        QCOMPARE(startFrom, QStringLiteral("1.1.2007"));
+        QCOMPARE(startTo, QStringLiteral("31.12.2007"));
+        // Cancelled: the report stays as it was.
+        QCOMPARE(ShownReportView(*program.frame), view);
+        QCOMPARE(view->List()->model()->rowCount(), 120);
+    }
+
+    void reportToHtmlAndToASpreadsheet() {
+        test::RunningProgram program;
+        AddHundredTwentyLots(program.doc);
+        ReportAction(program, 3)->trigger();
+        CSestavaView* view = ShownReportView(*program.frame);
+        QVERIFY(view != nullptr);
+        test::ClickHeader(view->List(), 1);
+        QString folder, file;
+        const QString exportFolder = program.dir.filePath("Export");
+        {
+            test::ModalDriver driver({SaveAs(&folder, &file, "stav.html")});
+            program.frame->RunCommand(CommandId::ReportToHtml);
+            QCOMPARE(driver.Pending(), size_t{0});
+        }
+        QCOMPARE(folder, exportFolder);
+        QCOMPARE(file, QStringLiteral("sestava.html"));
+        QFile html(exportFolder + "/stav.html");
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QCOMPARE(html.readAll().toStdString(), HtmlText(view->Report()));
+        {
+            test::ModalDriver driver({SaveAs(&folder, &file, "stav")});
+            program.frame->RunCommand(CommandId::ReportToExcel);
+            QCOMPARE(driver.Pending(), size_t{0});
+        }
+        QCOMPARE(file, QStringLiteral("Report.xlsx"));
+        QVERIFY(QFile::exists(exportFolder + "/stav.xlsx"));
+    }
+};
+
+QTEST_MAIN(ReportMenuTest)
+#include "reportmenu_test.moc"
