@@ -16,18 +16,6 @@ using namespace print_texts;
 const QColor kLightGrey(192, 192, 192);
 const QColor kLighterGrey(232, 232, 232);
 
-Qt::Alignment AlignmentOf(ColumnAlign align) {
-    switch (align) {
-        case ColumnAlign::Right:
-            return Qt::AlignRight;
-        case ColumnAlign::Center:
-            return Qt::AlignHCenter;
-        case ColumnAlign::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
 // A text cell between two borders, keeping `inset` from both.
 QRect Cell(int left, int right, int top, int height, int inset) {
     return QRect(left + inset, top, right - left - 2 * inset, height);
@@ -215,8 +203,9 @@ private:
 
 class ReportPrintJob : public PrintJob {
 public:
-    ReportPrintJob(ReportPrintout report, ReportPrintSettings settings, std::string userName)
+    ReportPrintJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings, std::string userName)
         : m_report(std::move(report)),
+          m_widths(std::move(widths)),
           m_settings(std::move(settings)),
           m_userName(std::move(userName)),
           m_fonts(m_settings.fonts) {}
@@ -226,7 +215,7 @@ public:
         std::vector<ReportColumnWidth> widths;
         for (size_t c = 0; c < m_report.columns.size(); ++c) {
             bool chosen = c < kReportPrintColumns && m_settings.columnChosen[c];
-            widths.push_back({m_report.columns[c].width, chosen});
+            widths.push_back({c < m_widths.size() ? m_widths[c] : m_report.columns[c].defaultWidth, chosen});
         }
         return LayoutReport(m_metrics, widths, m_report.rows.size(), m_layout);
     }
@@ -245,10 +234,10 @@ public:
         DrawPageLine(painter, m_fonts.page, l.pageLineTop, m.page.lineHeight, m.width, page, l.pages);
         size_t first = l.FirstRow(page);
         for (size_t i = 0; i < l.RowsOn(page); ++i) {
-            const std::vector<std::string>& row = m_report.rows[first + i];
+            const std::vector<ReportCell>& cells = m_report.rows[first + i].cells;
             int top = l.firstRow + static_cast<int>(i) * l.rowHeight;
-            for (size_t c = 0; c < row.size() && c < m_report.columns.size(); ++c)
-                DrawCell(painter, m_fonts.body, c, top, l.rowHeight, row[c]);
+            for (size_t c = 0; c < cells.size() && c < m_report.columns.size(); ++c)
+                DrawCell(painter, m_fonts.body, c, top, l.rowHeight, cells[c].text);
         }
         if (std::optional<int> footer = l.FooterTop(page))
             DrawLine(painter, m_fonts.page, QRect(0, *footer, m.width, m.page.lineHeight), Qt::AlignHCenter,
@@ -261,10 +250,11 @@ private:
         auto [left, right] = m_layout.columns[column];
         if (right <= left) return;
         DrawLine(painter, font, Cell(left, right, top, height, m_layout.cellInset),
-                 AlignmentOf(m_report.columns[column].align), text);
+                 m_report.columns[column].align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft, text);
     }
 
-    ReportPrintout m_report;
+    FilledReport m_report;
+    std::vector<int> m_widths;
     ReportPrintSettings m_settings;
     std::string m_userName;
     PrintFontSet m_fonts;
@@ -282,8 +272,10 @@ std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, s
     return std::make_unique<CardPrintJob>(kind, std::move(cards), std::move(userName));
 }
 
-std::unique_ptr<PrintJob> ReportJob(ReportPrintout report, ReportPrintSettings settings, std::string userName) {
-    return std::make_unique<ReportPrintJob>(std::move(report), std::move(settings), std::move(userName));
+std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings,
+                                    std::string userName) {
+    return std::make_unique<ReportPrintJob>(std::move(report), std::move(widths), std::move(settings),
+                                            std::move(userName));
 }
 
 }  // namespace vemoly::paint

@@ -8,7 +8,7 @@
 
 #include "core/printing/CardLayout.h"
 #include "core/printing/Printouts.h"
-#include "core/printing/ReportPrintout.h"
+#include "core/printing/ReportPrint.h"
 #include "core/printing/StockCards.h"
 #include "paint/printing/PrintJob.h"
 
@@ -19,6 +19,8 @@ std::unique_ptr<PrintJob> TableJob(TablePrintout printout);
 // `userName` heads every card (the settings' name).
 std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName);
 
-std::unique_ptr<PrintJob> ReportJob(ReportPrintout report, ReportPrintSettings settings, std::string userName);
+// The report as its view shows it; the printed columns follow the on-screen `widths`.
+std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings,
+                                    std::string userName);
 
 }  // namespace vemoly::paint

@@ -1,6 +1,8 @@
-#include "core/printing/ReportPrintout.h"
+#include "core/printing/ReportPrint.h"
 
 #include <algorithm>
+
+#include "core/reports/ReportViewRules.h"
 
 namespace vemoly {
 namespace {
@@ -15,15 +17,26 @@ std::string Utf8Prefix(const std::string& text, size_t limit) {
     return text;
 }
 
+void SetTicks(const std::vector<bool>& ticks, ReportPrintSettings& settings) {
+    for (size_t i = 0; i < ticks.size() && i < kReportPrintColumns; ++i) settings.columnChosen[i] = ticks[i];
+}
+
 }  // namespace
 
-ReportPrintSettings InitialPrintSettings(const std::string& reportTitle, const std::vector<ReportColumnChoice>& boxes,
+std::vector<bool> InitialTicks(const FilledReport& report) {
+    size_t boxes = static_cast<size_t>(ReportViewClassOf(report.kind).value_or(0));
+    std::vector<bool> ticks;
+    for (size_t c = 0; c < report.columns.size() && c < boxes; ++c) ticks.push_back(report.columns[c].printTicked);
+    return ticks;
+}
+
+ReportPrintSettings InitialPrintSettings(const std::string& reportTitle, const std::vector<bool>& ticks,
                                          const PrintFonts& lastFonts) {
     ReportPrintSettings settings;
     settings.fonts.header = lastFonts.header;
     settings.fonts.body = lastFonts.body;
-    settings.title = reportTitle;
-    for (size_t i = 0; i < boxes.size() && i < kReportPrintColumns; ++i) settings.columnChosen[i] = boxes[i].ticked;
+    settings.title = Utf8Prefix(reportTitle, kReportTitleLength);
+    SetTicks(ticks, settings);
     return settings;
 }
 
@@ -32,7 +45,7 @@ std::optional<ReportPrintSettings> ConfirmPrintSettings(const std::string& title
     if (std::none_of(ticks.begin(), ticks.end(), [](bool ticked) { return ticked; })) return std::nullopt;
     ReportPrintSettings settings;
     settings.title = Utf8Prefix(title, kReportTitleLength);
-    for (size_t i = 0; i < ticks.size() && i < kReportPrintColumns; ++i) settings.columnChosen[i] = ticks[i];
+    SetTicks(ticks, settings);
     settings.fonts.header = headerFont;
     settings.fonts.body = rowFont;
     return settings;
