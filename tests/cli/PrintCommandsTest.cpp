@@ -156,5 +156,51 @@ TEST_F(PrintCommandsTest, FilledCardCountsDownWhatIsStillOut) {
     EXPECT_EQ(PdfText(Pdf()).find("K1"), std::string::npos);
 }
 
+TEST_F(PrintCommandsTest, ReportWithTitleColumnsAndFonts) {
+    ASSERT_EQ(cli.Run({"receive", "--store", "Sklad", "--date", "10.3.2007", "K1;Kladivo;5;120", "K2;Pila;2;80"}).status,
+              0);
+    CliResult report = Print({"report", "8", "--store", "Sklad"});
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_EQ(report.out, "1\n");
+    std::string text = PdfText(Pdf());
+    for (const char* expected : {"Jana Skladová", "Aktuální stav vemolu", "Kód zboží Název", "K1 Kladivo 5.00 600.00",
+                                 "nalezeno záznamů: 2 - celkový zůstatek 7.00 ks. v ceně 760.00 Kč.", "strana 1 / 1"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+
+    // Only the ticked boxes print; the title is the dialog's.
+    report = Print({"report", "8", "--store", "Sklad", "--columns", "1,4", "--title", "Stav k inventuře"});
+    ASSERT_EQ(report.status, 0) << report.err;
+    text = PdfText(Pdf());
+    EXPECT_NE(text.find("Stav k inventuře"), std::string::npos) << text;
+    EXPECT_NE(text.find("Kladivo 5.00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("K1 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("600.00"), std::string::npos) << text;
+
+    std::filesystem::remove(Pdf());
+    CliResult tooBig = Print({"report", "8", "--store", "Sklad", "--row-font", "Times New Roman,400"});
+    EXPECT_EQ(tooBig.status, 3);
+    EXPECT_EQ(tooBig.err.substr(0, 12), "message 108\n");
+    EXPECT_FALSE(std::filesystem::exists(Pdf()));
+    EXPECT_EQ(Print({"report", "8", "--store", "Sklad", "--columns", "12"}).status, 2);
+    EXPECT_EQ(Print({"report", "8", "--store", "Sklad", "--row-font", "Arial"}).status, 2);
+}
+
+TEST_F(PrintCommandsTest, EmptyReportAndSearchPrintOnePageWithTheFooter) {
+    CliResult empty = Print({"report", "5", "--store", "Sklad", "--from", "1.1.2007"});
+    ASSERT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(PdfPages(Pdf()), 1);
+    EXPECT_NE(PdfText(Pdf()).find("nebyl nalezen žádný odpovídající záznam"), std::string::npos);
+
+    ASSERT_EQ(cli.Run({"receive", "--store", "Sklad", "--date", "10.3.2007", "K1;Kladivo;5;120", "K2;Pila;2;80"}).status,
+              0);
+    CliResult search = Print({"search", "--store", "Sklad", "--code", "K2"});
+    ASSERT_EQ(search.status, 0) << search.err;
+    std::string text = PdfText(Pdf());
+    EXPECT_NE(text.find("Výsledek vyhledávání"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pila"), std::string::npos);
+    EXPECT_EQ(text.find("Kladivo"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vemoly::test
