@@ -17,10 +17,6 @@ std::string Utf8Prefix(const std::string& text, size_t limit) {
     return text;
 }
 
-void SetTicks(const std::vector<bool>& ticks, ReportPrintSettings& settings) {
-    for (size_t i = 0; i < ticks.size() && i < kReportPrintColumns; ++i) settings.columnChosen[i] = ticks[i];
-}
-
 }  // namespace
 
 std::vector<bool> InitialTicks(const FilledReport& report) {
@@ -30,22 +26,12 @@ std::vector<bool> InitialTicks(const FilledReport& report) {
     return ticks;
 }
 
-ReportPrintSettings InitialPrintSettings(const std::string& reportTitle, const std::vector<bool>& ticks,
-                                         const PrintFonts& lastFonts) {
-    ReportPrintSettings settings;
-    settings.fonts.header = lastFonts.header;
-    settings.fonts.body = lastFonts.body;
-    settings.title = Utf8Prefix(reportTitle, kReportTitleLength);
-    SetTicks(ticks, settings);
-    return settings;
-}
-
 std::optional<ReportPrintSettings> ConfirmPrintSettings(const std::string& title, const std::vector<bool>& ticks,
                                                         const FontSpec& headerFont, const FontSpec& rowFont) {
     if (std::none_of(ticks.begin(), ticks.end(), [](bool ticked) { return ticked; })) return std::nullopt;
     ReportPrintSettings settings;
     settings.title = Utf8Prefix(title, kReportTitleLength);
-    SetTicks(ticks, settings);
+    for (size_t i = 0; i < ticks.size() && i < kReportPrintColumns; ++i) settings.columnChosen[i] = ticks[i];
     settings.fonts.header = headerFont;
     settings.fonts.body = rowFont;
     return settings;

@@ -25,11 +25,6 @@ struct ReportPrintSettings {
 // column, as many as the class's dialog has.
 std::vector<bool> InitialTicks(const FilledReport& report);
 
-// What the dialog starts with: the report's title, the ticks and the fonts chosen last
-// time (the defaults the first time).
-ReportPrintSettings InitialPrintSettings(const std::string& reportTitle, const std::vector<bool>& ticks,
-                                         const PrintFonts& lastFonts);
-
 // "OK" of the dialog: the title (cut to 255 characters), the ticks (boxes beyond the
 // dialog's count are 0) and the chosen header and row fonts; nullopt, as a cancel, when
 // nothing is ticked.

@@ -86,7 +86,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallClientCommands(*this);
     InstallStockCommands(*this);
     InstallReportCommands(*this);
-    InstallPrintCommands(*this);
+    InstallPrintCommands(*this, [this] { return ShownReportView(*this); });
     auto* input = new CVemolView(*this, m_stack);
     m_stack->addWidget(input);
     m_views[ViewKind::Input] = input;

@@ -1,7 +1,11 @@
 #include "gui/printing/PrintCommands.h"
 
+#include <map>
+#include <memory>
+
 #include "core/printing/StockCards.h"
 #include "gui/printing/CCardChooserDlg.h"
+#include "gui/printing/CReportPrintDlg.h"
 #include "gui/printing/PrintRun.h"
 #include "gui/stock/MovementListForms.h"
 #include "paint/printing/Printouts.h"
@@ -29,10 +33,33 @@ void PrintCards(AppServices& services, CardKind kind, PrintMode mode) {
     RunPrintJob(services, *job, mode);
 }
 
+// The header and row fonts chosen last in each view class's print dialog, kept for the run.
+using ChosenFonts = std::map<int, PrintFonts>;
+
+void PrintShownReport(AppServices& services, const CSestavaView& view, ChosenFonts& chosen, PrintMode mode) {
+    auto last = chosen.try_emplace(view.ViewClass(), StandardPrintFonts()).first;
+    const FilledReport& report = view.Report();
+    CReportPrintDlg dialog(view.PrintColumns(), report.title, last->second, services.Window());
+    if (dialog.exec() != QDialog::Accepted || !dialog.Result()) return;
+    const ReportPrintSettings& settings = *dialog.Result();
+    last->second = settings.fonts;
+    std::unique_ptr<paint::PrintJob> job =
+        paint::ReportJob(report, view.ColumnWidths(), settings, services.CurrentSettings().userName);
+    RunPrintJob(services, *job, mode);
+}
+
 }  // namespace
 
-void InstallPrintCommands(AppServices& services) {
+void InstallPrintCommands(AppServices& services, std::function<const CSestavaView*()> shownReport) {
     using enum CommandId;
+    auto chosenFonts = std::make_shared<ChosenFonts>();
+    for (auto [id, mode] : {std::pair{PrintReport, PrintMode::Print}, std::pair{PreviewReport, PrintMode::Preview}}) {
+        services.SetHandler(
+            id, [&services, shownReport, chosenFonts, mode] {
+                PrintShownReport(services, *shownReport(), *chosenFonts, mode);
+            },
+            [shownReport] { return shownReport() != nullptr; });
+    }
     auto storeOpen = [&services] { return services.Doc().Active().IsSet(); };
     struct SlipCommand {
         CommandId id;
