@@ -111,7 +111,7 @@ private:
     QLabel* m_numLock = nullptr;
     QLabel* m_scrollLock = nullptr;
     QTimer m_refreshTimer;
-    QPrinter m_printer;
+    QPrinter m_printer{QPrinter::HighResolution};  // printer pixels, not screen pixels
     bool m_ending = false;  // the program ends by its own decision, without asking
 };
 

@@ -1,6 +1,7 @@
 #include "paint/printing/PaintParts.h"
 
 #include <QFontMetrics>
+#include <QPen>
 #include <algorithm>
 
 #include "core/printing/PrintTexts.h"
@@ -13,6 +14,15 @@ namespace {
 FontMeasure Measure(const QFont& font, const QPaintDevice& device) {
     QFontMetrics metrics(font, &device);
     return {metrics.height() + std::max(0, metrics.leading()), metrics.averageCharWidth()};
+}
+
+// Rules are pen strokes rather than filled rectangles: a preview scaled down to the
+// screen still shows a stroke thinner than one of its pixels.
+void Stroke(QPainter& painter, QPointF from, QPointF to, int width) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, to);
+    painter.restore();
 }
 
 }  // namespace
@@ -52,11 +62,11 @@ void DrawLine(QPainter& painter, const QFont& font, const QRect& rect, Qt::Align
 }
 
 void DrawRule(QPainter& painter, int x1, int x2, int y, int width) {
-    painter.fillRect(QRect(x1, y, x2 - x1, width), Qt::black);
+    Stroke(painter, QPointF(x1, y + width / 2.0), QPointF(x2, y + width / 2.0), width);
 }
 
 void DrawColumnRule(QPainter& painter, int x, int y1, int y2, int width) {
-    painter.fillRect(QRect(x, y1, width, y2 - y1), Qt::black);
+    Stroke(painter, QPointF(x + width / 2.0, y1), QPointF(x + width / 2.0, y2), width);
 }
 
 void DrawPageLine(QPainter& painter, const QFont& font, int top, int height, int width, int page, int pages) {

@@ -41,7 +41,7 @@ public:
     std::map<gui::CommandId, std::function<void()>> handlers;
     std::map<gui::CommandId, std::function<bool()>> enablers;
     std::vector<gui::CommandId> commandsRun;
-    QPrinter printer;
+    QPrinter printer{QPrinter::HighResolution};
     std::vector<ClientNotice> notices;
     std::vector<int> helpTopics;
     std::vector<QWidget*> modeless;
