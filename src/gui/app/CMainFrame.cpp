@@ -24,6 +24,7 @@
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/printing/PrintCommands.h"
 #include "gui/reports/CSestavaView.h"
 #include "gui/reports/ReportCommands.h"
 #include "gui/stock/StockCommands.h"
@@ -85,6 +86,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallClientCommands(*this);
     InstallStockCommands(*this);
     InstallReportCommands(*this);
+    InstallPrintCommands(*this, [this] { return ShownReportView(*this); });
     auto* input = new CVemolView(*this, m_stack);
     m_stack->addWidget(input);
     m_views[ViewKind::Input] = input;

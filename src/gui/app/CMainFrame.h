@@ -35,8 +35,8 @@ public:
     QWidget* Window() override { return this; }
     void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) override;
     void RunCommand(CommandId id) override;
-    void PrintSlip(int, int32_t) override {}
     void ShowStatus(const std::string& text) override;
+    QPrinter& Printer() override { return m_printer; }
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;
     void ShowModeless(QWidget* list) override;
@@ -112,7 +112,7 @@ private:
     QLabel* m_numLock = nullptr;
     QLabel* m_scrollLock = nullptr;
     QTimer m_refreshTimer;
-    QPrinter m_printer;
+    QPrinter m_printer{QPrinter::HighResolution};  // printer pixels, not screen pixels
     bool m_ending = false;  // the program ends by its own decision, without asking
 };
 
