@@ -441,4 +441,18 @@ RunEnd FullImport::End(CopyOutcome outcome) {
     return end;
 }
 
+std::vector<StoreRecordCount> CountStoreRecords(Database& db) {
+    std::vector<StoreRecordCount> counts;
+    db.Query(
+        "SELECT NAZEV, "
+        "(SELECT COUNT(*) FROM LIDE WHERE ID_LIDE_VEMOL = ID_VEMOL_VEMOL), "
+        "(SELECT COUNT(*) FROM VECI WHERE ID_VECI_VEMOL = ID_VEMOL_VEMOL), "
+        "(SELECT COUNT(*) FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ID_VEMOL_VEMOL) "
+        "FROM VEMOL ORDER BY NAZEV",
+        {}, [&](const Statement& row) {
+            counts.push_back({row.ColumnText(0), row.ColumnInt64(1), row.ColumnInt64(2), row.ColumnInt64(3)});
+        });
+    return counts;
+}
+
 }  // namespace vemoly

@@ -164,4 +164,11 @@ private:
     MediumHeader m_first;
 };
 
+// What a restored database holds, store by store (by name), for the command line.
+struct StoreRecordCount {
+    std::string name;
+    int64_t clients = 0, lots = 0, issueLines = 0;
+};
+std::vector<StoreRecordCount> CountStoreRecords(Database& db);
+
 }  // namespace vemoly
