@@ -30,6 +30,8 @@ public:
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     void ShowModeless(QWidget* list) override { modeless.push_back(list); }
+    void OpenStoreAfterReplace() override { ++storeChoices; }
+    void EndProgram() override { programEnded = true; }
 
     QString Dir() const { return m_dir.path(); }
 
@@ -42,6 +44,8 @@ public:
     std::vector<ClientNotice> notices;
     std::vector<int> helpTopics;
     std::vector<QWidget*> modeless;
+    int storeChoices = 0;
+    bool programEnded = false;
 
 private:
     QTemporaryDir m_dir;
