@@ -3,7 +3,9 @@
 #include "core/backup/BackupTexts.h"
 #include "core/backup/FullBackup.h"
 #include "core/codelists/Stores.h"
+#include "gui/app/CMainFrame.h"
 #include "gui/backup/BackupDialogs.h"
+#include "gui/codelists/StoreForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
@@ -29,6 +31,23 @@ std::vector<std::string> StoreNames(test::FakeServices& services) {
     for (const StoreEntry& store : stores) names.push_back(store.name);
     return names;
 }
+
+// A running main window on a database with two stores, the first one open.
+struct RunningProgram {
+    RunningProgram() : doc(dir.path().toStdString()) {
+        StoreEntry created;
+        CreateStore(doc.Db(), {"Hlavní sklad", "", true}, created);
+        CreateStore(doc.Db(), {"Dílna", "", false}, created);
+        frame = std::make_unique<CMainFrame>(doc, settings, dir.path().toStdString());
+        frame->show();
+        frame->OpenStartStore();
+    }
+
+    QTemporaryDir dir;
+    CVemolDoc doc;
+    Settings settings;
+    std::unique_ptr<CMainFrame> frame;
+};
 
 QString LastShown(const test::FakeServices& services) {
     return services.ui.shown.empty() ? QString() : QString::fromStdString(services.ui.shown.back().text);
@@ -102,6 +121,39 @@ private slots:
         QCOMPARE(path->text(), services.Dir() + "/Export/Zaloha.vml");
         file->click();
         QVERIFY(!file->isChecked() && removable->isChecked());
+    }
+
+    // After a restore the store chooser comes back until the user picks a store or
+    // agrees to end the program.
+    void storeChooserAfterARestoreAsksBeforeTheProgramEnds() {
+        RunningProgram program;
+        QStringList questions;
+        bool chooserShown = false;
+        test::ModalDriver driver({
+            [&chooserShown](QWidget* chooser) {
+                chooserShown = qobject_cast<CDlgVyberVemolu*>(chooser) != nullptr;
+                test::ClickButton(chooser, "Storno");
+            },
+            test::PressInBox("&Ne", &questions),
+            [](QWidget* chooser) {
+                auto* list = chooser->findChild<CStoreList*>();
+                list->selectRow(0);  // "Dílna", the lists show the newest store first
+                test::ClickButton(chooser, "OK");
+            },
+        });
+        program.frame->OpenStoreAfterReplace();
+        QVERIFY(chooserShown);
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(questions, QStringList{QString::fromUtf8(texts::kQuitNow)});
+        QCOMPARE(program.frame->windowTitle(), QStringLiteral("Vemoly 1.5C - Dílna"));
+        QCOMPARE(program.doc.Active().name, std::string("Dílna"));
+
+        test::ModalDriver ending({
+            [](QWidget* chooser) { test::ClickButton(chooser, "Storno"); },
+            test::PressInBox("&Ano"),
+        });
+        program.frame->OpenStoreAfterReplace();
+        QVERIFY(!program.frame->isVisible());
     }
 
     void optimizeRebuildsAndTellsTheSizes() {
