@@ -156,6 +156,30 @@ private slots:
         QVERIFY(!program.frame->isVisible());
     }
 
+    // The browse card holds the store's lots open; the backup leaves it for the first card
+    // before the database is closed, so that the database opens again afterwards.
+    void backupFromTheBrowseCardChangesToTheFirstCard() {
+        RunningProgram program;
+        program.doc.Db().Execute(
+            "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
+            "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Kladivo', 20070305, 5, 500, '', '', 'K1', "
+            "5, 0, 0, ?)",
+            {program.doc.ActiveStoreId()});
+        auto* sheet = program.frame->InputView()->findChild<QTabWidget*>();
+        sheet->setCurrentIndex(4);
+        QCOMPARE(program.frame->InputView()->ActiveIndex(), 4);
+        QStringList notices;
+        test::ModalDriver driver({
+            [](QWidget* dialog) { test::ClickButton(dialog, "&Start"); },
+            test::PressInBox("OK", &notices),
+        });
+        program.frame->RunCommand(CommandId::ExportAll);
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(notices, QStringList{QString::fromUtf8(texts::kExportDone)});
+        QCOMPARE(program.frame->InputView()->ActiveIndex(), 0);
+        QVERIFY(program.doc.Db().IsOpen());
+    }
+
     void optimizeRebuildsAndTellsTheSizes() {
         test::FakeServices services;
         CDlgOptimalizace form(services);

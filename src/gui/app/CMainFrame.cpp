@@ -503,6 +503,9 @@ void CMainFrame::DeleteStore() {
     if (form.exec() == QDialog::Accepted && form.Result().id == m_doc.ActiveStoreId()) RecoverActiveStore();
 }
 
+// A view other than the input view was shown after the input view's card had been left.
+bool CMainFrame::ShowFirstCard() { return m_shown != ViewKind::Input || InputView()->ChooseFirstCard(); }
+
 void CMainFrame::OpenStoreAfterReplace() {
     m_doc.ClearActiveStore();
     setWindowTitle(QString::fromStdString(MainWindowTitle(m_doc.Active())));

@@ -38,6 +38,7 @@ public:
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;
     void ShowModeless(QWidget* list) override;
+    bool ShowFirstCard() override;
     void OpenStoreAfterReplace() override;
     void EndProgram() override;
 

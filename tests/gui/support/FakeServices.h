@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/app/AppServices.h"
 #include "common/ScriptedAnswers.h"
+#include "gui/app/AppServices.h"
 
 namespace vemoly::test {
 
@@ -30,6 +30,7 @@ public:
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     void ShowModeless(QWidget* list) override { modeless.push_back(list); }
+    bool ShowFirstCard() override { return true; }
     void OpenStoreAfterReplace() override { ++storeChoices; }
     void EndProgram() override { programEnded = true; }
 
