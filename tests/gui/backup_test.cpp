@@ -49,10 +49,6 @@ struct RunningProgram {
     std::unique_ptr<CMainFrame> frame;
 };
 
-QString LastShown(const test::FakeServices& services) {
-    return services.ui.shown.empty() ? QString() : QString::fromStdString(services.ui.shown.back().text);
-}
-
 }  // namespace
 
 class BackupTest : public QObject {
@@ -68,7 +64,7 @@ private slots:
         test::GrabIfAsked(&exporter, "export-all");
         RunToTheEnd(exporter);
         QCOMPARE(exporter.result(), int(QDialog::Accepted));
-        QCOMPARE(LastShown(services), QString::fromUtf8(texts::kExportDone));
+        QCOMPARE(services.LastShown(), QString::fromUtf8(texts::kExportDone));
         QVERIFY(services.Doc().Db().IsOpen());
         QVERIFY(QFile::exists(path->text()));
 
@@ -83,7 +79,7 @@ private slots:
         QCOMPARE(importer.result(), int(QDialog::Accepted));
         QVERIFY(services.ui.shown.at(services.ui.shown.size() - 2)
                     .text.find("Chcete skutečně provést kompletní") != std::string::npos);
-        QCOMPARE(LastShown(services), QString::fromUtf8(texts::kImportDone));
+        QCOMPARE(services.LastShown(), QString::fromUtf8(texts::kImportDone));
         QCOMPARE(services.storeChoices, 1);
         QCOMPARE(StoreNames(services), std::vector<std::string>{"Hlavní sklad"});
     }
@@ -97,7 +93,7 @@ private slots:
         services.ui.answers = {MsgResult::No};
         RunToTheEnd(importer);
         QVERIFY(importer.isVisible());
-        QCOMPARE(LastShown(services), QString::fromUtf8(texts::kImportCancelled));
+        QCOMPARE(services.LastShown(), QString::fromUtf8(texts::kImportCancelled));
         QVERIFY(test::ButtonWithText(&importer, QStringLiteral("&Start"))->isEnabled());
         QVERIFY(importer.findChild<QLabel*>(QString(), Qt::FindChildrenRecursively) != nullptr);
         QCOMPARE(services.storeChoices, 0);
@@ -187,8 +183,8 @@ private slots:
         test::GrabIfAsked(&form, "optimize");
         test::ButtonWithText(&form, QStringLiteral("&Start"))->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QVERIFY(LastShown(services).startsWith(QString::fromUtf8(texts::kOptimizeDone)));
-        QVERIFY(LastShown(services).contains("KB"));
+        QVERIFY(services.LastShown().startsWith(QString::fromUtf8(texts::kOptimizeDone)));
+        QVERIFY(services.LastShown().contains("KB"));
         QCOMPARE(StoreNames(services), std::vector<std::string>{"Hlavní sklad"});
     }
 };

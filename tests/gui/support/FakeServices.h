@@ -35,6 +35,10 @@ public:
     void EndProgram() override { programEnded = true; }
 
     QString Dir() const { return m_dir.path(); }
+    // The text of the last message box shown, or empty.
+    QString LastShown() const {
+        return ui.shown.empty() ? QString() : QString::fromStdString(ui.shown.back().text);
+    }
 
     vemoly::Settings settings;
     ScriptedUi ui;
