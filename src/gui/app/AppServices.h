@@ -99,6 +99,10 @@ public:
     virtual void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) = 0;
     virtual void RunCommand(CommandId id) = 0;
 
+    // Shows the input view with its first card, as the maintenance commands do before their
+    // forms open; false when the card shown now keeps the user.
+    virtual bool ShowFirstCard() = 0;
+
     // Prints (or previews) a receipt slip or an issue slip of that number as shown to the
     // user; does nothing until slips can be printed.
     virtual void PrintSlip(int printKind, int32_t number) = 0;

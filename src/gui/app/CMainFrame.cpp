@@ -348,6 +348,8 @@ void CMainFrame::SendClientNotice(const ClientNotice& notice) {
     if (m_shown == ViewKind::Input) InputView()->PassClientNotice(notice);
 }
 
+bool CMainFrame::ShowFirstCard() { return ShowView(ViewKind::Input) && InputView()->SwitchToFirstCard(); }
+
 void CMainFrame::ShowHelp(int topic) { CHelpWindow::ShowTopic(topic); }
 
 void CMainFrame::ShowModeless(QWidget* list) {

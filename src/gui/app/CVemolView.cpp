@@ -33,15 +33,18 @@ CVemolView::CVemolView(AppServices& services, QWidget* parent)
 }
 
 void CVemolView::CardChosen(int index) {
-    if (m_reverting || index == m_active) return;
-    if (!ActiveCard()->LeaveCheck()) {
-        m_reverting = true;
-        m_sheet->setCurrentIndex(m_active);
-        m_reverting = false;
-        return;
-    }
+    if (m_reverting || SwitchTo(index)) return;
+    m_reverting = true;
+    m_sheet->setCurrentIndex(m_active);
+    m_reverting = false;
+}
+
+bool CVemolView::SwitchTo(int index) {
+    if (index == m_active) return true;
+    if (!ActiveCard()->LeaveCheck()) return false;
     ActiveCard()->OnLeave();
     Activate(index);
+    return true;
 }
 
 void CVemolView::Activate(int index) {

@@ -26,6 +26,10 @@ public:
     QWidget* Window() override { return nullptr; }
     void SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) override;
     void RunCommand(gui::CommandId id) override;
+    bool ShowFirstCard() override {
+        ++firstCardShown;
+        return true;
+    }
     void PrintSlip(int printKind, int32_t number) override { printed.emplace_back(printKind, number); }
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
@@ -42,6 +46,7 @@ public:
     std::vector<ClientNotice> notices;
     std::vector<int> helpTopics;
     std::vector<QWidget*> modeless;
+    int firstCardShown = 0;
 
 private:
     QTemporaryDir m_dir;
