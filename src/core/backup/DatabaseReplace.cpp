@@ -108,8 +108,8 @@ ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const fs::path& newFile, cons
 }
 
 bool FlushToDisk(const fs::path& file) {
-    return FlushPath(file, O_RDONLY) && FlushPath(file.parent_path().empty() ? "." : file.parent_path(),
-                                                  O_RDONLY | O_DIRECTORY);
+    return FlushPath(file, O_RDONLY) &&
+           FlushPath(file.parent_path().empty() ? "." : file.parent_path(), O_RDONLY | O_DIRECTORY);
 }
 
 fs::path PrepareWorkFolder(const CVemolDoc& doc, const char* folder) {

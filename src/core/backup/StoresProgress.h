@@ -16,7 +16,4 @@ public:
     virtual bool Step(int64_t done) = 0;
 };
 
-// The percentage the dialogs show, "%.0f %% hotovo".
-double PercentDone(int64_t done, int64_t count);
-
 }  // namespace vemoly

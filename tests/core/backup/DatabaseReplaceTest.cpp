@@ -118,8 +118,8 @@ TEST_F(DatabaseReplaceTest, FailedRenameKeepsThePreviousDatabase) {
     WriteProgramDatabase(newFile, {"Sklad"});
     fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     bool folderRefusesWrites = ::access(dir.Path().c_str(), W_OK) != 0;
-    ReplaceOutcome outcome = folderRefusesWrites ? ReplaceDatabaseFile(*doc, newFile, safetyCopy)
-                                                 : ReplaceOutcome::NotReplaced;
+    ReplaceOutcome outcome =
+        folderRefusesWrites ? ReplaceDatabaseFile(*doc, newFile, safetyCopy) : ReplaceOutcome::NotReplaced;
     fs::permissions(dir.Path(), fs::perms::owner_all);
     if (!folderRefusesWrites) GTEST_SKIP() << "folder permissions do not bind the superuser";
     EXPECT_EQ(outcome, ReplaceOutcome::NotReplaced);
