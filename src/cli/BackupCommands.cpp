@@ -9,22 +9,6 @@
 namespace vemoly::cli {
 namespace {
 
-// Writes "N %" on standard error whenever the percentage changes.
-class PercentReport {
-public:
-    explicit PercentReport(std::ostream& err) : m_err(err) {}
-    void operator()(uint64_t total, uint64_t done) {
-        int percent = ProgressPercent(total, done);
-        if (percent == m_last) return;
-        m_last = percent;
-        m_err << percent << " %\n";
-    }
-
-private:
-    std::ostream& m_err;
-    int m_last = -1;
-};
-
 // The worker's questions on a command line: the next medium is always there (the whole
 // series goes into one folder), a retry question is answered No so that the run ends with
 // its message instead of looping, and the confirmation needs --yes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "core/backup/FullBackup.h"
 #include "core/store/RecordSets.h"
 
 namespace vemoly::cli {
@@ -156,6 +157,13 @@ int Context::Finish(const std::optional<Refusal>& refusal) {
 
 CommandRegistration::CommandRegistration(std::vector<Command> commands) {
     for (Command& command : commands) Registry().push_back(std::move(command));
+}
+
+void PercentReport::operator()(uint64_t total, uint64_t done) {
+    int percent = ProgressPercent(total, done);
+    if (percent == m_last) return;
+    m_last = percent;
+    m_err << percent << " %\n";
 }
 
 std::string OneLine(const std::string& text) {

@@ -5,6 +5,7 @@
 // Exit statuses: 0 done, 2 usage error, 3 refused (a message, printed as "message N" and
 // its text on standard error), 4 a question answered No because --yes was not given.
 
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -112,6 +113,17 @@ struct Command {
 // A static instance in each *Commands.cpp adds its commands.
 struct CommandRegistration {
     explicit CommandRegistration(std::vector<Command> commands);
+};
+
+// Writes "N %" on standard error whenever the percentage of a long command changes.
+class PercentReport {
+public:
+    explicit PercentReport(std::ostream& err) : m_err(err) {}
+    void operator()(uint64_t total, uint64_t done);
+
+private:
+    std::ostream& m_err;
+    int m_last = -1;
 };
 
 int Main(int argc, char** argv);

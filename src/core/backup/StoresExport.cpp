@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/backup/DatabaseReplace.h"
+#include "core/backup/FullBackup.h"
 #include "core/backup/StoresRecords.h"
 #include "core/backup/StoresTexts.h"
 #include "core/store/DateValue.h"
@@ -63,8 +64,10 @@ bool Publish(const fs::path& working, const fs::path& target) {
 
 }  // namespace
 
-std::string DefaultStoresFile(const std::string& programDirectory) {
-    return (fs::path(programDirectory) / "Export" / kStoresFileName).string();
+std::string DefaultStoresFile(const CVemolDoc& doc) {
+    std::error_code ignored;
+    fs::create_directories(ExportFolder(doc), ignored);
+    return (fs::path(ExportFolder(doc)) / kStoresFileName).string();
 }
 
 std::optional<Refusal> ExportableStores(Database& db, std::vector<StoreEntry>& stores) {

@@ -11,11 +11,13 @@
 
 #include "core/backup/StoresProgress.h"
 #include "core/codelists/Stores.h"
+#include "core/store/CVemolDoc.h"
 
 namespace vemoly {
 
-// Export/Zaloha.vms in the program directory.
-std::string DefaultStoresFile(const std::string& programDirectory);
+// Export/Zaloha.vms in the program directory; the folder Export is created when missing,
+// as the dialogs do when they open.
+std::string DefaultStoresFile(const CVemolDoc& doc);
 
 // The stores the export can choose from, by name ascending as its list shows them.
 std::optional<Refusal> ExportableStores(Database& db, std::vector<StoreEntry>& stores);
