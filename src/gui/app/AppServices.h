@@ -116,6 +116,13 @@ public:
     // Shows a modeless list window (the store and client lists) centred over the main
     // window, which stays disabled until the list is closed; the list is freed then.
     virtual void ShowModeless(QWidget* list) = 0;
+
+    // The database file has been replaced (a restore or an import of stores): the store
+    // chooser is shown until the user picks a store, which is opened, or ends the program.
+    virtual void OpenStoreAfterReplace() = 0;
+    // Ends the program at once, without the questions of a normal close (after a fatal
+    // error of the database file).
+    virtual void EndProgram() = 0;
 };
 
 // Print kinds of the main view's print mechanism.

@@ -39,6 +39,8 @@ public:
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;
     void ShowModeless(QWidget* list) override;
+    void OpenStoreAfterReplace() override;
+    void EndProgram() override;
 
     // Opens the store the program starts with: the default one, one chosen from the list,
     // or, in an empty database, the first one created. False when the program is to end.
@@ -74,7 +76,6 @@ private:
     bool ShowView(ViewKind kind);
     QWidget* FindOrCreateView(ViewKind kind);
     void SetFrameEnabled(bool enabled);
-    void EndProgram();
     void closeEvent(QCloseEvent* event) override;
 
     void SetActiveStore(const StoreEntry& store);

@@ -34,6 +34,8 @@ public:
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     void ShowModeless(QWidget* list) override { modeless.push_back(list); }
+    void OpenStoreAfterReplace() override { ++storeChoices; }
+    void EndProgram() override { programEnded = true; }
 
     QString Dir() const { return m_dir.path(); }
 
@@ -47,6 +49,8 @@ public:
     std::vector<int> helpTopics;
     std::vector<QWidget*> modeless;
     int firstCardShown = 0;
+    int storeChoices = 0;
+    bool programEnded = false;
 
 private:
     QTemporaryDir m_dir;
