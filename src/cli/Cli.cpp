@@ -166,6 +166,13 @@ void PercentReport::operator()(uint64_t total, uint64_t done) {
     m_err << percent << " %\n";
 }
 
+int FinishRun(Context& context, const RunEnd& end) {
+    if (context.Ui().Unanswered()) return kExitUnanswered;
+    if (end.message != 0) return context.Refused(Refuse(end.message));
+    if (end.dialog != RunEnd::Dialog::Accept) return context.Refused(RefuseWithText(end.notice));
+    return kExitOk;
+}
+
 std::string OneLine(const std::string& text) {
     std::string line;
     for (char c : text) {

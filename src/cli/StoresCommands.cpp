@@ -6,7 +6,6 @@
 #include "core/backup/FullBackup.h"
 #include "core/backup/StoresExport.h"
 #include "core/backup/StoresImport.h"
-#include "core/backup/StoresTexts.h"
 
 namespace vemoly::cli {
 namespace {
@@ -50,8 +49,7 @@ int ExportStoresCommand(Context& context) {
     std::string file = args.Value("--to").value_or(DefaultStoresFile(context.Doc()));
     SectionProgress progress(context.Err());
     StoresExportResult result = ExportStores(context.Doc().Db(), stores, file, progress);
-    if (result.cancelled) return context.Refused(RefuseWithText(stores_texts::kExportCancelled));
-    if (result.refusal) return context.Refused(*result.refusal);
+    if (int status = FinishRun(context, result.End())) return status;
     context.Out() << file << "\t" << std::filesystem::file_size(file) << "\n";
     for (const std::string& name : names) context.Out() << "store\t" << name << "\n";
     PrintCounts(context, result.counts);
@@ -63,8 +61,7 @@ int ImportStoresCommand(Context& context) {
     std::string file = context.Args().At(0, "záložní soubor");
     SectionProgress progress(context.Err());
     StoresImportResult result = ImportStores(context.Doc(), file, context.Ui(), progress);
-    if (result.outcome == StoresImportOutcome::Cancelled) return context.Finish(std::nullopt);
-    if (result.refusal) return context.Refused(*result.refusal);
+    if (int status = FinishRun(context, result.End())) return status;
     for (const std::string& name : result.importedStores) context.Out() << "store\t" << name << "\n";
     PrintCounts(context, result.imported);
     context.Out() << "kept\t" << result.keptStores << "\n";

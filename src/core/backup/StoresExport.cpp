@@ -84,6 +84,12 @@ std::optional<Refusal> ExportableStores(Database& db, std::vector<StoreEntry>& s
     }
 }
 
+RunEnd StoresExportResult::End() const {
+    if (refusal) return {RunEnd::Dialog::StayOpen, refusal->number, {}};
+    if (cancelled) return {RunEnd::Dialog::StayOpen, 0, stores_texts::kExportCancelled};
+    return {RunEnd::Dialog::Accept, 0, stores_texts::kExportDone};
+}
+
 StoresExportResult ExportStores(Database& db, const std::vector<int32_t>& stores, const std::string& path,
                                 StoresProgress& progress) {
     StoresExportResult result;

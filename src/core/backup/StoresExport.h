@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/backup/FullBackup.h"
 #include "core/backup/StoresProgress.h"
 #include "core/codelists/Stores.h"
 #include "core/store/CVemolDoc.h"
@@ -30,6 +31,9 @@ struct StoresExportResult {
     bool cancelled = false;
     std::optional<Refusal> refusal;  // 93 none chosen, 94 not created, 95 not written
     StoresCounts counts;
+
+    // How the dialog goes on: open again after a refusal or a cancel, closed after success.
+    RunEnd End() const;
 };
 
 // Writes the stores (identifiers, in the order of the export list) into `path`.

@@ -309,6 +309,21 @@ StoresReadEnd ReadStoresSections(StoresReader& reader, StoresData& data, StoresP
     return end;
 }
 
+RunEnd StoresImportResult::End() const {
+    int message = refusal ? refusal->number : 0;
+    switch (outcome) {
+        case StoresImportOutcome::Imported:
+            return {RunEnd::Dialog::Accept, 0, stores_texts::kImportDone};
+        case StoresImportOutcome::Cancelled:
+            return {RunEnd::Dialog::StayOpen, 0, stores_texts::kImportCancelled};
+        case StoresImportOutcome::Refused:
+            break;
+        case StoresImportOutcome::Broken:
+            return {RunEnd::Dialog::EndProgram, message, {}};
+    }
+    return {RunEnd::Dialog::Close, message, {}};
+}
+
 StoresImportResult ImportStores(CVemolDoc& doc, const std::string& path, Interaction& ui,
                                 StoresProgress& progress) {
     fs::path folder = PrepareWorkFolder(doc, kImportFolder);
@@ -331,7 +346,6 @@ StoresImportResult ImportStores(CVemolDoc& doc, const std::string& path, Interac
         }
     }
     if (result.outcome == StoresImportOutcome::Imported) result = Swap(doc, working, std::move(result));
-    if (result.outcome == StoresImportOutcome::Cancelled) Inform(ui, stores_texts::kImportCancelled);
     RemoveWorkFolder(doc, kImportFolder);
     return result;
 }

@@ -29,6 +29,10 @@ struct StoresImportResult {
     StoresCounts imported;
     std::vector<std::string> importedStores;
     int64_t keptStores = 0;
+
+    // How the dialog goes on: open again after a cancel; closed otherwise, the program
+    // ending when the database is lost; the store chooser follows an accepted import.
+    RunEnd End() const;
 };
 
 StoresImportResult ImportStores(CVemolDoc& doc, const std::string& path, Interaction& ui,

@@ -220,7 +220,8 @@ TEST_F(StoresFileTest, CancelledOrUnpreparedImportsChangeNothing) {
     StoresImportResult declined = ImportStores(*doc, file, ui, progress);  // the question answered No
     EXPECT_EQ(declined.outcome, StoresImportOutcome::Cancelled);
     EXPECT_NE(ui.shown.front().text.find("ze dne: \n\n" + DisplayDate(TodayValue())), std::string::npos);
-    EXPECT_EQ(ui.shown.back().text, stores_texts::kImportCancelled);
+    EXPECT_EQ(declined.End().dialog, RunEnd::Dialog::StayOpen);
+    EXPECT_EQ(declined.End().notice, stores_texts::kImportCancelled);
 
     progress.cancelAfter = 1;
     EXPECT_EQ(Import().outcome, StoresImportOutcome::Cancelled);
