@@ -24,6 +24,7 @@
 #include "gui/app/ShellResources.h"
 #include "gui/app/ShellTexts.h"
 #include "gui/backup/BackupCommands.h"
+#include "gui/backup/StoresDialogs.h"
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
@@ -99,6 +100,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallClientCommands(*this);
     InstallStockCommands(*this);
     InstallBackupCommands(*this);
+    InstallStoresCommands(*this);
     FindOrCreateView(ViewKind::Input);
     connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
         RefreshCommands();
