@@ -5,9 +5,12 @@
 
 #include "core/stock/LotRecords.h"
 #include "core/stock/StockByDate.h"
+#include "core/stock/TransferTexts.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
+#include "core/store/TextCollation.h"
+#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -137,6 +140,16 @@ std::optional<Refusal> MovePieces(Database& db, const TransferLot& lot, int32_t 
     return std::nullopt;
 }
 
+// Whether the target store knows the lot's goods by the same code as the source store:
+// neither other goods under that code nor this goods under another.
+bool SameGoodsInTarget(Database& db, const TransferLot& lot, int32_t target) {
+    std::optional<int32_t> goodsOfCode = GoodsIdOfCode(db, target, lot.code);
+    if (goodsOfCode && *goodsOfCode != lot.goodsId) return false;
+    CSetVeci lots(db);
+    lots.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = ? AND VECI.ID_VECI_VEMOL = ?", {lot.goodsId, target});
+    return lots.IsEOF() || EqualIgnoringCase(lots.m_KOD, lot.code);
+}
+
 // Moves rows of one list to the end of the other, in list order, with a new quantity.
 void MoveRows(std::vector<TransferLot>& from, std::vector<TransferLot>& to, std::vector<size_t> rows,
               double quantity) {
@@ -206,6 +219,14 @@ std::optional<Refusal> GoodsTransfer::Run(std::optional<int32_t> target) {
     if (!target) return Refuse(16, kTransferTargets);
     Database& db = m_doc.Db();
     int32_t source = m_doc.ActiveStoreId();
+    std::optional<Refusal> clash = RunRead(kTransferFailed, [&]() -> std::optional<Refusal> {
+        for (const TransferLot& lot : m_chosen) {
+            if (!SameGoodsInTarget(db, lot, *target))
+                return RefuseWithText(FillPattern(transfer_texts::kCodeClash, {lot.code}), kTransferTargets);
+        }
+        return std::nullopt;
+    });
+    if (clash) return clash;
     return RunChange(db, kTransferFailed, [&]() -> std::optional<Refusal> {
         ClientMap clients(db, source, *target);
         for (const TransferLot& lot : m_chosen) {

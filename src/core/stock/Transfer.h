@@ -55,7 +55,9 @@ public:
     // The stores that can take the goods: every store but the active one.
     std::optional<Refusal> TargetStores(std::vector<StoreEntry>& stores) const;
     // "OK" of the second step: moves the transfer list into `target` (nullopt: none chosen,
-    // message 16) in one transaction.
+    // message 16) in one transaction. A lot whose code the target gives to other goods, or
+    // whose goods it keeps under another code, is refused before anything moves. Refusals
+    // that name kTransferTargets leave the second step open for another store.
     std::optional<Refusal> Run(std::optional<int32_t> target);
 
 private:

@@ -188,7 +188,7 @@ void CDlgPrevodCil::accept() {
         if (target) notice.emplace(this);
         refusal = m_transfer.Run(target);
     }
-    if (refusal && refusal->number == 16) {
+    if (refusal && refusal->field == kTransferTargets) {
         ShowRefusalAt(m_services, *refusal, {{kTransferTargets, m_stores}});
         return;
     }

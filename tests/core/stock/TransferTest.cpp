@@ -243,6 +243,36 @@ TEST_F(TransferTest, ListsAndStepsOfTheForms) {
     EXPECT_EQ(Values(full), (LotValues{4, 4, 40}));
 }
 
+// A code names one goods in a store: the target must not end with two goods under one code
+// or one goods under two codes.
+TEST_F(TransferTest, GoodsKnownOtherwiseInTheTargetAreRefused) {
+    LotKey lot = AddLot(LotSpec{.count = 10, .total = 100});
+    struct Case {
+        const char* what;
+        int32_t goodsId;
+        const char* code;
+        bool refused;
+    } cases[] = {
+        {"other goods under the code", lot.goodsId + 100, "kladivo", true},
+        {"the goods under another code", lot.goodsId, "JINY", true},
+        {"the same goods, the code in other letter case", lot.goodsId, "Kladivo", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().Execute("DELETE FROM VECI WHERE ID_VECI_VEMOL = ?", {target});
+        AddLotRow(Db(), {.store = target, .goodsId = c.goodsId, .receipt = 99, .date = kDay, .bought = 1,
+                         .remaining = 1, .code = c.code});
+        std::optional<Refusal> refusal = Transfer({lot}, "1");
+        ASSERT_EQ(refusal.has_value(), c.refused);
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->field, kTransferTargets);
+        EXPECT_NE(refusal->text.find("kódem KLADIVO nelze"), std::string::npos) << refusal->text;
+        EXPECT_EQ(Values(lot), (LotValues{10, 10, 100}));
+    }
+    EXPECT_EQ(Values(lot), (LotValues{9, 9, 90}));
+    ExpectLotArithmetic();
+}
+
 TEST_F(TransferTest, AFailedLotRollsTheWholeRunBack) {
     LotKey first = AddLot(LotSpec{.count = 10, .total = 100});
     LotKey broken = AddLot(LotSpec{.code = "PILA", .count = 4, .total = 40});
