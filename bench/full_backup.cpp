@@ -16,14 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRowsOf1000Bytes = 100'000;
 
-class NoQuestions : public Interaction {
-public:
-    MsgResult MessageBox(const std::string&, MsgKind, MsgButtons) override { return MsgResult::No; }
-    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion&, std::string&) override {
-        return DuplicateAnswer::SkipAll;
-    }
-};
-
 struct LargeDatabase {
     LargeDatabase() : dir(fs::temp_directory_path() / "vemoly-bench-backup") {
         fs::remove_all(dir);
@@ -48,7 +40,7 @@ LargeDatabase& Database() {
 
 void BM_FullFileBackup(benchmark::State& state) {
     LargeDatabase& database = Database();
-    NoQuestions ui;
+    QuietInteraction ui;
     BackupChannel channel(ui);
     FullExport exporter(*database.doc);
     for (auto _ : state) {

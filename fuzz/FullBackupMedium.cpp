@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMediumSeparator = "\xFFMED";
 constexpr size_t kMaxMedia = 4;
 
-class NullInteraction : public vemoly::Interaction {
-public:
-    vemoly::MsgResult MessageBox(const std::string&, vemoly::MsgKind, vemoly::MsgButtons) override {
-        return vemoly::MsgResult::Yes;
-    }
-    vemoly::DuplicateAnswer ResolveDuplicateCode(const vemoly::DuplicateCodeQuestion&, std::string&) override {
-        return vemoly::DuplicateAnswer::SkipAll;
-    }
-};
-
 // Confirms the restore and goes on to every medium, but never tries again: a retry would
 // read the same file once more.
 class FuzzChannel : public vemoly::BackupChannel {
@@ -75,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::create_directories(directory.path / "media");
     WriteMedia(directory.path / "media", std::string_view(reinterpret_cast<const char*>(data), size));
 
-    NullInteraction ui;
+    vemoly::QuietInteraction ui;
     FuzzChannel channel(ui);
     vemoly::FullImport importer(*directory.doc);
     importer.SetSource((directory.path / "media" / "Zaloha.vml").string());

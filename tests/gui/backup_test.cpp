@@ -3,7 +3,9 @@
 #include "core/backup/BackupTexts.h"
 #include "core/backup/FullBackup.h"
 #include "core/codelists/Stores.h"
+#include "gui/app/CMainFrame.h"
 #include "gui/backup/BackupDialogs.h"
+#include "gui/codelists/StoreForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
@@ -30,9 +32,22 @@ std::vector<std::string> StoreNames(test::FakeServices& services) {
     return names;
 }
 
-QString LastShown(const test::FakeServices& services) {
-    return services.ui.shown.empty() ? QString() : QString::fromStdString(services.ui.shown.back().text);
-}
+// A running main window on a database with two stores, the first one open.
+struct RunningProgram {
+    RunningProgram() : doc(dir.path().toStdString()) {
+        StoreEntry created;
+        CreateStore(doc.Db(), {"Hlavní sklad", "", true}, created);
+        CreateStore(doc.Db(), {"Dílna", "", false}, created);
+        frame = std::make_unique<CMainFrame>(doc, settings, dir.path().toStdString());
+        frame->show();
+        frame->OpenStartStore();
+    }
+
+    QTemporaryDir dir;
+    CVemolDoc doc;
+    Settings settings;
+    std::unique_ptr<CMainFrame> frame;
+};
 
 }  // namespace
 
@@ -49,7 +64,7 @@ private slots:
         test::GrabIfAsked(&exporter, "export-all");
         RunToTheEnd(exporter);
         QCOMPARE(exporter.result(), int(QDialog::Accepted));
-        QCOMPARE(LastShown(services), QString::fromUtf8(texts::kExportDone));
+        QCOMPARE(services.LastShown(), QString::fromUtf8(texts::kExportDone));
         QVERIFY(services.Doc().Db().IsOpen());
         QVERIFY(QFile::exists(path->text()));
 
@@ -64,7 +79,7 @@ private slots:
         QCOMPARE(importer.result(), int(QDialog::Accepted));
         QVERIFY(services.ui.shown.at(services.ui.shown.size() - 2)
                     .text.find("Chcete skutečně provést kompletní") != std::string::npos);
-        QCOMPARE(LastShown(services), QString::fromUtf8(texts::kImportDone));
+        QCOMPARE(services.LastShown(), QString::fromUtf8(texts::kImportDone));
         QCOMPARE(services.storeChoices, 1);
         QCOMPARE(StoreNames(services), std::vector<std::string>{"Hlavní sklad"});
     }
@@ -78,7 +93,7 @@ private slots:
         services.ui.answers = {MsgResult::No};
         RunToTheEnd(importer);
         QVERIFY(importer.isVisible());
-        QCOMPARE(LastShown(services), QString::fromUtf8(texts::kImportCancelled));
+        QCOMPARE(services.LastShown(), QString::fromUtf8(texts::kImportCancelled));
         QVERIFY(test::ButtonWithText(&importer, QStringLiteral("&Start"))->isEnabled());
         QVERIFY(importer.findChild<QLabel*>(QString(), Qt::FindChildrenRecursively) != nullptr);
         QCOMPARE(services.storeChoices, 0);
@@ -104,6 +119,63 @@ private slots:
         QVERIFY(!file->isChecked() && removable->isChecked());
     }
 
+    // After a restore the store chooser comes back until the user picks a store or
+    // agrees to end the program.
+    void storeChooserAfterARestoreAsksBeforeTheProgramEnds() {
+        RunningProgram program;
+        QStringList questions;
+        bool chooserShown = false;
+        test::ModalDriver driver({
+            [&chooserShown](QWidget* chooser) {
+                chooserShown = qobject_cast<CDlgVyberVemolu*>(chooser) != nullptr;
+                test::ClickButton(chooser, "Storno");
+            },
+            test::PressInBox("&Ne", &questions),
+            [](QWidget* chooser) {
+                auto* list = chooser->findChild<CStoreList*>();
+                list->selectRow(0);  // "Dílna", the lists show the newest store first
+                test::ClickButton(chooser, "OK");
+            },
+        });
+        program.frame->OpenStoreAfterReplace();
+        QVERIFY(chooserShown);
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(questions, QStringList{QString::fromUtf8(texts::kQuitNow)});
+        QCOMPARE(program.frame->windowTitle(), QStringLiteral("Vemoly 1.5C - Dílna"));
+        QCOMPARE(program.doc.Active().name, std::string("Dílna"));
+
+        test::ModalDriver ending({
+            [](QWidget* chooser) { test::ClickButton(chooser, "Storno"); },
+            test::PressInBox("&Ano"),
+        });
+        program.frame->OpenStoreAfterReplace();
+        QVERIFY(!program.frame->isVisible());
+    }
+
+    // The browse card holds the store's lots open; the backup leaves it for the first card
+    // before the database is closed, so that the database opens again afterwards.
+    void backupFromTheBrowseCardChangesToTheFirstCard() {
+        RunningProgram program;
+        program.doc.Db().Execute(
+            "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
+            "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Kladivo', 20070305, 5, 500, '', '', 'K1', "
+            "5, 0, 0, ?)",
+            {program.doc.ActiveStoreId()});
+        auto* sheet = program.frame->InputView()->findChild<QTabWidget*>();
+        sheet->setCurrentIndex(4);
+        QCOMPARE(program.frame->InputView()->ActiveIndex(), 4);
+        QStringList notices;
+        test::ModalDriver driver({
+            [](QWidget* dialog) { test::ClickButton(dialog, "&Start"); },
+            test::PressInBox("OK", &notices),
+        });
+        program.frame->RunCommand(CommandId::ExportAll);
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(notices, QStringList{QString::fromUtf8(texts::kExportDone)});
+        QCOMPARE(program.frame->InputView()->ActiveIndex(), 0);
+        QVERIFY(program.doc.Db().IsOpen());
+    }
+
     void optimizeRebuildsAndTellsTheSizes() {
         test::FakeServices services;
         CDlgOptimalizace form(services);
@@ -111,8 +183,8 @@ private slots:
         test::GrabIfAsked(&form, "optimize");
         test::ButtonWithText(&form, QStringLiteral("&Start"))->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QVERIFY(LastShown(services).startsWith(QString::fromUtf8(texts::kOptimizeDone)));
-        QVERIFY(LastShown(services).contains("KB"));
+        QVERIFY(services.LastShown().startsWith(QString::fromUtf8(texts::kOptimizeDone)));
+        QVERIFY(services.LastShown().contains("KB"));
         QCOMPARE(StoreNames(services), std::vector<std::string>{"Hlavní sklad"});
     }
 };

@@ -41,15 +41,6 @@ bool FlushPath(const fs::path& path, int flags) {
     return ::close(fd) == 0 && flushed;
 }
 
-bool TryReopen(CVemolDoc& doc) {
-    try {
-        doc.ReopenDatabase();
-        return true;
-    } catch (const DbError&) {
-        return false;
-    }
-}
-
 bool WriteSafetyCopy(const fs::path& database, const fs::path& safetyCopy) {
     std::error_code error;
     fs::copy_file(database, safetyCopy, fs::copy_options::overwrite_existing, error);
@@ -61,12 +52,12 @@ bool WriteSafetyCopy(const fs::path& database, const fs::path& safetyCopy) {
 ReplaceOutcome RestorePrevious(CVemolDoc& doc, bool newFileInPlace, const fs::path& database,
                                const fs::path& safetyCopy) {
     std::error_code error;
-    if (!newFileInPlace && TryReopen(doc)) {
+    if (!newFileInPlace && ReopenDocument(doc)) {
         fs::remove(safetyCopy, error);
         return ReplaceOutcome::NotReplaced;
     }
     fs::rename(safetyCopy, database, error);
-    if (!error && FlushToDisk(database) && TryReopen(doc)) return ReplaceOutcome::NotReplaced;
+    if (!error && FlushToDisk(database) && ReopenDocument(doc)) return ReplaceOutcome::NotReplaced;
     return ReplaceOutcome::Broken;
 }
 
@@ -91,7 +82,7 @@ ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const fs::path& newFile, cons
     doc.CloseDatabase();
     fs::path database = DatabasePath(doc.ProgramDirectory());
     if (!WriteSafetyCopy(database, safetyCopy)) {
-        return TryReopen(doc) ? ReplaceOutcome::NoSafetyCopy : ReplaceOutcome::Broken;
+        return ReopenDocument(doc) ? ReplaceOutcome::NoSafetyCopy : ReplaceOutcome::Broken;
     }
     std::error_code error;
     if (FlushToDisk(newFile)) {
@@ -100,11 +91,20 @@ ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const fs::path& newFile, cons
         error = std::make_error_code(std::errc::io_error);
     }
     bool inPlace = !error;
-    if (inPlace && FlushToDisk(database) && TryReopen(doc)) {
+    if (inPlace && FlushToDisk(database) && ReopenDocument(doc)) {
         fs::remove(safetyCopy, error);
         return ReplaceOutcome::Replaced;
     }
     return RestorePrevious(doc, inPlace, database, safetyCopy);
+}
+
+bool ReopenDocument(CVemolDoc& doc) {
+    try {
+        doc.ReopenDatabase();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
 }
 
 bool FlushToDisk(const fs::path& file) {

@@ -41,6 +41,10 @@ enum class ReplaceOutcome {
 ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const std::filesystem::path& newFile,
                                    const std::filesystem::path& safetyCopy);
 
+// Opens the document's database again after an operation closed it; false when it does
+// not open (the program must then end with message 2).
+bool ReopenDocument(CVemolDoc& doc);
+
 // Writes a file's data and its directory entry to disk, so that a rename that follows
 // cannot reach the disk before the data; false when that fails.
 bool FlushToDisk(const std::filesystem::path& file);

@@ -86,19 +86,10 @@ uint32_t DrawBackupId() {
 
 std::string Number(uint64_t value) { return std::to_string(value); }
 
-bool TryReopen(CVemolDoc& doc) {
-    try {
-        doc.ReopenDatabase();
-        return true;
-    } catch (const DbError&) {
-        return false;
-    }
-}
-
 // The end of a run that did not replace the database: reopen it, then show what was
 // planned, unless the database does not open, which ends the program.
 RunEnd Reopened(CVemolDoc& doc, RunEnd planned) {
-    if (TryReopen(doc)) return planned;
+    if (ReopenDocument(doc)) return planned;
     return {RunEnd::Dialog::EndProgram, kFatal, {}};
 }
 

@@ -99,10 +99,6 @@ public:
     virtual void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) = 0;
     virtual void RunCommand(CommandId id) = 0;
 
-    // Shows the input view with its first card, as the maintenance commands do before their
-    // forms open; false when the card shown now keeps the user.
-    virtual bool ShowFirstCard() = 0;
-
     // Prints (or previews) a receipt slip or an issue slip of that number as shown to the
     // user; does nothing until slips can be printed.
     virtual void PrintSlip(int printKind, int32_t number) = 0;
@@ -117,6 +113,10 @@ public:
     // window, which stays disabled until the list is closed; the list is freed then.
     virtual void ShowModeless(QWidget* list) = 0;
 
+    // The maintenance commands close the database while they run: first the input view
+    // changes to its first card, as a click on its tab does, so that no card holds rows
+    // of the database open. False when the card shown stays (the user kept its entries).
+    virtual bool ShowFirstCard() = 0;
     // The database file has been replaced (a restore or an import of stores): the store
     // chooser is shown until the user picks a store, which is opened, or ends the program.
     virtual void OpenStoreAfterReplace() = 0;

@@ -352,8 +352,6 @@ void CMainFrame::SendClientNotice(const ClientNotice& notice) {
     if (m_shown == ViewKind::Input) InputView()->PassClientNotice(notice);
 }
 
-bool CMainFrame::ShowFirstCard() { return ShowView(ViewKind::Input) && InputView()->SwitchToFirstCard(); }
-
 void CMainFrame::ShowHelp(int topic) { CHelpWindow::ShowTopic(topic); }
 
 void CMainFrame::ShowModeless(QWidget* list) {
@@ -506,6 +504,9 @@ void CMainFrame::DeleteStore() {
     CDlgZruseniVemolu form(*this, this);
     if (form.exec() == QDialog::Accepted && form.Result().id == m_doc.ActiveStoreId()) RecoverActiveStore();
 }
+
+// A view other than the input view was shown after the input view's card had been left.
+bool CMainFrame::ShowFirstCard() { return m_shown != ViewKind::Input || InputView()->ChooseFirstCard(); }
 
 void CMainFrame::OpenStoreAfterReplace() {
     m_doc.ClearActiveStore();

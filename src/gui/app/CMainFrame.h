@@ -34,11 +34,11 @@ public:
     QWidget* Window() override { return this; }
     void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) override;
     void RunCommand(CommandId id) override;
-    bool ShowFirstCard() override;
     void PrintSlip(int, int32_t) override {}
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;
     void ShowModeless(QWidget* list) override;
+    bool ShowFirstCard() override;
     void OpenStoreAfterReplace() override;
     void EndProgram() override;
 

@@ -33,18 +33,15 @@ CVemolView::CVemolView(AppServices& services, QWidget* parent)
 }
 
 void CVemolView::CardChosen(int index) {
-    if (m_reverting || SwitchTo(index)) return;
-    m_reverting = true;
-    m_sheet->setCurrentIndex(m_active);
-    m_reverting = false;
-}
-
-bool CVemolView::SwitchTo(int index) {
-    if (index == m_active) return true;
-    if (!ActiveCard()->LeaveCheck()) return false;
+    if (m_reverting || index == m_active) return;
+    if (!ActiveCard()->LeaveCheck()) {
+        m_reverting = true;
+        m_sheet->setCurrentIndex(m_active);
+        m_reverting = false;
+        return;
+    }
     ActiveCard()->OnLeave();
     Activate(index);
-    return true;
 }
 
 void CVemolView::Activate(int index) {
@@ -67,6 +64,11 @@ bool CVemolView::LeaveView() {
 void CVemolView::ShowFirstCard() {
     Activate(0);
     FocusActiveCard();
+}
+
+bool CVemolView::ChooseFirstCard() {
+    m_sheet->setCurrentIndex(0);
+    return m_active == 0;
 }
 
 void CVemolView::StoreOpened() {

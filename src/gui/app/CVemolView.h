@@ -24,9 +24,9 @@ public:
     bool LeaveView();
     // Coming back from another view: the receipt card, focused.
     void ShowFirstCard();
-    // Before a maintenance form: the receipt card, unless the active card keeps the user
-    // (false).
-    bool SwitchToFirstCard() { return SwitchTo(0); }
+    // Changes to the first card as a click on its tab does (the card left may ask first);
+    // false when the card shown stays.
+    bool ChooseFirstCard();
     // Another store was opened: the active card is reset and the receipt card shown.
     void StoreOpened();
     void FocusActiveCard();
@@ -45,7 +45,6 @@ protected:
 
 private:
     void CardChosen(int index);
-    bool SwitchTo(int index);
     void PlaceSheetInView();
     void Activate(int index);
 

@@ -8,7 +8,10 @@ namespace {
 template <typename Dialog>
 void Install(AppServices& services, CommandId id) {
     services.SetHandler(
-        id, [&services] { Dialog(services, services.Window()).exec(); },
+        id,
+        [&services] {
+            if (services.ShowFirstCard()) Dialog(services, services.Window()).exec();
+        },
         [&services] { return services.Doc().Db().IsOpen(); });
 }
 

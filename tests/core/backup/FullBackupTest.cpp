@@ -157,12 +157,14 @@ protected:
         exporter.SetTarget(folder.string());
         TestChannel channel(ui);
         EXPECT_EQ(Export(exporter, channel), CopyOutcome::Finished);
+        exportPrompts = channel.prompts;
         return ReadBytes(DatabasePath(dir.Path().string()));
     }
 
     std::string Database() { return ReadBytes(DatabasePath(dir.Path().string())); }
 
     RunEnd lastEnd;
+    std::vector<std::string> exportPrompts;
 };
 
 TEST_F(FullBackupTest, FileBackupIsOneMediumOfTheWholeFile) {
@@ -220,16 +222,10 @@ TEST_F(FullBackupTest, SeriesRestoresTheDatabaseByteForByte) {
 
 TEST_F(FullBackupTest, ExportSeriesPromptsForEveryMedium) {
     GrowDatabase();
-    fs::path media = dir.Path() / "usb";
-    fs::create_directories(media);
-    FullExport exporter(*doc);
-    exporter.SetMode(ExportMode::Removable);
-    exporter.SetTarget(media.string());
-    TestChannel channel(ui);
-    ASSERT_EQ(Export(exporter, channel), CopyOutcome::Finished);
-    EXPECT_EQ(channel.prompts, (std::vector<std::string>{FillPattern(texts::kMediaCount, {"3"}),
-                                                         "Vložte, prosím, disketu s pořadovým číslem: 2",
-                                                         "Vložte, prosím, disketu s pořadovým číslem: 3"}));
+    ExportSeries(dir.Path() / "usb");
+    EXPECT_EQ(exportPrompts, (std::vector<std::string>{FillPattern(texts::kMediaCount, {"3"}),
+                                                       "Vložte, prosím, disketu s pořadovým číslem: 2",
+                                                       "Vložte, prosím, disketu s pořadovým číslem: 3"}));
 }
 
 // Every medium that does not belong at its place is refused with the question about a

@@ -41,14 +41,15 @@ protected:
 };
 
 TEST_F(RebuildTest, EveryRowIdentifierAndCounterStaysAndTheFileShrinks) {
-    DemoCounts counts;
-    ASSERT_FALSE(FillDemoStore(*doc, "Ukázka", DemoSize{}, counts, [](int, int) {}));
     int32_t doomed = AddStoreRow("Ke zrušení");
     Db().Execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
         "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
         "SELECT hex(randomblob(200)), 'P', 'K' || i, '', 100000 + i, 1, ? FROM n",
         {doomed});
+    // The deleted rows come first, so the rows that stay do not start at row number 1.
+    DemoCounts counts;
+    ASSERT_FALSE(FillDemoStore(*doc, "Ukázka", DemoSize{}, counts, [](int, int) {}));
     ASSERT_FALSE(DeleteStore(Db(), doomed));
     std::string before = Dump(Db());
 

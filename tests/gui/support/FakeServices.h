@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/app/AppServices.h"
 #include "common/ScriptedAnswers.h"
+#include "gui/app/AppServices.h"
 
 namespace vemoly::test {
 
@@ -26,18 +26,22 @@ public:
     QWidget* Window() override { return nullptr; }
     void SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) override;
     void RunCommand(gui::CommandId id) override;
-    bool ShowFirstCard() override {
-        ++firstCardShown;
-        return true;
-    }
     void PrintSlip(int printKind, int32_t number) override { printed.emplace_back(printKind, number); }
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     void ShowModeless(QWidget* list) override { modeless.push_back(list); }
+    bool ShowFirstCard() override {
+        ++firstCardShown;
+        return true;
+    }
     void OpenStoreAfterReplace() override { ++storeChoices; }
     void EndProgram() override { programEnded = true; }
 
     QString Dir() const { return m_dir.path(); }
+    // The text of the last message box shown, or empty.
+    QString LastShown() const {
+        return ui.shown.empty() ? QString() : QString::fromStdString(ui.shown.back().text);
+    }
 
     vemoly::Settings settings;
     ScriptedUi ui;
