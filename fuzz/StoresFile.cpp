@@ -16,16 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class YesInteraction : public vemoly::Interaction {
-public:
-    vemoly::MsgResult MessageBox(const std::string&, vemoly::MsgKind, vemoly::MsgButtons) override {
-        return vemoly::MsgResult::Yes;
-    }
-    vemoly::DuplicateAnswer ResolveDuplicateCode(const vemoly::DuplicateCodeQuestion&, std::string&) override {
-        return vemoly::DuplicateAnswer::SkipAll;
-    }
-};
-
 class QuietProgress : public vemoly::StoresProgress {
 public:
     void Section(const char*, int64_t) override {}
@@ -71,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!reader.Header() || vemoly::ReadStoresSections(reader, read, progress) != vemoly::StoresReadEnd::Read)
         return 0;
 
-    YesInteraction ui;
+    vemoly::QuietInteraction ui;
     vemoly::StoresImportResult result = vemoly::ImportStores(*directory.doc, file.string(), ui, progress);
     bool expected = result.outcome == vemoly::StoresImportOutcome::Imported ||
                     (result.outcome == vemoly::StoresImportOutcome::Refused && result.refusal &&
