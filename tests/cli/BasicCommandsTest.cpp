@@ -13,7 +13,7 @@ namespace vemoly::test {
 namespace {
 
 TEST(BasicCommandsTest, InitCreatesThenFindsTheDatabase) {
-    CliRunner cli;
+    CliRunner cli(ProgramDir::Empty);
     CliResult first = cli.Run({"init"});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "created\n");
@@ -52,7 +52,7 @@ TEST(BasicCommandsTest, MessageShowsOneNumberAsTheProgramWould) {
 
 // Only init creates the database: a mistyped --dir is no new store room.
 TEST(BasicCommandsTest, OnlyInitCreatesTheDatabase) {
-    CliRunner cli;
+    CliRunner cli(ProgramDir::Empty);
     for (const std::vector<std::string>& command : {std::vector<std::string>{"store", "add", "Sklad"},
                                                     {"store", "list"},
                                                     {"lots", "--store", "Sklad"}}) {

@@ -12,7 +12,6 @@ TEST(DemoCommandsTest, FillsANewStoreTheSameWayForOneSeed) {
     CliRunner first, second;
     const std::vector<std::string> demo{"demo", "--store", "Ukázka", "--goods", "15", "--clients",
                                         "5",    "--days",  "40",     "--seed",  "9"};
-    for (const CliRunner* cli : {&first, &second}) ASSERT_EQ(cli->Run({"init"}).status, 0);
     CliResult filled = first.Run(demo);
     ASSERT_EQ(filled.status, 0) << filled.err;
     // Nothing but progress, which a slow run reports.

@@ -67,7 +67,6 @@ TEST(SettingsCommandsTest, SettingsThatCannotBeReadAreNotReplaced) {
 
 TEST(StoreCommandsTest, AddChangeListAndDefault) {
     CliRunner cli;
-    cli.Run({"init"});
     EXPECT_EQ(cli.Run({"store", "add", "Hlavní sklad", "--note", "přízemí"}).out,
               "0\tHlavní sklad\tpřízemí\t0\n");
     EXPECT_EQ(cli.Run({"store", "add", "Dílna", "--default"}).out, "1\tDílna\t\t1\n");
@@ -93,7 +92,6 @@ TEST(StoreCommandsTest, AddChangeListAndDefault) {
 
 TEST(StoreCommandsTest, DeleteAsksTwice) {
     CliRunner cli;
-    cli.Run({"init"});
     cli.Run({"store", "add", "Sklad"});
     CliResult unanswered = cli.Run({"store", "delete", "Sklad"});
     EXPECT_EQ(unanswered.status, 4);

@@ -58,6 +58,8 @@ struct SettingsFormEnabling {
     bool change = false;
     bool defaultFromListRadio = false;
     bool defaultList = false;
+
+    bool operator==(const SettingsFormEnabling&) const = default;
 };
 
 struct SettingsFormResult {

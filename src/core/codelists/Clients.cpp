@@ -132,8 +132,8 @@ ClientFormAnswer SaveChangedClient(Database& db, int32_t store, const std::optio
 ClientFormAnswer RemoveClient(Database& db, Interaction& ui, int32_t store,
                               const std::optional<ClientRow>& selected) {
     if (!selected) return ClientFormAnswer::Stay(Refuse(23, kClientFieldList));
-    if (!Ask(ui, FillPattern(client_texts::kRemoveQuestion,
-                             {selected->code, selected->firstName, selected->surname}))) {
+    if (!AskBeforeDestroying(ui, FillPattern(client_texts::kRemoveQuestion,
+                                             {selected->code, selected->firstName, selected->surname}))) {
         return ClientFormAnswer::Stay();
     }
     return ClientFormAnswer::Close(RunChange(db, kClientDbError, [&]() -> std::optional<Refusal> {

@@ -137,7 +137,7 @@ std::optional<Refusal> ChangeStore(Database& db, const StoreEntry* selected, con
 }
 
 bool ConfirmStoreDeletion(Interaction& interaction, const StoreEntry& store) {
-    return AskWarning(interaction, kDeleteQuestion + store.name) && Ask(interaction, kDeleteLastChance);
+    return AskWarning(interaction, kDeleteQuestion + store.name) && AskBeforeDestroying(interaction, kDeleteLastChance);
 }
 
 std::optional<Refusal> DeleteStore(Database& db, int32_t storeId) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/stock/MovementLists.h"
+#include "core/stock/ReceiptIssueTexts.h"
 #include "core/stock/LotFields.h"
 #include "core/stock/StockByDate.h"
 #include "core/store/Change.h"
@@ -10,6 +12,7 @@
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "core/ui/FieldRules.h"
+#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -173,7 +176,7 @@ SaveOutcome IssueCard::Save(const std::string& clientField) {
         refusal = RunChange(m_doc.Db(), kDbErrorMessage, [&] { return WriteEntries(client, number); });
     ResetAll();
     if (refusal) return {refusal, true, -1};
-    return {std::nullopt, true, number};
+    return {std::nullopt, true, number, FillPattern(texts::kIssueSavedNotice, {ShownNumber(number)})};
 }
 
 // One VYDEJ row per entry under one issue number, taken with the first row; each lot

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "core/stock/LotFields.h"
+#include "core/stock/MovementLists.h"
+#include "core/stock/ReceiptIssueTexts.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
 #include "core/ui/FieldRules.h"
+#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -210,7 +213,9 @@ SaveOutcome ReceiptCard::Save(std::optional<ExistingReceipt> into, int32_t date)
     ResetAll();
     if (refusal) return {refusal, true, -1};
     m_history[kReceiptDate] = DisplayDate(date);
-    return {std::nullopt, true, receipt};
+    return {std::nullopt, true, receipt,
+            FillPattern(into ? texts::kReceiptAddedToNotice : texts::kReceiptSavedNotice,
+                        {ShownNumber(receipt)})};
 }
 
 void ReceiptCard::ResetAll() {

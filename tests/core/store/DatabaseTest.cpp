@@ -60,22 +60,10 @@ TEST(DatabaseFileTest, ForeignSqliteDatabaseFailsAndIsKept) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-// The stock sqlite3 tool run on `path`: its standard output and exit status.
-struct ToolRun {
-    std::string output;
-    int status = -1;
-};
-
-ToolRun RunStockSqlite(const std::string& path, const std::string& sql, bool withCollation) {
+// The stock sqlite3 tool run on `path`: its output (standard error too) and exit status.
+CommandResult RunStockSqlite(const std::string& path, const std::string& sql, bool withCollation) {
     std::string load = withCollation ? std::string(" -cmd '.load ") + VEMOLY_COLLATION_EXTENSION + "'" : "";
-    std::string command = "sqlite3 -batch '" + path + "'" + load + " \"" + sql + "\" 2>&1";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256] = {};
-    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    run.status = pclose(pipe);
-    return run;
+    return RunCommand("sqlite3 -batch '" + path + "'" + load + " \"" + sql + "\" 2>&1");
 }
 
 void AddLots(Database& db, std::initializer_list<const char*> codes) {
@@ -99,28 +87,28 @@ TEST(DatabaseFileTest, StockToolChecksAndQueriesTheFileWithTheCollationLoaded) {
         CVemolDoc doc(dir.Path().string());
         AddLots(doc.Db(), kCzechCodes);
     }
-    ToolRun checked = RunStockSqlite(
+    CommandResult checked = RunStockSqlite(
         path,
         "PRAGMA integrity_check; SELECT count(*) FROM VECI WHERE KOD = 'ČAJ'; SELECT group_concat(KOD, ' ') "
         "FROM (SELECT KOD FROM VECI ORDER BY KOD);",
         true);
-    EXPECT_EQ(checked.status, 0) << checked.output;
-    EXPECT_EQ(checked.output, "ok\n1\nA Á1 a2 b č2 Čaj h ch Z\n");
+    EXPECT_EQ(checked.status, 0) << checked.out;
+    EXPECT_EQ(checked.out, "ok\n1\nA Á1 a2 b č2 Čaj h ch Z\n");
     // Without the collation the tool refuses the indexes rather than rebuild them its way.
-    ToolRun refused = RunStockSqlite(path, "REINDEX;", false);
+    CommandResult refused = RunStockSqlite(path, "REINDEX;", false);
     EXPECT_NE(refused.status, 0);
-    EXPECT_NE(refused.output.find("CZECH_CI"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.out.find("CZECH_CI"), std::string::npos) << refused.out;
 }
 
 TEST(DatabaseFileTest, IndexesRebuiltByTheStockToolStayTheProgramsOwn) {
     TempDir dir;
     const std::string path = DatabasePath(dir.Path().string());
     { CVemolDoc doc(dir.Path().string()); }
-    ToolRun rebuilt = RunStockSqlite(path,
-                                     "INSERT INTO LIDE (KOD, ID_LIDE_VEMOL, UKAZOVAT) VALUES ('ČAJ', 0, 1), "
-                                     "('Žena', 0, 1); VACUUM; REINDEX;",
-                                     true);
-    ASSERT_EQ(rebuilt.status, 0) << rebuilt.output;
+    CommandResult rebuilt = RunStockSqlite(path,
+                                           "INSERT INTO LIDE (KOD, ID_LIDE_VEMOL, UKAZOVAT) VALUES ('ČAJ', "
+                                           "0, 1), ('Žena', 0, 1); VACUUM; REINDEX;",
+                                           true);
+    ASSERT_EQ(rebuilt.status, 0) << rebuilt.out;
     CVemolDoc doc(dir.Path().string());
     EXPECT_TRUE(ClientCodeTaken(doc.Db(), 0, "čaj", true));
     EXPECT_TRUE(ClientCodeTaken(doc.Db(), 0, "ŽENA", true));
@@ -157,14 +145,14 @@ TEST(DatabaseFileTest, FileWithTheBuiltInNoCaseMovesToTheProgramsCollation) {
         for (const ClientRow& row : ListClients(doc.Db(), 0, false)) codes.push_back(row.code);
         EXPECT_EQ(codes, (std::vector<std::string>{"Áda", "čaj", "Zed"}));
     }
-    ToolRun after =
+    CommandResult after =
         RunStockSqlite(path,
                        "PRAGMA integrity_check; SELECT count(*) FROM sqlite_master WHERE sql LIKE '%NOCASE%';"
                        "SELECT group_concat(name, ' ') FROM pragma_table_info('LIDE');"
                        "SELECT rowid, JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE FROM LIDE WHERE rowid = 7;"
                        "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'LIDE';",
                        true);
-    EXPECT_EQ(after.output,
+    EXPECT_EQ(after.out,
               "ok\n0\nJMENO PRIJMENI KOD POZNAMKA ID_LIDE_LIDE UKAZOVAT ID_LIDE_VEMOL\n"
               "7|Jan|Novák|čaj|pozn.|3\nLIDE_KOD\n");
 }
@@ -257,7 +245,7 @@ TEST_F(DatabaseTest, CountersSurviveCommitAndReturnOnRollback) {
 }
 
 TEST_F(DatabaseTest, ErrorInTheMiddleOfAChangeLeavesEveryTableAsItWas) {
-    int32_t store = AddStoreRow("Sklad");
+    int32_t store = AddRow(*doc, TestStore{.name = "Sklad"});
     std::optional<Refusal> refusal = RunChange(Db(), 22, [&]() -> std::optional<Refusal> {
         CSetLide client(Db());
         client.Open("SELECT * FROM LIDE WHERE 0");
