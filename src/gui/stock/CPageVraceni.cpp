@@ -53,8 +53,8 @@ CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
       m_remove(new QPushButton(Qs(labels::kRemove), this)),
       m_carryOut(new QPushButton(Qs(labels::kCarryOut), this)),
       m_cancel(new QPushButton(Qs(labels::kCancel), this)),
-      m_issued(MovementList(labels::kIssuedColumns, {90, 180, 170, 75, 80, 75, 85}, this)),
-      m_returned(MovementList(labels::kReturnedColumns, {90, 180, 170, 80, 80, 75}, this)) {
+      m_issued(MovementList(labels::kIssuedColumns, {80, 160, 150, 70, 75, 65, 80}, this)),
+      m_returned(MovementList(labels::kReturnedColumns, {80, 160, 150, 70, 75, 65}, this)) {
     BuildLayout();
     Connect();
     FullReset();

@@ -35,7 +35,7 @@ CLotDisplay::CLotDisplay(AppServices& services, QWidget* parent) : QWidget(paren
                              {Qs(kLotRemaining), 80, true},
                              {Qs(kLotPrice), 75, true},
                              {Qs(kLotUnitPrice), 70, true},
-                             {Qs(kLotNote), 120}},
+                             {Qs(kLotNote), 60}},
                             false, this);
     layout->addWidget(BuddyLabel(kLots, m_lots, this));
     layout->addWidget(m_lots, 1);

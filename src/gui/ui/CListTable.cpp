@@ -1,6 +1,12 @@
 #include "gui/ui/CListTable.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <numeric>
 
 #include "core/store/DateValue.h"
 
@@ -9,6 +15,8 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kOrderRole = Qt::UserRole + 1;
+// What a dialog needs beside its list: its frame, margins and the widgets next to the list.
+constexpr int kRoomBesideList = 100;
 
 class SortedItem : public QTableWidgetItem {
 public:
@@ -34,17 +42,18 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setStretchLastSection(true);
     QStringList titles;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        titles << columns[i].title;
-        setColumnWidth(static_cast<int>(i), columns[i].width);
-        m_alignRight.push_back(columns[i].alignRight);
+    for (const Column& column : columns) {
+        titles << column.title;
+        m_alignRight.push_back(column.alignRight);
     }
     setHorizontalHeaderLabels(titles);
-    int width = 2 * frameWidth();
-    for (const Column& column : columns) width += column.width;
-    setMinimumWidth(width);
+    for (size_t i = 0; i < columns.size(); ++i)
+        m_titleWidths.push_back(
+            std::max(columns[i].width, horizontalHeader()->sectionSizeHint(static_cast<int>(i))));
+    m_widths = m_titleWidths;
+    LayOutColumns();
+    setMinimumWidth(ColumnsWidth() + ChromeWidth());
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (m_sortsItself) {
             sortItems(column, Qt::AscendingOrder);
@@ -58,7 +67,11 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     connect(this, &QTableWidget::itemSelectionChanged, this, &CListTable::SelectionChanged);
 }
 
-void CListTable::Clear() { setRowCount(0); }
+void CListTable::Clear() {
+    setRowCount(0);
+    m_widths = m_titleWidths;
+    LayOutColumns();
+}
 
 void CListTable::AddRow(int key, const std::vector<ListCell>& cells) {
     int row = rowCount();
@@ -69,8 +82,42 @@ void CListTable::AddRow(int key, const std::vector<ListCell>& cells) {
         if (cells[column].order) cell->setData(kOrderRole, *cells[column].order);
         if (m_alignRight[column]) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setItem(row, static_cast<int>(column), cell);
+        int width =
+            sizeHintForIndex(model()->index(row, static_cast<int>(column))).width() + (showGrid() ? 1 : 0);
+        m_widths[column] = std::max(m_widths[column], width);
     }
+    LayOutColumns();
+    WidenDialog();
+    updateGeometry();
 }
+
+void CListTable::WidenDialog() {
+    if (qobject_cast<QDialog*>(window()) == nullptr) return;
+    int room = screen()->availableGeometry().width() - kRoomBesideList;
+    int wanted = std::min(ColumnsWidth() + ChromeWidth(), room);
+    if (wanted > minimumWidth()) setMinimumWidth(wanted);
+}
+
+QSize CListTable::sizeHint() const {
+    return {ColumnsWidth() + ChromeWidth(), QTableWidget::sizeHint().height()};
+}
+
+bool CListTable::viewportEvent(QEvent* event) {
+    // The viewport narrows when the vertical scroll bar appears: the last column gives way.
+    if (event->type() == QEvent::Resize) LayOutColumns();
+    return QTableWidget::viewportEvent(event);
+}
+
+void CListTable::LayOutColumns() {
+    int last = columnCount() - 1;
+    for (int column = 0; column < last; ++column) setColumnWidth(column, m_widths[column]);
+    int others = ColumnsWidth() - m_widths[last];
+    setColumnWidth(last, std::max(m_widths[last], viewport()->width() - others));
+}
+
+int CListTable::ColumnsWidth() const { return std::accumulate(m_widths.begin(), m_widths.end(), 0); }
+
+int CListTable::ChromeWidth() const { return 2 * frameWidth() + verticalScrollBar()->sizeHint().width(); }
 
 std::optional<int> CListTable::CurrentKey() const {
     QList<QTableWidgetItem*> selected = selectedItems();

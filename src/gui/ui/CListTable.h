@@ -1,7 +1,12 @@
 #pragma once
-// The report-style list of the forms: whole rows selected, grid lines, columns of fixed
-// widths, and sorting by a click on a column header (ascending; texts in the locale's order,
-// numbers and dates by value). Each row carries a key that leads back to the form's data
+// The report-style list of the forms: whole rows selected, grid lines, and sorting by a
+// click on a column header (ascending; texts in the locale's order, numbers and dates by
+// value). Each column is at least its given width and as wide as its title and its longest
+// text in the font in use; the last column takes the rest of the list's width. The list's
+// smallest width keeps room for the vertical scroll bar, so that a scroll bar appearing
+// never cuts a column. A list in a dialog widens the dialog with its columns (within the
+// screen); a list on a card of the main window keeps the card's size and scrolls sideways
+// when its texts need more. Each row carries a key that leads back to the form's data
 // whatever the sorting did to the rows. A form whose data keeps its own order (the rows are
 // saved from the top) takes the header clicks over and refills the list.
 
@@ -34,6 +39,8 @@ public:
     // The key of the selected row (the current one when several are selected).
     std::optional<int> CurrentKey() const;
     std::vector<int> SelectedKeys() const;
+    // The width that shows every column whole.
+    QSize sizeHint() const override;
     void SelectFirst();
     // From now on a header click leaves the rows as they are and emits OrderRequested.
     void LeaveOrderToForm() { m_sortsItself = false; }
@@ -46,8 +53,19 @@ signals:
     // A column header was clicked on a list that leaves its order to the form.
     void OrderRequested(int column);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
+    // Sets the column widths: each what its texts need, the last one stretched.
+    void LayOutColumns();
+    int ColumnsWidth() const;
+    int ChromeWidth() const;
+    void WidenDialog();
+
     std::vector<bool> m_alignRight;
+    std::vector<int> m_titleWidths;  // the given widths, widened to the titles
+    std::vector<int> m_widths;       // widened further to the longest text of each column
     bool m_sortsItself = true;
 };
 

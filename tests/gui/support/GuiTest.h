@@ -14,6 +14,10 @@ void GrabIfAsked(QWidget* widget, const QString& name);
 // The push button under `parent` whose caption is `text` (access-key ampersands included).
 QPushButton* ButtonWithText(QWidget* parent, const QString& text);
 
+// What of a list the user cannot read whole without scrolling sideways: the first title
+// or cell that is cut, or a column past the right edge; empty when everything shows.
+QString CutPartOf(const QTableView* list);
+
 // Clicks the header of `column` as the mouse does.
 void ClickHeader(QTableView* list, int column);
 

@@ -1,0 +1,104 @@
+#include <QtTest>
+
+#include "../core/stock/LookupRows.h"
+#include "gui/app/CVemolView.h"
+#include "gui/codelists/ClientForms.h"
+#include "gui/stock/CPageVraceni.h"
+#include "gui/stock/GoodsForms.h"
+#include "gui/stock/MovementListForms.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+using vemoly::test::AddLot;
+using vemoly::test::CutPartOf;
+using vemoly::test::FakeServices;
+using vemoly::test::GrabIfAsked;
+
+namespace {
+
+constexpr int kRows = 30;  // enough for the vertical scroll bar
+constexpr int32_t kManyLotsGoods = 100;
+
+// A store whose lists hold longer values than the lists' first widths: 30 goods, each
+// bought under its own receipt and issued to its own client, and one goods bought 30 times.
+void FillStore(FakeServices& services) {
+    Database& db = services.Doc().Db();
+    int32_t store = services.Doc().ActiveStoreId();
+    db.BeginTrans();
+    for (int i = 0; i < kRows; ++i) {
+        std::string number = std::to_string(10 + i);
+        std::string document = "DL 2007/1234" + number;
+        int32_t day = 20071201 + i % 28;
+        AddLot(db, store, i, "ŠROUBOVÁK-" + number, i, day, 12345.75, 98765.43, 12345.75, document);
+        AddLot(db, store, kManyLotsGoods, "VRTÁK", kRows + i, day, 12345.75, 98765.43, 12345.75, document);
+        test::AddClientRow(db, store, i, "NOVÁKOVÁ-" + number);
+        test::AddIssueLine(db, store, i, i, i, i, 20071224, 12345.5, 12345.5);
+    }
+    db.CommitTrans();
+}
+
+QString ShownAndCut(QWidget* form, const QTableView* list, const QString& picture) {
+    form->show();
+    GrabIfAsked(form, picture);
+    return CutPartOf(list);
+}
+
+}  // namespace
+
+// Every column of a list is as wide as its title and its longest text, the vertical scroll
+// bar included; only the last column takes what is left.
+class ListColumnsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void goodsChooserAndDetails() {
+        FakeServices services;
+        FillStore(services);
+        CGoodsChooserDlg chooser(services, false);
+        QCOMPARE(ShownAndCut(&chooser, chooser.List(), "columns-goods-chooser"), QString());
+        CGoodsDetailsDlg details(services, kManyLotsGoods);
+        QCOMPARE(ShownAndCut(&details, details.Display()->Lots(), "columns-goods-details"), QString());
+    }
+
+    void receiptListAndDetails() {
+        FakeServices services;
+        FillStore(services);
+        CMovementListDlg receipts(services, MovementList::ReceiptToEdit);
+        receipts.From()->clear();
+        receipts.Fill();
+        QCOMPARE(ShownAndCut(&receipts, receipts.List(), "columns-receipt-list"), QString());
+        CMovementDetailsDlg issue(services, MovementList::IssueSlip, 0);
+        QCOMPARE(ShownAndCut(&issue, issue.List(), "columns-issue-details"), QString());
+    }
+
+    void clientLists() {
+        FakeServices services;
+        FillStore(services);
+        CClientListDlg list(services);
+        QCOMPARE(ShownAndCut(&list, list.List(), "columns-client-list"), QString());
+        CChangeClientDlg change(services);
+        QCOMPARE(ShownAndCut(&change, change.List(), "columns-client-change"), QString());
+    }
+
+    // The return card in the input view's sheet, the size it has in the main window; the
+    // room the lists keep for their scroll bars leaves the sheet at the size that fits the
+    // main window's first size.
+    void returnCardInTheSheet() {
+        FakeServices services;
+        FillStore(services);
+        CVemolView view(services);
+        QCOMPARE(view.Sheet()->size(), QSize(770, 500));
+        view.resize(800, 560);
+        view.Sheet()->setCurrentIndex(2);
+        auto* card = qobject_cast<CPageVraceni*>(view.ActiveCard());
+        QVERIFY(card);
+        view.show();
+        card->Search();
+        QList<CListTable*> lists = card->findChildren<CListTable*>();
+        QCOMPARE(ShownAndCut(&view, lists.at(0), "columns-return-card"), QString());
+    }
+};
+
+QTEST_MAIN(ListColumnsTest)
+#include "listcolumns_test.moc"
