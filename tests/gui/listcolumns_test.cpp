@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QtTest>
 
 #include "../core/stock/LookupRows.h"
@@ -23,6 +24,7 @@ constexpr int32_t kManyLotsGoods = 100;
 
 // A store whose lists hold longer values than the lists' first widths: 30 goods, each
 // bought under its own receipt and issued to its own client, and one goods bought 30 times.
+// The names are long enough to leave the return card short of room.
 void FillStore(FakeServices& services) {
     Database& db = services.Doc().Db();
     int32_t store = services.Doc().ActiveStoreId();
@@ -36,10 +38,11 @@ void FillStore(FakeServices& services) {
         test::AddClientRow(db, store, i, "NOVÁKOVÁ-" + number);
         test::AddIssueLine(db, store, i, i, i, i, 20071224, 12345.5, 12345.5);
     }
+    db.Execute("UPDATE VECI SET NAZEV = 'Šroubovák plochý s izolovanou rukojetí ' || KOD");
     db.CommitTrans();
 }
 
-QString ShownAndCut(QWidget* form, const QTableView* list, const QString& picture) {
+QString ShownAndCut(QWidget* form, const CListTable* list, const QString& picture) {
     form->show();
     GrabIfAsked(form, picture);
     return CutPartOf(list);
@@ -47,8 +50,8 @@ QString ShownAndCut(QWidget* form, const QTableView* list, const QString& pictur
 
 }  // namespace
 
-// Every column of a list is as wide as its title and its longest text, the vertical scroll
-// bar included; only the last column takes what is left.
+// Every key column of a list is as wide as its title and its longest text, with room kept
+// for the vertical scroll bar; the free texts take what is left.
 class ListColumnsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -95,8 +98,11 @@ private slots:
         QVERIFY(card);
         view.show();
         card->Search();
-        QList<CListTable*> lists = card->findChildren<CListTable*>();
-        QCOMPARE(ShownAndCut(&view, lists.at(0), "columns-return-card"), QString());
+        CListTable* issued = card->findChildren<CListTable*>().at(0);
+        QCOMPARE(ShownAndCut(&view, issued, "columns-return-card"), QString());
+        // The name gave way, down to no less than its title.
+        QVERIFY(issued->columnWidth(1) < issued->fontMetrics().horizontalAdvance(issued->item(0, 1)->text()));
+        QVERIFY(issued->columnWidth(1) >= issued->horizontalHeader()->sectionSizeHint(1));
     }
 };
 

@@ -93,9 +93,9 @@ std::map<int, QWidget*> ClientEdits::FocusMap() const {
 CListTable* NewClientTable(ClientColumns widths, bool multiSelect, QWidget* parent) {
     bool editing = widths == ClientColumns::Editing;
     return new CListTable({{Qs(kColumnCode), 100},
-                           {Qs(kColumnFirstName), editing ? 100 : 127},
-                           {Qs(kColumnSurname), editing ? 100 : 127},
-                           {Qs(kColumnNote), editing ? 205 : 127}},
+                           {Qs(kColumnFirstName), editing ? 100 : 127, ColumnKind::FreeText},
+                           {Qs(kColumnSurname), editing ? 100 : 127, ColumnKind::FreeText},
+                           {Qs(kColumnNote), editing ? 205 : 127, ColumnKind::FreeText}},
                           multiSelect, parent);
 }
 

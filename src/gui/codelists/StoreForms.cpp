@@ -27,7 +27,9 @@ CQVEdit* AddField(QFormLayout* form, QWidget* parent, const char* caption) {
 }  // namespace
 
 CStoreList::CStoreList(QWidget* parent)
-    : CListTable({{Qs(texts::kStoreNameColumn), 240}, {Qs(texts::kStoreNoteColumn), 241}}, false, parent) {
+    : CListTable({{Qs(texts::kStoreNameColumn), 240, ColumnKind::FreeText},
+                  {Qs(texts::kStoreNoteColumn), 241, ColumnKind::FreeText}},
+                 false, parent) {
     // Only the store list form sorts, and it sorts the stores themselves.
     LeaveOrderToForm();
     horizontalHeader()->setSectionsClickable(false);

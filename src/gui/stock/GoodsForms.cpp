@@ -21,8 +21,10 @@ CGoodsChooserDlg::CGoodsChooserDlg(AppServices& services, bool lockNonZero, QWid
     setWindowTitle(Qs(kChooserTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading(kChooserHeading, this));
-    m_list = new CListTable(
-        {{Qs(kChooserCode), 110}, {Qs(kChooserName), 230}, {Qs(kChooserCount), 110, true}}, false, this);
+    m_list = new CListTable({{Qs(kChooserCode), 110},
+                             {Qs(kChooserName), 230, ColumnKind::FreeText},
+                             {Qs(kChooserCount), 110, ColumnKind::KeyRight}},
+                            false, this);
     layout->addWidget(BuddyLabel(kChooserList, m_list, this));
     layout->addWidget(m_list);
     m_nonZeroOnly = new QCheckBox(Qs(kChooserNonZero), this);

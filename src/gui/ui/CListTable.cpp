@@ -45,7 +45,7 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     QStringList titles;
     for (const Column& column : columns) {
         titles << column.title;
-        m_alignRight.push_back(column.alignRight);
+        m_kinds.push_back(column.kind);
     }
     setHorizontalHeaderLabels(titles);
     for (size_t i = 0; i < columns.size(); ++i)
@@ -80,7 +80,8 @@ void CListTable::AddRow(int key, const std::vector<ListCell>& cells) {
         auto* cell = new SortedItem(cells[column].text);
         cell->setData(kKeyRole, key);
         if (cells[column].order) cell->setData(kOrderRole, *cells[column].order);
-        if (m_alignRight[column]) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (m_kinds[column] == ColumnKind::KeyRight)
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setItem(row, static_cast<int>(column), cell);
         int width =
             sizeHintForIndex(model()->index(row, static_cast<int>(column))).width() + (showGrid() ? 1 : 0);
@@ -109,10 +110,30 @@ bool CListTable::viewportEvent(QEvent* event) {
 }
 
 void CListTable::LayOutColumns() {
-    int last = columnCount() - 1;
-    for (int column = 0; column < last; ++column) setColumnWidth(column, m_widths[column]);
-    int others = ColumnsWidth() - m_widths[last];
-    setColumnWidth(last, std::max(m_widths[last], viewport()->width() - others));
+    std::vector<size_t> free;
+    for (size_t column = 0; column < m_kinds.size(); ++column)
+        if (m_kinds[column] == ColumnKind::FreeText) free.push_back(column);
+    bool mayNarrow = !free.empty();
+    if (!mayNarrow) free.push_back(m_kinds.size() - 1);
+    int wanted = 0;
+    for (size_t column : free) wanted += m_widths[column];
+    int room = viewport()->width() - (ColumnsWidth() - wanted);
+    std::vector<int> widths = m_widths;
+    if (room >= wanted) {
+        widths[free.back()] += room - wanted;
+    } else if (mayNarrow) {
+        // Each free text gives up its share of the excess by what it has beyond its title.
+        int spare = 0;
+        for (size_t column : free) spare += m_widths[column] - m_titleWidths[column];
+        int excess = std::min(wanted - room, spare);
+        for (size_t column : free) {
+            int own = m_widths[column] - m_titleWidths[column];
+            widths[column] -=
+                spare == 0 ? 0 : static_cast<int>((static_cast<int64_t>(excess) * own + spare - 1) / spare);
+        }
+    }
+    for (size_t column = 0; column < widths.size(); ++column)
+        setColumnWidth(static_cast<int>(column), widths[column]);
 }
 
 int CListTable::ColumnsWidth() const { return std::accumulate(m_widths.begin(), m_widths.end(), 0); }

@@ -25,7 +25,7 @@ QPushButton* ButtonWithText(QWidget* parent, const QString& text) {
     return nullptr;
 }
 
-QString CutPartOf(const QTableView* list) {
+QString CutPartOf(const gui::CListTable* list) {
     const QHeaderView* header = list->horizontalHeader();
     const QAbstractItemModel* model = list->model();
     // The item delegate keeps this margin on each side of a cell's text.
@@ -36,7 +36,7 @@ QString CutPartOf(const QTableView* list) {
         if (header->sectionSizeHint(column) > width) return QStringLiteral("title cut: ") + title;
         if (list->columnViewportPosition(column) + width > list->viewport()->width())
             return QStringLiteral("column past the edge: ") + title;
-        for (int row = 0; row < model->rowCount(); ++row) {
+        for (int row = 0; row < model->rowCount() && !list->IsFreeText(column); ++row) {
             QString text = model->index(row, column).data().toString();
             if (list->fontMetrics().horizontalAdvance(text) + margins > width)
                 return QStringLiteral("cut: ") + text;
