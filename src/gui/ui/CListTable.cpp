@@ -38,6 +38,8 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
     setWordWrap(false);
+    // Tab moves on to the next control; the arrow keys choose the row.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);

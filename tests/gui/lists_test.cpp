@@ -1,4 +1,6 @@
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "../core/stock/LookupRows.h"
@@ -50,11 +52,31 @@ QString ShownAndCut(QWidget* form, const CListTable* list, const QString& pictur
 
 }  // namespace
 
-// Every key column of a list is as wide as its title and its longest text, with room kept
-// for the vertical scroll bar; the free texts take what is left.
-class ListColumnsTest : public QObject {
+class ListsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Tab leaves a list for the next control, as it does every other field: the rows are
+    // chosen with the arrow keys.
+    void tabLeavesTheList() {
+        QWidget form;
+        auto* list =
+            new CListTable({{QStringLiteral("Kód"), 80}, {QStringLiteral("Název"), 120}}, false, &form);
+        auto* after = new QLineEdit(&form);
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(list);
+        layout->addWidget(after);
+        list->AddRow(0, {TextCell("A"), TextCell("Alfa")});
+        list->AddRow(1, {TextCell("B"), TextCell("Beta")});
+        form.show();
+        QApplication::setActiveWindow(&form);
+        list->setFocus();
+        list->SelectFirst();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+    }
+
+    // Every key column of a list is as wide as its title and its longest text, with room
+    // kept for the vertical scroll bar; the free texts take what is left.
     void goodsChooserAndDetails() {
         FakeServices services;
         FillStore(services);
@@ -106,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ListColumnsTest)
-#include "listcolumns_test.moc"
+QTEST_MAIN(ListsTest)
+#include "lists_test.moc"
