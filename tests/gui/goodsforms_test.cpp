@@ -5,6 +5,7 @@
 #include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -96,6 +97,18 @@ private slots:
         GrabIfAsked(&form, "goods-details");
         CGoodsDetailsDlg missing(services, 7);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(44)));
+    }
+
+    // After "Detaily" closes, Enter chooses the goods instead of opening the details again.
+    void enterAfterTheDetailsChoosesTheGoods() {
+        FakeServices services;
+        AddGoods(services);
+        CGoodsChooserDlg form(services, false);
+        form.show();
+        QCOMPARE(test::WindowsOpenedByDetailsThenEnter(&form, form.Details()),
+                 QStringList{"vemoly::gui::CGoodsDetailsDlg"});
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(form.Chosen());
     }
 };
 

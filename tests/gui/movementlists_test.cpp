@@ -15,7 +15,6 @@ using vemoly::test::AddIssueLine;
 using vemoly::test::AddLot;
 using vemoly::test::FakeServices;
 using vemoly::test::GrabIfAsked;
-using vemoly::test::ModalDriver;
 
 class MovementListsTest : public QObject {
     Q_OBJECT
@@ -173,20 +172,8 @@ private slots:
         CMovementListDlg form(services, MovementList::CancelIssue, handlers);
         OpenRange(form);
         form.show();
-        QStringList opened;
-        ModalDriver driver({[&](QWidget* details) {
-                                opened.append(details->metaObject()->className());
-                                QTest::keyClick(details, Qt::Key_Escape);
-                            },
-                            [&](QWidget* again) {
-                                opened.append(again->metaObject()->className());
-                                QTest::keyClick(again, Qt::Key_Escape);
-                            }});
-        form.Details()->setFocus();
-        form.Details()->click();
-        QVERIFY(form.focusWidget());
-        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
-        QCOMPARE(opened, QStringList{"vemoly::gui::CMovementDetailsDlg"});
+        QCOMPARE(test::WindowsOpenedByDetailsThenEnter(&form, form.Details()),
+                 QStringList{"vemoly::gui::CMovementDetailsDlg"});
         QCOMPARE(wholes, 1);
     }
 };

@@ -68,6 +68,8 @@ void CGoodsChooserDlg::ShowDetails() {
         CGoodsDetailsDlg details(m_services, m_rows.at(static_cast<size_t>(*row)).goodsId, this);
         details.exec();
     }
+    // Back in the list, Enter chooses the goods rather than opening the details again.
+    m_list->setFocus();
 }
 
 void CGoodsChooserDlg::accept() {

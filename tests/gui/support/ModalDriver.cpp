@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace vemoly::test {
@@ -60,6 +61,20 @@ ModalStep PressInBox(const QString& button, QStringList* texts) {
         }
         qWarning("no button %s in the message box", qPrintable(button));
     };
+}
+
+QStringList WindowsOpenedByDetailsThenEnter(QWidget* form, QPushButton* details) {
+    QStringList opened;
+    auto closeWithEscape = [&opened](QWidget* window) {
+        opened.append(QString::fromLatin1(window->metaObject()->className()));
+        QTest::keyClick(window, Qt::Key_Escape);
+    };
+    ModalDriver driver({closeWithEscape, closeWithEscape});
+    details->setFocus();
+    details->click();
+    QWidget* focused = form->focusWidget() ? form->focusWidget() : form;
+    QTest::keyClick(focused, Qt::Key_Return);
+    return opened;
 }
 
 void ClickButton(QWidget* parent, const QString& text) {
