@@ -106,7 +106,7 @@ QSize CListTable::sizeHint() const {
 }
 
 bool CListTable::viewportEvent(QEvent* event) {
-    // The viewport narrows when the vertical scroll bar appears: the last column gives way.
+    // The viewport narrows when the vertical scroll bar appears, and the list may be resized.
     if (event->type() == QEvent::Resize) LayOutColumns();
     return QTableWidget::viewportEvent(event);
 }
@@ -124,18 +124,24 @@ void CListTable::LayOutColumns() {
     if (room >= wanted) {
         widths[free.back()] += room - wanted;
     } else if (mayNarrow) {
-        // Each free text gives up its share of the excess by what it has beyond its title.
-        int spare = 0;
-        for (size_t column : free) spare += m_widths[column] - m_titleWidths[column];
-        int excess = std::min(wanted - room, spare);
-        for (size_t column : free) {
-            int own = m_widths[column] - m_titleWidths[column];
-            widths[column] -=
-                spare == 0 ? 0 : static_cast<int>((static_cast<int64_t>(excess) * own + spare - 1) / spare);
-        }
+        NarrowFreeTexts(widths, free, wanted - room);
     }
     for (size_t column = 0; column < widths.size(); ++column)
         setColumnWidth(static_cast<int>(column), widths[column]);
+}
+
+void CListTable::NarrowFreeTexts(std::vector<int>& widths, const std::vector<size_t>& free,
+                                 int excess) const {
+    // Each free text gives up a share of the excess by what it has beyond its title, and
+    // never more than that.
+    int spare = 0;
+    for (size_t column : free) spare += m_widths[column] - m_titleWidths[column];
+    if (spare == 0) return;
+    int64_t given = std::min(excess, spare);
+    for (size_t column : free) {
+        int own = m_widths[column] - m_titleWidths[column];
+        widths[column] -= static_cast<int>((given * own + spare - 1) / spare);
+    }
 }
 
 int CListTable::ColumnsWidth() const { return std::accumulate(m_widths.begin(), m_widths.end(), 0); }

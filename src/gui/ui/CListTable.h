@@ -68,6 +68,8 @@ private:
     // Sets the column widths: each what its texts need, the free texts (or the last column
     // when there are none) stretched or, free texts only, narrowed to the list's width.
     void LayOutColumns();
+    // Takes `excess` pixels from the free texts, none below its title's width.
+    void NarrowFreeTexts(std::vector<int>& widths, const std::vector<size_t>& free, int excess) const;
     int ColumnsWidth() const;
     int ChromeWidth() const;
     void WidenDialog();
