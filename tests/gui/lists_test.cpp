@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "../core/stock/LookupRows.h"
+#include "common/TestRows.h"
 #include "gui/app/CVemolView.h"
 #include "gui/codelists/ClientForms.h"
 #include "gui/stock/CPageVraceni.h"
@@ -14,7 +14,7 @@
 
 using namespace vemoly;
 using namespace vemoly::gui;
-using vemoly::test::AddLot;
+using vemoly::test::AddRow;
 using vemoly::test::CutPartOf;
 using vemoly::test::FakeServices;
 using vemoly::test::GrabIfAsked;
@@ -28,20 +28,31 @@ constexpr int32_t kManyLotsGoods = 100;
 // bought under its own receipt and issued to its own client, and one goods bought 30 times.
 // The names are long enough to leave the return card short of room.
 void FillStore(FakeServices& services) {
-    Database& db = services.Doc().Db();
-    int32_t store = services.Doc().ActiveStoreId();
-    db.BeginTrans();
+    CVemolDoc& doc = services.Doc();
+    doc.Db().BeginTrans();
     for (int i = 0; i < kRows; ++i) {
         std::string number = std::to_string(10 + i);
-        std::string document = "DL 2007/1234" + number;
-        int32_t day = 20071201 + i % 28;
-        AddLot(db, store, i, "ŠROUBOVÁK-" + number, i, day, 12345.75, 98765.43, 12345.75, document);
-        AddLot(db, store, kManyLotsGoods, "VRTÁK", kRows + i, day, 12345.75, 98765.43, 12345.75, document);
-        test::AddClientRow(db, store, i, "NOVÁKOVÁ-" + number);
-        test::AddIssueLine(db, store, i, i, i, i, 20071224, 12345.5, 12345.5);
+        test::TestLot lot{.goodsId = i,
+                          .receipt = i,
+                          .date = 20071201 + i % 28,
+                          .bought = 12345.75,
+                          .code = "ŠROUBOVÁK-" + number,
+                          .name = "Šroubovák plochý s izolovanou rukojetí ŠROUBOVÁK-" + number,
+                          .total = 98765.43,
+                          .document = "DL 2007/1234" + number};
+        LotKey issued = AddRow(doc, lot);
+        AddRow(doc, test::TestLot{.goodsId = kManyLotsGoods,
+                                  .receipt = kRows + i,
+                                  .date = lot.date,
+                                  .bought = lot.bought,
+                                  .code = "VRTÁK",
+                                  .total = lot.total,
+                                  .document = lot.document});
+        int32_t client = AddRow(doc, test::TestClient{.id = i, .code = "NOVÁKOVÁ-" + number});
+        AddRow(doc, test::TestIssueLine{
+                        .lot = issued, .number = i, .client = client, .date = 20071224, .issued = 12345.5});
     }
-    db.Execute("UPDATE VECI SET NAZEV = 'Šroubovák plochý s izolovanou rukojetí ' || KOD");
-    db.CommitTrans();
+    doc.Db().CommitTrans();
 }
 
 QString ShownAndCut(QWidget* form, const CListTable* list, const QString& picture) {

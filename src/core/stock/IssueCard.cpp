@@ -6,10 +6,12 @@
 #include "core/stock/MovementLists.h"
 #include "core/stock/ReceiptIssueTexts.h"
 #include "core/stock/StockByDate.h"
+#include "core/stock/LotFields.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
@@ -78,6 +80,7 @@ std::optional<Refusal> IssueCard::CheckStock(const IssueLot& lot, int32_t day, d
 }
 
 std::optional<Refusal> IssueCard::AddEntry(const IssueEntryInput& typed) {
+    RequireFieldText(typed.note, kNoteLength);
     std::string countText = Trim(typed.count), dateText = Trim(typed.date),
                 returnByText = Trim(typed.returnBy);
     if (m_goodsId == -1) return Refuse(56, kIssueCode);

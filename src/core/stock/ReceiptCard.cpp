@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/stock/LotFields.h"
 #include "core/stock/MovementLists.h"
 #include "core/stock/ReceiptIssueTexts.h"
 #include "core/store/Change.h"
@@ -9,6 +10,7 @@
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
@@ -79,6 +81,10 @@ std::optional<Refusal> ReceiptCard::FindGoodsId(const std::string& code, bool to
 }
 
 std::optional<Refusal> ReceiptCard::AddEntry(const ReceiptEntryInput& typed) {
+    RequireFieldText(typed.code, kGoodsCodeLength);
+    RequireFieldText(typed.name, kGoodsNameLength);
+    RequireFieldText(typed.document, kDocumentLength);
+    RequireFieldText(typed.note, kNoteLength);
     ReceiptEntryInput input = Trimmed(typed);
     if (auto refusal = CheckEntryText(input)) return refusal;
     PolozkaPrijmu entry{input.code,
