@@ -30,6 +30,11 @@ ClientEdits AddClientEdits(QWidget* form, QVBoxLayout* layout, std::initializer_
     }
     edits.code->setMinimumWidth(260);
     layout->addLayout(grid);
+    // Enter moves on to the next field; in the note it confirms the form as "OK" does.
+    for (size_t i = 0; i + 1 < std::size(fields); ++i) {
+        CQVEdit* next = fields[i + 1];
+        QObject::connect(fields[i], &CQVEdit::Completed, next, [next] { next->setFocus(); });
+    }
     return edits;
 }
 
@@ -215,7 +220,8 @@ CClientListDlg::CClientListDlg(AppServices& services, QWidget* parent) : QDialog
     m_list = AddClientList(this, layout, nullptr, ClientColumns::Choosing, RowsOrClose(this, services, true));
     auto* preview = new QPushButton(Qs(kListPreview), this);
     auto* print = new QPushButton(Qs(kListPrint), this);
-    const std::pair<QPushButton*, PrintMode> printing[] = {{preview, PrintMode::Preview}, {print, PrintMode::Print}};
+    const std::pair<QPushButton*, PrintMode> printing[] = {{preview, PrintMode::Preview},
+                                                           {print, PrintMode::Print}};
     for (const auto& [button, mode] : printing) {
         button->setAutoDefault(false);
         button->setEnabled(m_list->rowCount() > 0);
