@@ -47,6 +47,8 @@ public:
         return m_kinds.at(static_cast<size_t>(column)) == ColumnKind::FreeText;
     }
     std::vector<int> SelectedKeys() const;
+    // Every row's key, top to bottom as the list shows them now.
+    std::vector<int> KeysInOrder() const;
     // The width that shows every column whole.
     QSize sizeHint() const override;
     void SelectFirst();
@@ -65,6 +67,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    std::vector<int> Keys(bool selectedOnly) const;
     // Sets the column widths: each what its texts need, the free texts (or the last column
     // when there are none) stretched or, free texts only, narrowed to the list's width.
     void LayOutColumns();
