@@ -220,8 +220,7 @@ CClientListDlg::CClientListDlg(AppServices& services, QWidget* parent) : QDialog
     m_list = AddClientList(this, layout, nullptr, ClientColumns::Choosing, RowsOrClose(this, services, true));
     auto* preview = new QPushButton(Qs(kListPreview), this);
     auto* print = new QPushButton(Qs(kListPrint), this);
-    const std::pair<QPushButton*, PrintMode> printing[] = {{preview, PrintMode::Preview},
-                                                           {print, PrintMode::Print}};
+    const std::pair<QPushButton*, PrintMode> printing[] = {{preview, PrintMode::Preview}, {print, PrintMode::Print}};
     for (const auto& [button, mode] : printing) {
         button->setAutoDefault(false);
         button->setEnabled(m_list->rowCount() > 0);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+
 #include "core/codelists/Stores.h"
 #include "gui/app/AppServices.h"
 #include "gui/ui/CListTable.h"
