@@ -4,13 +4,13 @@
 #include <QVBoxLayout>
 
 #include "core/store/DateValue.h"
-#include "gui/stock/TransferTexts.h"
+#include "gui/stock/TransferLabels.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 namespace {
 
-using namespace transfer_texts;
+using namespace transfer_labels;
 
 constexpr int kCountWidth = 80;
 

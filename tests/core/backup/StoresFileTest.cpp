@@ -196,6 +196,10 @@ TEST_F(StoresFileTest, DamagedFilesLeaveTheDatabaseAsItWas) {
         {"client of a store not in the file", changed(good.find(Le(10) + Le(kStoresRecordEndMagic), 60), Le(99))},
         {"issue of a client not in the file", changed(good.size() - 32, Le(77))},
         {"empty file", ""},
+        {"one store twice", Le(TodayValue()) + Le(kStoresHeaderMagic) + Le(2) + Le(kStoresRecordMagic) + Text("A") +
+                                Text("") + Le(1) + Le(kStoresRecordEndMagic) + Le(kStoresRecordMagic) + Text("a") +
+                                Text("") + Le(2) + Le(kStoresRecordEndMagic) + Le(0) + Le(0) + Le(0) +
+                                Le(kStoresTrailerMagic)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
