@@ -35,8 +35,8 @@ int32_t TargetStore(const GoodsTransfer& transfer, const std::string& name) {
 void PrintTargetLot(Context& context, const LotKey& lot) {
     CSetVeci row(context.Doc().Db());
     if (!OpenLot(row, lot)) return;
-    context.Out() << TabLine({std::to_string(row.m_ID_VECI_NAKUP + 1), row.m_KOD, FormatAmount(row.m_KOUPENO_KUSU),
-                              FormatAmount(row.m_ZUSTATEK)});
+    context.Out() << TabLine({std::to_string(row.m_ID_VECI_NAKUP + 1), row.m_KOD,
+                              FormatAmount(row.m_KOUPENO_KUSU), FormatAmount(row.m_ZUSTATEK)});
 }
 
 int Transfer(Context& context) {
@@ -67,7 +67,9 @@ int Transfer(Context& context) {
 }
 
 const CommandRegistration kRegistration({
-    {"transfer", "--store S --to T LOT... --yes (LOT = RECEIPT;CODE nebo RECEIPT;CODE;COUNT)", {"--store", "--to"},
+    {"transfer",
+     "--store S --to T LOT... --yes (LOT = RECEIPT;CODE nebo RECEIPT;CODE;COUNT)",
+     {"--store", "--to"},
      Transfer},
 });
 

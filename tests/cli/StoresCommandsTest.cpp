@@ -29,7 +29,8 @@ TEST_F(StoresCommandsTest, ExportAndImportTwoStores) {
     CliResult exported = Run({"export-stores", "--to", file, "Sklad", "dílna"});
     ASSERT_EQ(exported.status, 0) << exported.err;
     std::string size = std::to_string(std::filesystem::file_size(file));
-    EXPECT_EQ(exported.out, file + "\t" + size + "\nstore\tSklad\nstore\tDílna\nclients\t1\nlots\t2\nissues\t0\n");
+    EXPECT_EQ(exported.out,
+              file + "\t" + size + "\nstore\tSklad\nstore\tDílna\nclients\t1\nlots\t2\nissues\t0\n");
     EXPECT_NE(exported.err.find("Exportuji zboží\n50 %\n100 %\n"), std::string::npos) << exported.err;
 
     // The target has "DÍLNA" (replaced: the name differs only in case) and "Sklep" (kept).

@@ -18,7 +18,8 @@ protected:
                 "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
                 "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
             db.Execute(
-                "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, POCET, "
+                "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, "
+                "POCET, "
                 "POZNAMKA, ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) "
                 "VALUES (0, 0, 0, 0, 20070312, 0, '', 0, 4, -1, 20070320)");
             db.Execute("UPDATE IDS SET ID_LIDE_FF = 1, ID_VECI_FF = 2, ID_NAKUP_FF = 1, ID_VYDEJ_FF = 1");
@@ -27,7 +28,8 @@ protected:
 };
 
 TEST_F(TransferCommandsTest, MovesPartsAndWholeLotsAndPrintsThemAsTheTargetHoldsThem) {
-    CliResult moved = Run({"transfer", "--store", "Sklad", "--to", "dílna", "1;kladivo;3", "1;PILA", "--yes"});
+    CliResult moved =
+        Run({"transfer", "--store", "Sklad", "--to", "dílna", "1;kladivo;3", "1;PILA", "--yes"});
     ASSERT_EQ(moved.status, 0) << moved.err;
     EXPECT_EQ(moved.out, "1\tKLADIVO\t3.00\t3.00\n1\tPILA\t2.00\t2.00\n");
     EXPECT_EQ(Run({"goods", "list", "--store", "Sklad", "--all"}).out, "0\tKLADIVO\tZboží KLADIVO\t7.00\n");

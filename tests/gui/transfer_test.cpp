@@ -36,7 +36,8 @@ private:
     static QString Lot(test::FakeServices& services, int32_t store, int32_t goods) {
         QString values;
         services.Doc().Db().Query(
-            "SELECT KOUPENO_KUSU, ZUSTATEK, CENA_CELKEM FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?",
+            "SELECT KOUPENO_KUSU, ZUSTATEK, CENA_CELKEM FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = "
+            "?",
             {store, goods}, [&](const Statement& row) {
                 values = QStringLiteral("%1/%2/%3")
                              .arg(row.ColumnDouble(0))
@@ -49,7 +50,8 @@ private:
 private slots:
     void movesAPartAndAWholeLotThroughBothSteps() {
         test::FakeServices services;
-        services.Doc().Db().Execute("INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (1, 'Dílna', 'dvůr')");
+        services.Doc().Db().Execute(
+            "INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (1, 'Dílna', 'dvůr')");
         services.Doc().Db().Execute("UPDATE IDS SET ID_VEMOL_FF = 2");
         test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo", 20070310, 10, 100, 5);
         test::AddClientRow(services.Doc(), 0, "NOVAK", "Jan", "Novák");
@@ -87,7 +89,8 @@ private slots:
             [&](QWidget* modal) {
                 auto* form = Expect<CDlgPrevodCil>(modal, failures);
                 if (!form) return;
-                if (form->Stores()->rowCount() != 1 || Cell(form->Stores(), 0, 0) != QString::fromUtf8("Dílna"))
+                if (form->Stores()->rowCount() != 1 ||
+                    Cell(form->Stores(), 0, 0) != QString::fromUtf8("Dílna"))
                     failures << "target stores wrong";
                 test::GrabIfAsked(form, "transfer_store");
                 test::ClickButton(form, "OK");

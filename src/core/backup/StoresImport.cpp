@@ -214,9 +214,11 @@ StepEnd BuildDatabase(Database& current, Database& work, StoresData& data, Store
     StepEnd end = StepEnd::Done;
     if (!kept.empty()) {
         end = AddKept<StoreRecord>(current, work, n, kImportingStores, kept, progress);
-        if (end == StepEnd::Done) end = AddKept<ClientRecord>(current, work, n, kImportingClients, kept, progress);
+        if (end == StepEnd::Done)
+            end = AddKept<ClientRecord>(current, work, n, kImportingClients, kept, progress);
         if (end == StepEnd::Done) end = AddKept<LotRecord>(current, work, n, kImportingLots, kept, progress);
-        if (end == StepEnd::Done) end = AddKept<IssueRecord>(current, work, n, kImportingIssues, kept, progress);
+        if (end == StepEnd::Done)
+            end = AddKept<IssueRecord>(current, work, n, kImportingIssues, kept, progress);
     }
     Numbering imported = n.Continued();
     if (end == StepEnd::Done) end = AddImported(work, imported, kImportingStores, data.stores, progress);

@@ -16,11 +16,13 @@ namespace {
 constexpr int kTransferFailed = 2;
 
 TransferLot LotFromRow(const CSetVeci& row) {
-    return {row.m_ID_VECI_VECI, row.m_ID_VECI_NAKUP, row.m_DATUM, row.m_KOD, row.m_NAZEV,
-            row.m_ZUSTATEK,     row.m_KOUPENO_KUSU,  0};
+    return {row.m_ID_VECI_VECI, row.m_ID_VECI_NAKUP, row.m_DATUM,        row.m_KOD,
+            row.m_NAZEV,        row.m_ZUSTATEK,      row.m_KOUPENO_KUSU, 0};
 }
 
-double UnitPrice(const CSetVeci& lot) { return lot.m_KOUPENO_KUSU > 0 ? lot.m_CENA_CELKEM / lot.m_KOUPENO_KUSU : 0; }
+double UnitPrice(const CSetVeci& lot) {
+    return lot.m_KOUPENO_KUSU > 0 ? lot.m_CENA_CELKEM / lot.m_KOUPENO_KUSU : 0;
+}
 
 // The value of pieces joining a lot of the target store: at that lot's price per piece, or
 // at the price they came with when the lot holds no bought pieces to take a price from.
@@ -50,7 +52,8 @@ public:
 private:
     int32_t FindOrCopy(const CSetLide& client) {
         CSetLide target(m_db);
-        target.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?", {client.m_KOD, m_target});
+        target.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?",
+                    {client.m_KOD, m_target});
         if (!target.IsEOF()) return target.m_ID_LIDE_LIDE;
         target.AddNew();
         target.m_KOD = client.m_KOD;
@@ -115,7 +118,8 @@ std::optional<Refusal> MoveWholeLot(Database& db, const TransferLot& lot, int32_
     }
     CSetVydej lines(db);
     lines.Open(
-        "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ? AND VYDEJ.ID_VYDEJ_VEMOL = ?",
+        "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ? AND "
+        "VYDEJ.ID_VYDEJ_VEMOL = ?",
         {lot.goodsId, lot.receipt, source});
     for (; !lines.IsEOF(); lines.MoveNext()) {
         std::optional<int32_t> client = clients.TargetOf(lines.m_ID_VYDEJ_LIDE);
@@ -185,10 +189,11 @@ std::optional<Refusal> GoodsTransfer::FillSource(bool withEmptyLots) {
     m_chosen.clear();
     return RunRead(kTransferFailed, [&]() -> std::optional<Refusal> {
         CSetVeci lots(m_doc.Db());
-        lots.Open(withEmptyLots ? "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? ORDER BY VECI.ID_VECI_VECI, "
-                                  "VECI.ID_VECI_NAKUP"
-                                : "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ZUSTATEK > 0 ORDER BY "
-                                  "VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP",
+        lots.Open(withEmptyLots
+                      ? "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? ORDER BY VECI.ID_VECI_VECI, "
+                        "VECI.ID_VECI_NAKUP"
+                      : "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ZUSTATEK > 0 ORDER BY "
+                        "VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP",
                   {m_doc.ActiveStoreId()});
         for (; !lots.IsEOF(); lots.MoveNext()) m_source.push_back(LotFromRow(lots));
         return std::nullopt;
@@ -209,7 +214,8 @@ std::optional<Refusal> GoodsTransfer::Add(const std::vector<size_t>& sourceRows,
         for (size_t row : sourceRows) {
             const TransferLot& lot = m_source.at(row);
             LotKey key{m_doc.ActiveStoreId(), lot.goodsId, lot.receipt};
-            if (auto refusal = CheckBoughtLowering(m_doc.Db(), key, lot.day, *count, kTransferCount)) return refusal;
+            if (auto refusal = CheckBoughtLowering(m_doc.Db(), key, lot.day, *count, kTransferCount))
+                return refusal;
         }
         quantity = *count;
     }
@@ -217,7 +223,9 @@ std::optional<Refusal> GoodsTransfer::Add(const std::vector<size_t>& sourceRows,
     return std::nullopt;
 }
 
-void GoodsTransfer::Remove(const std::vector<size_t>& chosenRows) { MoveRows(m_chosen, m_source, chosenRows, 0); }
+void GoodsTransfer::Remove(const std::vector<size_t>& chosenRows) {
+    MoveRows(m_chosen, m_source, chosenRows, 0);
+}
 
 std::optional<Refusal> GoodsTransfer::Continue() const {
     if (m_chosen.empty()) return Refuse(149);
@@ -238,8 +246,9 @@ std::optional<Refusal> GoodsTransfer::Run(std::optional<int32_t> target) {
     std::optional<Refusal> refusal = RunChange(db, kTransferFailed, [&]() -> std::optional<Refusal> {
         ClientMap clients(db, source, *target);
         for (const TransferLot& lot : m_chosen) {
-            std::optional<Refusal> failed = lot.Whole() ? MoveWholeLot(db, lot, source, *target, clients, m_moved)
-                                                        : MovePieces(db, lot, source, *target, m_moved);
+            std::optional<Refusal> failed = lot.Whole()
+                                                ? MoveWholeLot(db, lot, source, *target, clients, m_moved)
+                                                : MovePieces(db, lot, source, *target, m_moved);
             if (failed) return failed;
         }
         return std::nullopt;

@@ -48,7 +48,8 @@ public:
 
     // "Přidat": the source rows go to the end of the transfer list, whole, or with
     // `limitedCount` (the count field's text) pieces each.
-    std::optional<Refusal> Add(const std::vector<size_t>& sourceRows, const std::optional<std::string>& limitedCount);
+    std::optional<Refusal> Add(const std::vector<size_t>& sourceRows,
+                               const std::optional<std::string>& limitedCount);
     // "Odebrat": the transfer rows go back to the end of the source list.
     void Remove(const std::vector<size_t>& chosenRows);
 

@@ -59,23 +59,54 @@ protected:
         DbTest::SetUp();
         sourceDoc = std::make_unique<CVemolDoc>(sourceDir.Path().string());
         Database& db = sourceDoc->Db();
-        db.Execute("UPDATE IDS SET ID_VEMOL_FF = 13, ID_LIDE_FF = 20, ID_VECI_FF = 50, ID_NAKUP_FF = 70, "
-                   "ID_VYDEJ_FF = 90, ID_VEMOL_DEFAULT = 10");
+        db.Execute(
+            "UPDATE IDS SET ID_VEMOL_FF = 13, ID_LIDE_FF = 20, ID_VECI_FF = 50, ID_NAKUP_FF = 70, "
+            "ID_VYDEJ_FF = 90, ID_VEMOL_DEFAULT = 10");
         for (auto [id, name] : {std::pair{10, "Sklad"}, std::pair{11, "Dílna"}, std::pair{12, "Kancelář"}}) {
             db.Execute("INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (?, ?, ?)",
                        {id, std::string(name), std::string("poznámka ") + name});
         }
         AddClientRow(db, 10, "NOVAK", "Jan", "Novák");
         AddClientRow(db, 10, "BÝVALÝ", "Petr", "Starý", false);
-        AddLotRow(db, {.store = 10, .goodsId = 40, .receipt = 60, .date = 20070310, .bought = 10, .remaining = 6,
-                       .code = "KLADIVO", .name = "Kladivo", .price = 100, .document = "FA-1", .note = "ok"});
-        AddLotRow(db, {.store = 10, .goodsId = 41, .receipt = 60, .date = 20070310, .bought = 2, .remaining = 2,
-                       .code = "PILA", .name = "Pila", .price = 60.5});
-        AddLotRow(db, {.store = 11, .goodsId = 40, .receipt = 61, .date = 20070311, .bought = 1, .remaining = 1,
-                       .code = "KLADIVO", .name = "Kladivo", .price = 10});
-        AddLotRow(db, {.store = 12, .goodsId = 42, .receipt = 62, .date = 20070311, .bought = 1, .remaining = 1});
-        AddIssueRow(db, {.store = 10, .goodsId = 40, .receipt = 60, .date = 20070312, .stillOut = 4, .issued = 4,
-                         .number = 80, .client = 20});
+        AddLotRow(db, {.store = 10,
+                       .goodsId = 40,
+                       .receipt = 60,
+                       .date = 20070310,
+                       .bought = 10,
+                       .remaining = 6,
+                       .code = "KLADIVO",
+                       .name = "Kladivo",
+                       .price = 100,
+                       .document = "FA-1",
+                       .note = "ok"});
+        AddLotRow(db, {.store = 10,
+                       .goodsId = 41,
+                       .receipt = 60,
+                       .date = 20070310,
+                       .bought = 2,
+                       .remaining = 2,
+                       .code = "PILA",
+                       .name = "Pila",
+                       .price = 60.5});
+        AddLotRow(db, {.store = 11,
+                       .goodsId = 40,
+                       .receipt = 61,
+                       .date = 20070311,
+                       .bought = 1,
+                       .remaining = 1,
+                       .code = "KLADIVO",
+                       .name = "Kladivo",
+                       .price = 10});
+        AddLotRow(db,
+                  {.store = 12, .goodsId = 42, .receipt = 62, .date = 20070311, .bought = 1, .remaining = 1});
+        AddIssueRow(db, {.store = 10,
+                         .goodsId = 40,
+                         .receipt = 60,
+                         .date = 20070312,
+                         .stillOut = 4,
+                         .issued = 4,
+                         .number = 80,
+                         .client = 20});
         file = dir.File(kStoresFileName);
     }
 
@@ -94,7 +125,8 @@ protected:
         for (const char* select :
              {"SELECT ID_VEMOL_VEMOL || NAZEV || POZNAMKA FROM VEMOL",
               "SELECT ID_LIDE_LIDE || KOD || ID_LIDE_VEMOL FROM LIDE",
-              "SELECT ID_VECI_VECI || '/' || ID_VECI_NAKUP || '/' || ID_VECI_VEMOL || KOD || ZUSTATEK FROM VECI",
+              "SELECT ID_VECI_VECI || '/' || ID_VECI_NAKUP || '/' || ID_VECI_VEMOL || KOD || ZUSTATEK FROM "
+              "VECI",
               "SELECT ID_VYDEJ_VYDEJ || '/' || ID_VYDEJ_LIDE || '/' || ID_VYDEJ_VEMOL FROM VYDEJ",
               "SELECT ID_VEMOL_FF || '/' || ID_LIDE_FF || '/' || ID_VEMOL_DEFAULT FROM IDS"}) {
             std::vector<std::string> rows = Rows(Db(), select);
@@ -112,17 +144,19 @@ protected:
 TEST_F(StoresFileTest, OneStoreIsWrittenByteForByte) {
     ASSERT_EQ(Export({11}).refusal, std::nullopt);
     std::string lot = Le(kStoresRecordMagic) + Text("KLADIVO") + Text("Kladivo") + Text("") + Text("") +
-                      Le(20070311) + std::string("\0\0\0\0\0\0\xf0\x3f", 8) + std::string("\0\0\0\0\0\0\x24\x40", 8) +
-                      std::string("\0\0\0\0\0\0\xf0\x3f", 8) + Le(40) + Le(61) + Le(11) + Le(kStoresRecordEndMagic);
+                      Le(20070311) + std::string("\0\0\0\0\0\0\xf0\x3f", 8) +
+                      std::string("\0\0\0\0\0\0\x24\x40", 8) + std::string("\0\0\0\0\0\0\xf0\x3f", 8) +
+                      Le(40) + Le(61) + Le(11) + Le(kStoresRecordEndMagic);
     std::string expected = Le(static_cast<uint32_t>(TodayValue())) + Le(kStoresHeaderMagic) + Le(1) +
                            Le(kStoresRecordMagic) + Text("D\xedlna") + Text("pozn\xe1mka D\xedlna") + Le(11) +
                            Le(kStoresRecordEndMagic) + Le(0) + Le(1) + lot + Le(0) + Le(kStoresTrailerMagic);
     EXPECT_EQ(FileBytes(file), expected);
     EXPECT_FALSE(fs::exists(file + ".part"));
     using namespace stores_texts;
-    EXPECT_EQ(progress.sections, (std::vector<std::pair<std::string, int64_t>>{
-                                     {kExportingStores, 1}, {kExportingClients, 0}, {kExportingLots, 1},
-                                     {kExportingIssues, 0}}));
+    EXPECT_EQ(
+        progress.sections,
+        (std::vector<std::pair<std::string, int64_t>>{
+            {kExportingStores, 1}, {kExportingClients, 0}, {kExportingLots, 1}, {kExportingIssues, 0}}));
 }
 
 TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbersAfresh) {
@@ -134,30 +168,38 @@ TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbe
     int32_t other = AddStoreRow("Ostatní");
     int32_t old = AddStoreRow("dílna");
     AddClientRow(Db(), other, "X", "Eva", "Malá");
-    AddLotRow(Db(), {.store = other, .goodsId = 7, .receipt = 8, .date = 20060101, .bought = 3, .remaining = 3});
-    AddLotRow(Db(), {.store = old, .goodsId = 9, .receipt = 9, .date = 20060101, .bought = 3, .remaining = 3});
+    AddLotRow(Db(),
+              {.store = other, .goodsId = 7, .receipt = 8, .date = 20060101, .bought = 3, .remaining = 3});
+    AddLotRow(Db(),
+              {.store = old, .goodsId = 9, .receipt = 9, .date = 20060101, .bought = 3, .remaining = 3});
     doc->SetActiveStore(other, "Ostatní");
 
     StoresImportResult imported = Import();
-    ASSERT_EQ(imported.outcome, StoresImportOutcome::Imported) << (imported.refusal ? imported.refusal->number : 0);
+    ASSERT_EQ(imported.outcome, StoresImportOutcome::Imported)
+        << (imported.refusal ? imported.refusal->number : 0);
     EXPECT_FALSE(doc->Active().IsSet());
     EXPECT_EQ(imported.keptStores, 1);
     EXPECT_EQ(imported.importedStores, (std::vector<std::string>{"Sklad", "Dílna"}));
     EXPECT_EQ(Rows(Db(), "SELECT ID_VEMOL_VEMOL || ' ' || NAZEV FROM VEMOL"),
               (std::vector<std::string>{"0 Ostatní", "1 Sklad", "2 Dílna"}));
-    EXPECT_EQ(Rows(Db(), "SELECT ID_LIDE_LIDE || ' ' || KOD || ' ' || ID_LIDE_VEMOL || ' ' || UKAZOVAT FROM LIDE"),
-              (std::vector<std::string>{"0 X 0 1", "1 BÝVALÝ 1 0", "2 NOVAK 1 1"}));
+    EXPECT_EQ(
+        Rows(Db(), "SELECT ID_LIDE_LIDE || ' ' || KOD || ' ' || ID_LIDE_VEMOL || ' ' || UKAZOVAT FROM LIDE"),
+        (std::vector<std::string>{"0 X 0 1", "1 BÝVALÝ 1 0", "2 NOVAK 1 1"}));
     // Goods 40 of both stores stays one goods; each receipt gets its own number.
-    EXPECT_EQ(Rows(Db(), "SELECT ID_VECI_VEMOL || ' ' || ID_VECI_VECI || ' ' || ID_VECI_NAKUP || ' ' || KOD || ' ' "
-                         "|| ZUSTATEK || ' ' || CENA_CELKEM || ' ' || DOKLAD || ' ' || POZNAMKA FROM VECI"),
+    EXPECT_EQ(Rows(Db(),
+                   "SELECT ID_VECI_VEMOL || ' ' || ID_VECI_VECI || ' ' || ID_VECI_NAKUP || ' ' || KOD || ' ' "
+                   "|| ZUSTATEK || ' ' || CENA_CELKEM || ' ' || DOKLAD || ' ' || POZNAMKA FROM VECI"),
               (std::vector<std::string>{"0 0 0 K1 3.0 0.0  ", "1 1 1 KLADIVO 6.0 100.0 FA-1 ok",
                                         "1 2 1 PILA 2.0 60.5  ", "2 1 2 KLADIVO 1.0 10.0  "}));
-    EXPECT_EQ(Rows(Db(), "SELECT ID_VYDEJ_VYDEJ || ' ' || ID_VYDEJ_VEMOL || ' ' || ID_VYDEJ_LIDE || ' ' || "
-                         "ID_VYDEJ_VECI || ' ' || ID_VYDEJ_NAKUP || ' ' || POCET || ' ' || VRATIT_DO FROM VYDEJ"),
+    EXPECT_EQ(Rows(Db(),
+                   "SELECT ID_VYDEJ_VYDEJ || ' ' || ID_VYDEJ_VEMOL || ' ' || ID_VYDEJ_LIDE || ' ' || "
+                   "ID_VYDEJ_VECI || ' ' || ID_VYDEJ_NAKUP || ' ' || POCET || ' ' || VRATIT_DO FROM VYDEJ"),
               (std::vector<std::string>{"0 1 2 1 1 4.0 -1"}));
-    EXPECT_EQ(Rows(Db(), "SELECT ID_VEMOL_FF || ' ' || ID_LIDE_FF || ' ' || ID_VECI_FF || ' ' || ID_NAKUP_FF || ' ' "
-                         "|| ID_VYDEJ_FF || ' ' || ID_VEMOL_DEFAULT FROM IDS"),
-              (std::vector<std::string>{"3 3 3 3 1 -1"}));
+    EXPECT_EQ(
+        Rows(Db(),
+             "SELECT ID_VEMOL_FF || ' ' || ID_LIDE_FF || ' ' || ID_VECI_FF || ' ' || ID_NAKUP_FF || ' ' "
+             "|| ID_VYDEJ_FF || ' ' || ID_VEMOL_DEFAULT FROM IDS"),
+        (std::vector<std::string>{"3 3 3 3 1 -1"}));
     EXPECT_FALSE(fs::exists(dir.Path() / "Temp"));
     EXPECT_FALSE(fs::exists(dir.Path() / "backup.mdb"));
 }
@@ -179,7 +221,9 @@ TEST_F(StoresFileTest, DamagedFilesLeaveTheDatabaseAsItWas) {
     AddStoreRow("Sklad");
     std::vector<std::string> before = Everything();
     size_t firstName = 16;  // after the header, the store count and the record magic
-    auto changed = [&](size_t at, const std::string& bytes) { return good.substr(0, at) + bytes + good.substr(at + bytes.size()); };
+    auto changed = [&](size_t at, const std::string& bytes) {
+        return good.substr(0, at) + bytes + good.substr(at + bytes.size());
+    };
     struct Case {
         const char* what;
         std::string bytes;
@@ -193,13 +237,14 @@ TEST_F(StoresFileTest, DamagedFilesLeaveTheDatabaseAsItWas) {
         {"text longer than the file", changed(firstName, Le(0x7FFFFFFF))},
         {"byte undefined in code page 1250", changed(firstName + 4, "\x98")},
         {"record end magic", changed(firstName + 4 + 5 + 4 + 14 + 4, Le(0))},
-        {"client of a store not in the file", changed(good.find(Le(10) + Le(kStoresRecordEndMagic), 60), Le(99))},
+        {"client of a store not in the file",
+         changed(good.find(Le(10) + Le(kStoresRecordEndMagic), 60), Le(99))},
         {"issue of a client not in the file", changed(good.size() - 32, Le(77))},
         {"empty file", ""},
-        {"one store twice", Le(TodayValue()) + Le(kStoresHeaderMagic) + Le(2) + Le(kStoresRecordMagic) + Text("A") +
-                                Text("") + Le(1) + Le(kStoresRecordEndMagic) + Le(kStoresRecordMagic) + Text("a") +
-                                Text("") + Le(2) + Le(kStoresRecordEndMagic) + Le(0) + Le(0) + Le(0) +
-                                Le(kStoresTrailerMagic)},
+        {"one store twice", Le(TodayValue()) + Le(kStoresHeaderMagic) + Le(2) + Le(kStoresRecordMagic) +
+                                Text("A") + Text("") + Le(1) + Le(kStoresRecordEndMagic) +
+                                Le(kStoresRecordMagic) + Text("a") + Text("") + Le(2) +
+                                Le(kStoresRecordEndMagic) + Le(0) + Le(0) + Le(0) + Le(kStoresTrailerMagic)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,7 +291,8 @@ TEST_F(StoresFileTest, CancelledOrUnpreparedImportsChangeNothing) {
 
 TEST_F(StoresFileTest, FailedOrCancelledExportsLeaveNoFileAndKeepThePreviousOne) {
     EXPECT_EQ(Export({}).refusal->number, 93);
-    EXPECT_EQ(ExportStores(sourceDoc->Db(), {10}, dir.File("chybí/Zaloha.vms"), progress).refusal->number, 94);
+    EXPECT_EQ(ExportStores(sourceDoc->Db(), {10}, dir.File("chybí/Zaloha.vms"), progress).refusal->number,
+              94);
     WriteBytes(file, "předchozí záloha");
     progress.cancelAfter = 1;
     StoresExportResult cancelled = Export({10});

@@ -89,15 +89,19 @@ protected:
                 EXPECT_NEAR(lots.m_ZUSTATEK, lots.m_KOUPENO_KUSU - out, 1e-9);
                 for (int32_t day : days) EXPECT_GE(StockOnDay(Db(), key, day).value_or(-1), -1e-9) << day;
             }
-            EXPECT_EQ(Count("SELECT COUNT(*) FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? AND NOT EXISTS (SELECT 1 FROM VECI "
-                            "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ID_VYDEJ_VECI AND ID_VECI_NAKUP = "
-                            "ID_VYDEJ_NAKUP)",
-                            {s, s}),
-                      0);
-            EXPECT_EQ(Count("SELECT COUNT(*) FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? AND NOT EXISTS (SELECT 1 FROM LIDE "
-                            "WHERE ID_LIDE_VEMOL = ? AND ID_LIDE_LIDE = ID_VYDEJ_LIDE)",
-                            {s, s}),
-                      0);
+            EXPECT_EQ(
+                Count(
+                    "SELECT COUNT(*) FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? AND NOT EXISTS (SELECT 1 FROM VECI "
+                    "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ID_VYDEJ_VECI AND ID_VECI_NAKUP = "
+                    "ID_VYDEJ_NAKUP)",
+                    {s, s}),
+                0);
+            EXPECT_EQ(
+                Count(
+                    "SELECT COUNT(*) FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? AND NOT EXISTS (SELECT 1 FROM LIDE "
+                    "WHERE ID_LIDE_VEMOL = ? AND ID_LIDE_LIDE = ID_VYDEJ_LIDE)",
+                    {s, s}),
+                0);
         }
     }
 
@@ -148,8 +152,14 @@ TEST_F(TransferTest, WholeLotsTakeTheirIssuesAndShareOneClientMap) {
 TEST_F(TransferTest, WholeLotJoinsTheSameLotInTheTargetAtItsPrice) {
     LotKey lot = AddLot(LotSpec{.count = 10, .total = 100});
     AddIssueLine(lot, client, 20070312, 4);
-    AddLotRow(Db(), {.store = target, .goodsId = lot.goodsId, .receipt = lot.receipt, .date = kDay, .bought = 2,
-                     .remaining = 2, .code = "KLADIVO", .price = 30});
+    AddLotRow(Db(), {.store = target,
+                     .goodsId = lot.goodsId,
+                     .receipt = lot.receipt,
+                     .date = kDay,
+                     .bought = 2,
+                     .remaining = 2,
+                     .code = "KLADIVO",
+                     .price = 30});
     ASSERT_EQ(Transfer({lot}), std::nullopt);
     EXPECT_EQ(Values(lot), std::nullopt);
     EXPECT_EQ(Values(InTarget(lot)), (LotValues{12, 8, 180}));
@@ -171,9 +181,14 @@ TEST_F(TransferTest, PartOfALotSplitsIt) {
         LotKey lot = AddLot(LotSpec{.code = c.name, .count = 10, .total = 100});
         AddIssueLine(lot, client, 20070312, 5);
         if (c.inTargetBefore) {
-            AddLotRow(Db(), {.store = target, .goodsId = lot.goodsId, .receipt = lot.receipt, .date = kDay,
-                             .bought = c.inTargetBefore->bought, .remaining = c.inTargetBefore->remaining,
-                             .code = c.name, .price = c.inTargetBefore->total});
+            AddLotRow(Db(), {.store = target,
+                             .goodsId = lot.goodsId,
+                             .receipt = lot.receipt,
+                             .date = kDay,
+                             .bought = c.inTargetBefore->bought,
+                             .remaining = c.inTargetBefore->remaining,
+                             .code = c.name,
+                             .price = c.inTargetBefore->total});
         }
         ASSERT_EQ(Transfer({lot}, " 3 "), std::nullopt);
         EXPECT_EQ(Values(lot), c.source);
@@ -195,8 +210,8 @@ TEST_F(TransferTest, RefusedCountsMoveNothing) {
         const char* count;
         int number;
     } cases[] = {
-        {{small}, "", 147}, {{small}, "x", 147}, {{small}, "0", 147}, {{small}, "1,005", 147},
-        {{small, large}, "3", 148},
+        {{small}, "", 147},      {{small}, "x", 147},        {{small}, "0", 147},
+        {{small}, "1,005", 147}, {{small, large}, "3", 148},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -263,15 +278,22 @@ TEST_F(TransferTest, TheLotJoinsTheGoodsTheTargetKnowsByItsCode) {
         LotKey lot = AddLot(LotSpec{.count = 10, .total = 100});
         AddIssueLine(lot, client, 20070312, 4);
         int32_t goods = lot.goodsId + c.goodsOffset;
-        AddLotRow(Db(), {.store = target, .goodsId = goods, .receipt = 900 + lot.receipt, .date = kDay, .bought = 1,
-                         .remaining = 1, .code = c.code, .name = "Jméno v dílně"});
+        AddLotRow(Db(), {.store = target,
+                         .goodsId = goods,
+                         .receipt = 900 + lot.receipt,
+                         .date = kDay,
+                         .bought = 1,
+                         .remaining = 1,
+                         .code = c.code,
+                         .name = "Jméno v dílně"});
         ASSERT_EQ(Transfer({lot}, c.whole ? std::nullopt : std::optional<std::string>("2")), std::nullopt);
         CSetVeci moved(Db());
         ASSERT_TRUE(OpenLot(moved, {target, goods, lot.receipt}));
         EXPECT_EQ(moved.m_KOD, c.code);
         EXPECT_EQ(moved.m_NAZEV, "Jméno v dílně");
         EXPECT_EQ(moved.m_ZUSTATEK, c.whole ? 6 : 2);
-        EXPECT_EQ(Count("SELECT COUNT(DISTINCT ID_VECI_VECI) FROM VECI WHERE ID_VECI_VEMOL = ?", {target}), 1);
+        EXPECT_EQ(Count("SELECT COUNT(DISTINCT ID_VECI_VECI) FROM VECI WHERE ID_VECI_VEMOL = ?", {target}),
+                  1);
         EXPECT_EQ(Count("SELECT COUNT(DISTINCT KOD) FROM VECI WHERE ID_VECI_VEMOL = ?", {target}), 1);
         ExpectLotArithmetic();
         Db().Execute("DELETE FROM VECI");
