@@ -142,9 +142,11 @@ CDlgExportVybranych::CDlgExportVybranych(AppServices& services, QWidget* parent)
     m_existing->setFocus();
 }
 
-// The selected rows go to the end of the other list, in the order shown.
+// The selected rows go to the end of the other list, in the order shown; not while the
+// export runs (a double click still arrives then).
 void CDlgExportVybranych::Move(CListTable* from, std::vector<StoreEntry>& source,
                                std::vector<StoreEntry>& target) {
+    if (Running()) return;
     std::vector<int> selected = from->SelectedKeys();
     std::vector<StoreEntry> staying;
     for (int key : from->KeysInOrder()) {
