@@ -136,6 +136,10 @@ int FinishRun(Context& context, const RunEnd& end);
 
 int Main(int argc, char** argv);
 
+// A whole decimal number from `lowest` to `highest`, nothing around it; nullopt otherwise
+// (a number past 32 bits included).
+std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int32_t highest);
+
 // Texts written the way the forms show them, for tab-separated output.
 std::string OneLine(const std::string& text);  // line breaks as the two characters \n
 

@@ -12,10 +12,26 @@ class StoresCommandsTest : public TwoStoresCliTest {
 protected:
     void SetUp() override {
         TwoStoresCliTest::SetUp();
-        Seed([](Database& db) {
-            AddLot(db, 0, 0, "KLADIVO");
-            AddLot(db, 1, 1, "PILA");
-            db.Execute(
+        Seed([](CVemolDoc& doc) {
+            AddRow(doc, TestLot{.store = 0,
+                                .goodsId = 0,
+                                .receipt = 0,
+                                .date = 20070101,
+                                .bought = 1,
+                                .remaining = 1,
+                                .code = "KLADIVO",
+                                .name = "Zboží KLADIVO",
+                                .total = 10});
+            AddRow(doc, TestLot{.store = 1,
+                                .goodsId = 1,
+                                .receipt = 0,
+                                .date = 20070101,
+                                .bought = 1,
+                                .remaining = 1,
+                                .code = "PILA",
+                                .name = "Zboží PILA",
+                                .total = 10});
+            doc.Db().Execute(
                 "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
                 "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
         });

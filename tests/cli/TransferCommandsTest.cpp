@@ -11,18 +11,35 @@ class TransferCommandsTest : public TwoStoresCliTest {
 protected:
     void SetUp() override {
         TwoStoresCliTest::SetUp();
-        Seed([](Database& db) {
-            AddLot(db, 0, 0, "KLADIVO", 0, 20070310, 10, 100, 10);
-            AddLot(db, 0, 1, "PILA", 0, 20070310, 2, 60, 2);
-            db.Execute(
+        Seed([](CVemolDoc& doc) {
+            AddRow(doc, TestLot{.store = 0,
+                                .goodsId = 0,
+                                .receipt = 0,
+                                .date = 20070310,
+                                .bought = 10,
+                                .remaining = 10,
+                                .code = "KLADIVO",
+                                .name = "Zboží KLADIVO",
+                                .total = 100});
+            AddRow(doc, TestLot{.store = 0,
+                                .goodsId = 1,
+                                .receipt = 0,
+                                .date = 20070310,
+                                .bought = 2,
+                                .remaining = 2,
+                                .code = "PILA",
+                                .name = "Zboží PILA",
+                                .total = 60});
+            doc.Db().Execute(
                 "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
                 "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
-            db.Execute(
+            doc.Db().Execute(
                 "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, "
                 "POCET, "
                 "POZNAMKA, ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) "
                 "VALUES (0, 0, 0, 0, 20070312, 0, '', 0, 4, -1, 20070320)");
-            db.Execute("UPDATE IDS SET ID_LIDE_FF = 1, ID_VECI_FF = 2, ID_NAKUP_FF = 1, ID_VYDEJ_FF = 1");
+            doc.Db().Execute(
+                "UPDATE IDS SET ID_LIDE_FF = 1, ID_VECI_FF = 2, ID_NAKUP_FF = 1, ID_VYDEJ_FF = 1");
         });
     }
 };

@@ -1,13 +1,13 @@
 #include <QCheckBox>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/store/RecordSets.h"
 #include "gui/stock/StockCommands.h"
 #include "gui/stock/TransferForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
-#include "support/StockData.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -53,11 +53,39 @@ private slots:
         services.Doc().Db().Execute(
             "INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (1, 'Dílna', 'dvůr')");
         services.Doc().Db().Execute("UPDATE IDS SET ID_VEMOL_FF = 2");
-        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo", 20070310, 10, 100, 5);
-        test::AddClientRow(services.Doc(), 0, "NOVAK", "Jan", "Novák");
-        test::AddIssueLineRow(services.Doc(), 0, 0, 0, 20070312, 5, 5);
-        test::AddLotRow(services.Doc(), 1, "PILA", "Pila", 20070310, 2, 60, 2);
-        test::AddLotRow(services.Doc(), 2, "DLATO", "Dláto", 20070310, 1, 10, 0);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070310,
+                                                   .bought = 10,
+                                                   .remaining = 5,
+                                                   .code = "KLADIVO",
+                                                   .name = "Kladivo",
+                                                   .total = 100,
+                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(),
+                     test::TestClient{.id = 0, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
+        test::AddRow(
+            services.Doc(),
+            test::TestIssueLine{
+                .lot = {-1, 0, 0}, .number = 0, .client = 0, .date = 20070312, .out = 5, .issued = 5});
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 1,
+                                                   .receipt = 1,
+                                                   .date = 20070310,
+                                                   .bought = 2,
+                                                   .remaining = 2,
+                                                   .code = "PILA",
+                                                   .name = "Pila",
+                                                   .total = 60,
+                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 2,
+                                                   .receipt = 2,
+                                                   .date = 20070310,
+                                                   .bought = 1,
+                                                   .remaining = 0,
+                                                   .code = "DLATO",
+                                                   .name = "Dláto",
+                                                   .total = 10,
+                                                   .document = "FA-2007/15"});
         InstallStockCommands(services);
         QVERIFY(services.enablers.at(CommandId::TransferGoods)());
 
@@ -109,7 +137,15 @@ private slots:
 
     void emptyListAndNoTargetAreRefused() {
         test::FakeServices services;
-        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo", 20070310, 10, 100, 10);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070310,
+                                                   .bought = 10,
+                                                   .remaining = 10,
+                                                   .code = "KLADIVO",
+                                                   .name = "Kladivo",
+                                                   .total = 100,
+                                                   .document = "FA-2007/15"});
         GoodsTransfer transfer(services.Doc());
         CDlgPrevodZbozi goods(services, transfer);
         goods.accept();

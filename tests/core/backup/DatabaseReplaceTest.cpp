@@ -8,6 +8,7 @@
 
 #include "core/codelists/Stores.h"
 #include "support/BackupSupport.h"
+#include "common/TestRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -19,7 +20,7 @@ class DatabaseReplaceTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        AddStoreRow("Dílna");
+        AddRow(*doc, TestStore{.name = "Dílna"});
         work = PrepareWorkFolder(*doc, kImportFolder);
         ASSERT_FALSE(work.empty());
         newFile = work / "Vemol.tmp";

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/TestRows.h"
 #include "core/backup/StoresExport.h"
 #include "core/backup/StoresImport.h"
 #include "core/backup/StoresTexts.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
-#include "stock/StockRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -66,47 +66,50 @@ protected:
             db.Execute("INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (?, ?, ?)",
                        {id, std::string(name), std::string("poznámka ") + name});
         }
-        AddClientRow(db, 10, "NOVAK", "Jan", "Novák");
-        AddClientRow(db, 10, "BÝVALÝ", "Petr", "Starý", false);
-        AddLotRow(db, {.store = 10,
-                       .goodsId = 40,
-                       .receipt = 60,
-                       .date = 20070310,
-                       .bought = 10,
-                       .remaining = 6,
-                       .code = "KLADIVO",
-                       .name = "Kladivo",
-                       .price = 100,
-                       .document = "FA-1",
-                       .note = "ok"});
-        AddLotRow(db, {.store = 10,
-                       .goodsId = 41,
-                       .receipt = 60,
-                       .date = 20070310,
-                       .bought = 2,
-                       .remaining = 2,
-                       .code = "PILA",
-                       .name = "Pila",
-                       .price = 60.5});
-        AddLotRow(db, {.store = 11,
-                       .goodsId = 40,
-                       .receipt = 61,
-                       .date = 20070311,
-                       .bought = 1,
-                       .remaining = 1,
-                       .code = "KLADIVO",
-                       .name = "Kladivo",
-                       .price = 10});
-        AddLotRow(db,
-                  {.store = 12, .goodsId = 42, .receipt = 62, .date = 20070311, .bought = 1, .remaining = 1});
-        AddIssueRow(db, {.store = 10,
-                         .goodsId = 40,
-                         .receipt = 60,
-                         .date = 20070312,
-                         .stillOut = 4,
-                         .issued = 4,
-                         .number = 80,
-                         .client = 20});
+        AddRow(*sourceDoc, TestClient{.store = 10, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
+        AddRow(*sourceDoc,
+               TestClient{
+                   .store = 10, .code = "BÝVALÝ", .firstName = "Petr", .surname = "Starý", .current = false});
+        AddRow(*sourceDoc, TestLot{.store = 10,
+                                   .goodsId = 40,
+                                   .receipt = 60,
+                                   .date = 20070310,
+                                   .bought = 10,
+                                   .remaining = 6,
+                                   .code = "KLADIVO",
+                                   .name = "Kladivo",
+                                   .total = 100,
+                                   .document = "FA-1",
+                                   .note = "ok"});
+        AddRow(*sourceDoc, TestLot{.store = 10,
+                                   .goodsId = 41,
+                                   .receipt = 60,
+                                   .date = 20070310,
+                                   .bought = 2,
+                                   .remaining = 2,
+                                   .code = "PILA",
+                                   .name = "Pila",
+                                   .total = 60.5});
+        AddRow(*sourceDoc, TestLot{.store = 11,
+                                   .goodsId = 40,
+                                   .receipt = 61,
+                                   .date = 20070311,
+                                   .bought = 1,
+                                   .remaining = 1,
+                                   .code = "KLADIVO",
+                                   .name = "Kladivo",
+                                   .total = 10});
+        AddRow(*sourceDoc, TestLot{.store = 12,
+                                   .goodsId = 42,
+                                   .receipt = 62,
+                                   .date = 20070311,
+                                   .bought = 1,
+                                   .remaining = 1,
+                                   .code = "K1",
+                                   .total = 0});
+        AddRow(*sourceDoc,
+               TestIssueLine{
+                   .lot = {10, 40, 60}, .number = 80, .client = 20, .date = 20070312, .out = 4, .issued = 4});
         file = dir.File(kStoresFileName);
     }
 
@@ -165,13 +168,25 @@ TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbe
     EXPECT_EQ(exported.counts.clients, 2);
     // The working database: "dílna" is replaced (the name differs only in case), "Ostatní"
     // with its client and lot stays and comes first.
-    int32_t other = AddStoreRow("Ostatní");
-    int32_t old = AddStoreRow("dílna");
-    AddClientRow(Db(), other, "X", "Eva", "Malá");
-    AddLotRow(Db(),
-              {.store = other, .goodsId = 7, .receipt = 8, .date = 20060101, .bought = 3, .remaining = 3});
-    AddLotRow(Db(),
-              {.store = old, .goodsId = 9, .receipt = 9, .date = 20060101, .bought = 3, .remaining = 3});
+    int32_t other = AddRow(*doc, TestStore{.name = "Ostatní"});
+    int32_t old = AddRow(*doc, TestStore{.name = "dílna"});
+    AddRow(*doc, TestClient{.store = other, .code = "X", .firstName = "Eva", .surname = "Malá"});
+    AddRow(*doc, TestLot{.store = other,
+                         .goodsId = 7,
+                         .receipt = 8,
+                         .date = 20060101,
+                         .bought = 3,
+                         .remaining = 3,
+                         .code = "K1",
+                         .total = 0});
+    AddRow(*doc, TestLot{.store = old,
+                         .goodsId = 9,
+                         .receipt = 9,
+                         .date = 20060101,
+                         .bought = 3,
+                         .remaining = 3,
+                         .code = "K1",
+                         .total = 0});
     doc->SetActiveStore(other, "Ostatní");
 
     StoresImportResult imported = Import();
@@ -182,9 +197,14 @@ TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbe
     EXPECT_EQ(imported.importedStores, (std::vector<std::string>{"Sklad", "Dílna"}));
     EXPECT_EQ(Rows(Db(), "SELECT ID_VEMOL_VEMOL || ' ' || NAZEV FROM VEMOL"),
               (std::vector<std::string>{"0 Ostatní", "1 Sklad", "2 Dílna"}));
+    // The kept store's client comes first; the imported ones follow in the order the
+    // database returned them.
+    EXPECT_EQ(Rows(Db(), "SELECT ID_LIDE_LIDE FROM LIDE WHERE KOD = 'X'"), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(Rows(Db(), "SELECT KOD || ' ' || ID_LIDE_VEMOL || ' ' || UKAZOVAT FROM LIDE"),
+              (std::vector<std::string>{"BÝVALÝ 1 0", "NOVAK 1 1", "X 0 1"}));
     EXPECT_EQ(
-        Rows(Db(), "SELECT ID_LIDE_LIDE || ' ' || KOD || ' ' || ID_LIDE_VEMOL || ' ' || UKAZOVAT FROM LIDE"),
-        (std::vector<std::string>{"0 X 0 1", "1 BÝVALÝ 1 0", "2 NOVAK 1 1"}));
+        Rows(Db(), "SELECT group_concat(ID_LIDE_LIDE, ' ') FROM (SELECT ID_LIDE_LIDE FROM LIDE ORDER BY 1)"),
+        (std::vector<std::string>{"0 1 2"}));
     // Goods 40 of both stores stays one goods; each receipt gets its own number.
     EXPECT_EQ(Rows(Db(),
                    "SELECT ID_VECI_VEMOL || ' ' || ID_VECI_VECI || ' ' || ID_VECI_NAKUP || ' ' || KOD || ' ' "
@@ -192,9 +212,10 @@ TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbe
               (std::vector<std::string>{"0 0 0 K1 3.0 0.0  ", "1 1 1 KLADIVO 6.0 100.0 FA-1 ok",
                                         "1 2 1 PILA 2.0 60.5  ", "2 1 2 KLADIVO 1.0 10.0  "}));
     EXPECT_EQ(Rows(Db(),
-                   "SELECT ID_VYDEJ_VYDEJ || ' ' || ID_VYDEJ_VEMOL || ' ' || ID_VYDEJ_LIDE || ' ' || "
+                   "SELECT ID_VYDEJ_VYDEJ || ' ' || ID_VYDEJ_VEMOL || ' ' || "
+                   "(SELECT KOD FROM LIDE WHERE ID_LIDE_LIDE = ID_VYDEJ_LIDE) || ' ' || "
                    "ID_VYDEJ_VECI || ' ' || ID_VYDEJ_NAKUP || ' ' || POCET || ' ' || VRATIT_DO FROM VYDEJ"),
-              (std::vector<std::string>{"0 1 2 1 1 4.0 -1"}));
+              (std::vector<std::string>{"0 1 NOVAK 1 1 4.0 -1"}));
     EXPECT_EQ(
         Rows(Db(),
              "SELECT ID_VEMOL_FF || ' ' || ID_LIDE_FF || ' ' || ID_VECI_FF || ' ' || ID_NAKUP_FF || ' ' "
@@ -218,7 +239,7 @@ TEST_F(StoresFileTest, StoresWithoutClientsRoundTripIntoAnEmptyDatabase) {
 TEST_F(StoresFileTest, DamagedFilesLeaveTheDatabaseAsItWas) {
     ASSERT_EQ(Export({10}).refusal, std::nullopt);
     std::string good = FileBytes(file);
-    AddStoreRow("Sklad");
+    AddRow(*doc, TestStore{.name = "Sklad"});
     std::vector<std::string> before = Everything();
     size_t firstName = 16;  // after the header, the store count and the record magic
     auto changed = [&](size_t at, const std::string& bytes) {
@@ -263,7 +284,7 @@ TEST_F(StoresFileTest, DamagedFilesLeaveTheDatabaseAsItWas) {
 
 TEST_F(StoresFileTest, CancelledOrUnpreparedImportsChangeNothing) {
     ASSERT_EQ(Export({10}).refusal, std::nullopt);
-    AddStoreRow("Sklad");
+    AddRow(*doc, TestStore{.name = "Sklad"});
     std::vector<std::string> before = Everything();
 
     StoresImportResult declined = ImportStores(*doc, file, ui, progress);  // the question answered No

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/TestRows.h"
 #include "core/stock/LotRecords.h"
 #include "core/store/RecordSets.h"
 #include "stock/MovementFixture.h"
-#include "stock/StockRows.h"
 
 namespace vemoly::test {
 namespace {
@@ -16,7 +16,7 @@ class TransferTest : public MovementTest {
 protected:
     void SetUp() override {
         MovementTest::SetUp();
-        target = AddStoreRow("Dílna");
+        target = AddRow(*doc, TestStore{.name = "Dílna"});
     }
 
     // Picks the lots by receipt and moves them, whole or with `count` pieces each.
@@ -109,7 +109,7 @@ protected:
 };
 
 TEST_F(TransferTest, WholeLotNeverIssuedOnlyChangesItsStore) {
-    LotKey lot = AddLot(LotSpec{.count = 10, .total = 100});
+    LotKey lot = AddRow(*doc, TestLot{.bought = 10, .total = 100, .document = "FA-1"});
     ASSERT_EQ(Transfer({lot}), std::nullopt);
     EXPECT_EQ(Values(lot), std::nullopt);
     CSetVeci moved(Db());
@@ -121,10 +121,12 @@ TEST_F(TransferTest, WholeLotNeverIssuedOnlyChangesItsStore) {
 }
 
 TEST_F(TransferTest, WholeLotsTakeTheirIssuesAndShareOneClientMap) {
-    int32_t second = AddClient("SVOBODA");
-    int32_t existing = AddClientRow(Db(), target, "novak", "Jan", "Novák");
-    LotKey first = AddLot(LotSpec{.count = 10, .total = 100});
-    LotKey other = AddLot(LotSpec{.code = "PILA", .name = "Pila", .count = 4, .total = 40});
+    int32_t second = AddRow(*doc, TestClient{.code = "SVOBODA"});
+    int32_t existing =
+        AddRow(*doc, TestClient{.store = target, .code = "novak", .firstName = "Jan", .surname = "Novák"});
+    LotKey first = AddRow(*doc, TestLot{.bought = 10, .total = 100, .document = "FA-1"});
+    LotKey other =
+        AddRow(*doc, TestLot{.bought = 4, .code = "PILA", .name = "Pila", .total = 40, .document = "FA-1"});
     int32_t toNovak = AddIssueLine(first, client, 20070312, 2);
     int32_t toSvoboda = AddIssueLine(first, second, 20070313, 3);
     int32_t otherToSvoboda = AddIssueLine(other, second, 20070314, 1);
@@ -150,16 +152,16 @@ TEST_F(TransferTest, WholeLotsTakeTheirIssuesAndShareOneClientMap) {
 }
 
 TEST_F(TransferTest, WholeLotJoinsTheSameLotInTheTargetAtItsPrice) {
-    LotKey lot = AddLot(LotSpec{.count = 10, .total = 100});
+    LotKey lot = AddRow(*doc, TestLot{.bought = 10, .total = 100, .document = "FA-1"});
     AddIssueLine(lot, client, 20070312, 4);
-    AddLotRow(Db(), {.store = target,
-                     .goodsId = lot.goodsId,
-                     .receipt = lot.receipt,
-                     .date = kDay,
-                     .bought = 2,
-                     .remaining = 2,
-                     .code = "KLADIVO",
-                     .price = 30});
+    AddRow(*doc, TestLot{.store = target,
+                         .goodsId = lot.goodsId,
+                         .receipt = lot.receipt,
+                         .date = kDay,
+                         .bought = 2,
+                         .remaining = 2,
+                         .code = "KLADIVO",
+                         .total = 30});
     ASSERT_EQ(Transfer({lot}), std::nullopt);
     EXPECT_EQ(Values(lot), std::nullopt);
     EXPECT_EQ(Values(InTarget(lot)), (LotValues{12, 8, 180}));
@@ -178,17 +180,17 @@ TEST_F(TransferTest, PartOfALotSplitsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LotKey lot = AddLot(LotSpec{.code = c.name, .count = 10, .total = 100});
+        LotKey lot = AddRow(*doc, TestLot{.bought = 10, .code = c.name, .total = 100, .document = "FA-1"});
         AddIssueLine(lot, client, 20070312, 5);
         if (c.inTargetBefore) {
-            AddLotRow(Db(), {.store = target,
-                             .goodsId = lot.goodsId,
-                             .receipt = lot.receipt,
-                             .date = kDay,
-                             .bought = c.inTargetBefore->bought,
-                             .remaining = c.inTargetBefore->remaining,
-                             .code = c.name,
-                             .price = c.inTargetBefore->total});
+            AddRow(*doc, TestLot{.store = target,
+                                 .goodsId = lot.goodsId,
+                                 .receipt = lot.receipt,
+                                 .date = kDay,
+                                 .bought = c.inTargetBefore->bought,
+                                 .remaining = c.inTargetBefore->remaining,
+                                 .code = c.name,
+                                 .total = c.inTargetBefore->total});
         }
         ASSERT_EQ(Transfer({lot}, " 3 "), std::nullopt);
         EXPECT_EQ(Values(lot), c.source);
@@ -199,8 +201,8 @@ TEST_F(TransferTest, PartOfALotSplitsIt) {
 }
 
 TEST_F(TransferTest, RefusedCountsMoveNothing) {
-    LotKey small = AddLot(LotSpec{.count = 2, .total = 20});
-    LotKey large = AddLot(LotSpec{.code = "PILA", .count = 10, .total = 100});
+    LotKey small = AddRow(*doc, TestLot{.bought = 2, .total = 20, .document = "FA-1"});
+    LotKey large = AddRow(*doc, TestLot{.bought = 10, .code = "PILA", .total = 100, .document = "FA-1"});
     // Every piece came back on day 20, yet on day 12 eight of them had left.
     int32_t issue = AddIssueLine(large, client, 20070312, 8);
     Db().Execute("UPDATE VYDEJ SET POCET = 0, POSLEDNI_VRACENI = 20070320 WHERE ID_VYDEJ_VYDEJ = ?", {issue});
@@ -230,9 +232,9 @@ TEST_F(TransferTest, RefusedCountsMoveNothing) {
 }
 
 TEST_F(TransferTest, ListsAndStepsOfTheForms) {
-    LotKey empty = AddLot(LotSpec{.count = 1, .total = 10});
+    LotKey empty = AddRow(*doc, TestLot{.bought = 1, .total = 10, .document = "FA-1"});
     AddIssueLine(empty, client, 20070312, 1);
-    LotKey full = AddLot(LotSpec{.code = "PILA", .count = 4, .total = 40});
+    LotKey full = AddRow(*doc, TestLot{.bought = 4, .code = "PILA", .total = 40, .document = "FA-1"});
     GoodsTransfer transfer(*doc);
     ASSERT_EQ(transfer.FillSource(false), std::nullopt);
     ASSERT_EQ(transfer.Source().size(), 1u);
@@ -275,17 +277,17 @@ TEST_F(TransferTest, TheLotJoinsTheGoodsTheTargetKnowsByItsCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LotKey lot = AddLot(LotSpec{.count = 10, .total = 100});
+        LotKey lot = AddRow(*doc, TestLot{.bought = 10, .total = 100});
         AddIssueLine(lot, client, 20070312, 4);
         int32_t goods = lot.goodsId + c.goodsOffset;
-        AddLotRow(Db(), {.store = target,
-                         .goodsId = goods,
-                         .receipt = 900 + lot.receipt,
-                         .date = kDay,
-                         .bought = 1,
-                         .remaining = 1,
-                         .code = c.code,
-                         .name = "Jméno v dílně"});
+        AddRow(*doc, TestLot{.store = target,
+                             .goodsId = goods,
+                             .receipt = 900 + lot.receipt,
+                             .date = kDay,
+                             .bought = 1,
+                             .code = c.code,
+                             .name = "Jméno v dílně",
+                             .total = 0});
         ASSERT_EQ(Transfer({lot}, c.whole ? std::nullopt : std::optional<std::string>("2")), std::nullopt);
         CSetVeci moved(Db());
         ASSERT_TRUE(OpenLot(moved, {target, goods, lot.receipt}));
@@ -302,9 +304,9 @@ TEST_F(TransferTest, TheLotJoinsTheGoodsTheTargetKnowsByItsCode) {
 }
 
 TEST_F(TransferTest, AFailedLotRollsTheWholeRunBack) {
-    LotKey first = AddLot(LotSpec{.count = 10, .total = 100});
-    LotKey broken = AddLot(LotSpec{.code = "PILA", .count = 4, .total = 40});
-    AddIssueLine(first, AddClient("SVOBODA"), 20070312, 1);
+    LotKey first = AddRow(*doc, TestLot{.bought = 10, .total = 100, .document = "FA-1"});
+    LotKey broken = AddRow(*doc, TestLot{.bought = 4, .code = "PILA", .total = 40, .document = "FA-1"});
+    AddIssueLine(first, AddRow(*doc, TestClient{.code = "SVOBODA"}), 20070312, 1);
     AddIssueLine(broken, 999, 20070312, 1);  // a client that does not exist
     int32_t clientsBefore = ClientCounter();
     std::optional<Refusal> refusal = Transfer({first, broken});
