@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "core/store/TextCollation.h"
 #include "support/CliRunner.h"
 
 namespace vemoly::test {
@@ -13,6 +14,7 @@ namespace fs = std::filesystem;
 void RunSql(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    InstallTextCollation(db);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What forms and cards need from the running program: the document, the settings, the
-// user, the main window's commands and the print hook. The main window provides it; GUI
+// user, the main window's commands and the printer. The main window provides it; GUI
 // tests provide a small fake.
 
+#include <QPrinter>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -99,9 +100,12 @@ public:
     virtual void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) = 0;
     virtual void RunCommand(CommandId id) = 0;
 
-    // Prints (or previews) a receipt slip or an issue slip of that number as shown to the
-    // user; does nothing until slips can be printed.
-    virtual void PrintSlip(int printKind, int32_t number) = 0;
+    // The printer that every printout goes to; "Nastavení tisku..." sets it up, and the
+    // choice of printer and paper holds for as long as the program runs.
+    virtual QPrinter& Printer() = 0;
+
+    // Shows a line in the status bar's message pane, such as what a save did.
+    virtual void ShowStatus(const std::string& text) = 0;
 
     // Passes a client notice to the visible view, which hands it to the active card.
     virtual void SendClientNotice(const ClientNotice& notice) = 0;
@@ -124,9 +128,5 @@ public:
     // error of the database file).
     virtual void EndProgram() = 0;
 };
-
-// Print kinds of the main view's print mechanism.
-constexpr int kPrintReceiptSlip = 3;
-constexpr int kPrintIssueSlip = 4;
 
 }  // namespace vemoly::gui

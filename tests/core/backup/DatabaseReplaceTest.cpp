@@ -19,7 +19,7 @@ class DatabaseReplaceTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        AddStoreRow("Dílna");
+        AddRow(*doc, TestStore{.name = "Dílna"});
         work = PrepareWorkFolder(*doc, kImportFolder);
         ASSERT_FALSE(work.empty());
         newFile = work / "Vemol.tmp";

@@ -118,7 +118,7 @@ class FullBackupTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        AddStoreRow("Dílna");
+        AddRow(*doc, TestStore{.name = "Dílna"});
     }
 
     // Makes the database file longer than two chunks of a series.
@@ -206,7 +206,7 @@ TEST_F(FullBackupTest, SeriesRestoresTheDatabaseByteForByte) {
     EXPECT_EQ(ReadBytes(media / "Zaloha.v00").substr(32, kMediumChunkSize),
               exported.substr(kMediumChunkSize, kMediumChunkSize));
 
-    AddStoreRow("Po záloze");
+    AddRow(*doc, TestStore{.name = "Po záloze"});
     TestChannel channel(ui);
     ASSERT_EQ(Import(media / "Zaloha.vml", channel), CopyOutcome::Finished);
     EXPECT_EQ(lastEnd.dialog, RunEnd::Dialog::Accept);
@@ -237,7 +237,7 @@ TEST_F(FullBackupTest, WrongMediumIsRefusedAndTheDatabaseStays) {
     const char* names[] = {"Zaloha.vml", "Zaloha.v00", "Zaloha.v01"};
     std::map<std::string, std::string> pristine;
     for (const char* name : names) pristine[name] = ReadBytes(media / name);
-    AddStoreRow("Po záloze");
+    AddRow(*doc, TestStore{.name = "Po záloze"});
     struct Case {
         const char* what;
         std::function<void()> spoil;
@@ -294,7 +294,7 @@ TEST_F(FullBackupTest, CutMediumFailsAndMissingTrailerAsksToReadAgain) {
     TestChannel exportChannel(ui);
     ASSERT_EQ(Export(exporter, exportChannel), CopyOutcome::Finished);
     std::string medium = ReadBytes(exporter.Target());
-    AddStoreRow("Po záloze");
+    AddRow(*doc, TestStore{.name = "Po záloze"});
 
     WriteBytes(exporter.Target(), medium.substr(0, medium.size() - 4));
     TestChannel trailerChannel(ui);
@@ -337,7 +337,7 @@ TEST_F(FullBackupTest, NoToTheConfirmationRestoresNothing) {
     FullExport exporter(*doc);
     TestChannel exportChannel(ui);
     ASSERT_EQ(Export(exporter, exportChannel), CopyOutcome::Finished);
-    AddStoreRow("Po záloze");
+    AddRow(*doc, TestStore{.name = "Po záloze"});
     TestChannel channel(ui);
     channel.confirm = false;
     EXPECT_EQ(Import(exporter.Target(), channel), CopyOutcome::Cancelled);
@@ -386,7 +386,7 @@ TEST_F(FullBackupTest, CancelStopsTheCopyAndAsksNothing) {
 
     TestChannel again(ui);
     ASSERT_EQ(Export(exporter, again), CopyOutcome::Finished);
-    AddStoreRow("Po záloze");
+    AddRow(*doc, TestStore{.name = "Po záloze"});
     TestChannel importChannel(ui);
     importChannel.cancelAtProgress = 5;
     EXPECT_EQ(Import(exporter.Target(), importChannel), CopyOutcome::Cancelled);

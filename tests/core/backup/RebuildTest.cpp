@@ -29,6 +29,13 @@ std::string Dump(Database& db) {
     return dump;
 }
 
+std::string IndexDefinitions(Database& db) {
+    std::string definitions;
+    db.Query("SELECT sql FROM sqlite_master WHERE type = 'index' ORDER BY name", {},
+             [&](const Statement& row) { definitions += row.ColumnText(0) + "\n"; });
+    return definitions;
+}
+
 class RebuildTest : public DbTest {
 protected:
     RebuildEnd Rebuild() {
@@ -41,7 +48,7 @@ protected:
 };
 
 TEST_F(RebuildTest, EveryRowIdentifierAndCounterStaysAndTheFileShrinks) {
-    int32_t doomed = AddStoreRow("Ke zrušení");
+    int32_t doomed = AddRow(*doc, TestStore{.name = "Ke zrušení"});
     Db().Execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
         "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
@@ -52,6 +59,7 @@ TEST_F(RebuildTest, EveryRowIdentifierAndCounterStaysAndTheFileShrinks) {
     ASSERT_FALSE(FillDemoStore(*doc, "Ukázka", DemoSize{}, counts, [](int, int) {}));
     ASSERT_FALSE(DeleteStore(Db(), doomed));
     std::string before = Dump(Db());
+    std::string indexesBefore = IndexDefinitions(Db());
 
     RebuildEnd result = Rebuild();
     EXPECT_EQ(result.end.dialog, RunEnd::Dialog::Accept);
@@ -65,10 +73,7 @@ TEST_F(RebuildTest, EveryRowIdentifierAndCounterStaysAndTheFileShrinks) {
     EXPECT_FALSE(fs::exists(dir.Path() / "backupopt.mdb"));
 
     // The indexes are back: the lookups still find their plans.
-    int indexes = 0;
-    Db().Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'", {},
-               [&](const Statement& row) { indexes = row.ColumnInt(0); });
-    EXPECT_EQ(indexes, 10);
+    EXPECT_EQ(IndexDefinitions(Db()), indexesBefore);
 }
 
 TEST_F(RebuildTest, EmptyDatabaseKeepsOnlyItsCounterRow) {
@@ -79,7 +84,7 @@ TEST_F(RebuildTest, EmptyDatabaseKeepsOnlyItsCounterRow) {
 }
 
 TEST_F(RebuildTest, NoWorkingFolderLeavesTheDatabaseWithMessage126) {
-    AddStoreRow("Dílna");
+    AddRow(*doc, TestStore{.name = "Dílna"});
     std::ofstream(dir.Path() / kOptimizeFolder) << "soubor v cestě";
     RebuildEnd result = Rebuild();
     EXPECT_EQ(result.end.message, 126);
@@ -88,7 +93,7 @@ TEST_F(RebuildTest, NoWorkingFolderLeavesTheDatabaseWithMessage126) {
 }
 
 TEST_F(RebuildTest, NoSafetyCopyIsMessage128) {
-    AddStoreRow("Dílna");
+    AddRow(*doc, TestStore{.name = "Dílna"});
     fs::create_directories(dir.Path() / "backupopt.mdb" / "obsazeno");
     RebuildEnd result = Rebuild();
     EXPECT_EQ(result.end.message, 128);

@@ -7,6 +7,7 @@
 
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
+#include "core/store/TextCollation.h"
 
 namespace vemoly::test {
 
@@ -38,6 +39,7 @@ void WriteDamagedDatabase(const std::filesystem::path& file) {
 void RunSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
+    InstallTextCollation(db);
     char* error = nullptr;
     int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     std::string detail = error ? error : "";

@@ -1,10 +1,8 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <cstdio>
 #include <unistd.h>
-
-#include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
 
 namespace vemoly::test {
 
@@ -21,18 +19,17 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
-void DbTest::SetUp() { doc = std::make_unique<CVemolDoc>(dir.Path().string()); }
-
-int32_t DbTest::AddStoreRow(const std::string& name) {
-    Db().BeginTrans();
-    CSetVemol stores(Db());
-    stores.Open("SELECT * FROM VEMOL WHERE 0");
-    stores.AddNew();
-    stores.m_ID_VEMOL_VEMOL = TakeIdentifier(Db(), Counter::Store);
-    stores.m_NAZEV = name;
-    stores.Update();
-    Db().CommitTrans();
-    return stores.m_ID_VEMOL_VEMOL;
+CommandResult RunCommand(const std::string& command) {
+    CommandResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, read);
+    result.status = pclose(pipe);
+    return result;
 }
+
+void DbTest::SetUp() { doc = std::make_unique<CVemolDoc>(dir.Path().string()); }
 
 }  // namespace vemoly::test

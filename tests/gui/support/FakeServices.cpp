@@ -1,21 +1,23 @@
 #include "support/FakeServices.h"
 
-#include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
+#include <QProcess>
+
+#include "common/TestRows.h"
 
 namespace vemoly::test {
 
 FakeServices::FakeServices() : m_doc(std::make_unique<CVemolDoc>(m_dir.path().toStdString())) {
-    Database& db = m_doc->Db();
-    db.BeginTrans();
-    CSetVemol store(db);
-    store.Open("SELECT * FROM VEMOL WHERE 0");
-    store.AddNew();
-    store.m_ID_VEMOL_VEMOL = TakeIdentifier(db, Counter::Store);
-    store.m_NAZEV = "Hlavní sklad";
-    store.Update();
-    db.CommitTrans();
-    m_doc->SetActiveStore(store.m_ID_VEMOL_VEMOL, store.m_NAZEV);
+    TestStore store;
+    m_doc->SetActiveStore(AddRow(*m_doc, store), store.name);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PrintedPdf());
+}
+
+QString FakeServices::PrintedText() const {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), PrintedPdf(), QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
 }
 
 void FakeServices::SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) {
