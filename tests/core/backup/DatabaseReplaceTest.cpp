@@ -8,6 +8,7 @@
 
 #include "core/codelists/Stores.h"
 #include "support/BackupSupport.h"
+#include "common/TestRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {

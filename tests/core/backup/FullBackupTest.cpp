@@ -10,6 +10,7 @@
 #include "core/store/DateValue.h"
 #include "core/ui/TextPattern.h"
 #include "support/BackupSupport.h"
+#include "common/TestRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {

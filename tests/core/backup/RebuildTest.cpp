@@ -8,6 +8,7 @@
 #include "core/codelists/Stores.h"
 #include "core/stock/Demo.h"
 #include "support/BackupSupport.h"
+#include "common/TestRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -30,13 +31,6 @@ std::string Dump(Database& db) {
     return dump;
 }
 
-std::string IndexDefinitions(Database& db) {
-    std::string definitions;
-    db.Query("SELECT sql FROM sqlite_master WHERE type = 'index' ORDER BY name", {},
-             [&](const Statement& row) { definitions += row.ColumnText(0) + "\n"; });
-    return definitions;
-}
-
 class RebuildTest : public DbTest {
 protected:
     RebuildEnd Rebuild() {
@@ -44,6 +38,13 @@ protected:
         return RebuildDatabase(*doc, [this](uint64_t total, uint64_t done) {
             percents.push_back(ProgressPercent(total, done));
         });
+    }
+    // The names of the indexes, with the SQL that made each.
+    std::string IndexNames() {
+        std::string names;
+        Db().Query("SELECT name, sql FROM sqlite_master WHERE type = 'index' ORDER BY name", {},
+                   [&](const Statement& row) { names += row.ColumnText(0) + ": " + row.ColumnText(1) + "\n"; });
+        return names;
     }
     std::vector<int> percents;
 };
@@ -60,7 +61,7 @@ TEST_F(RebuildTest, EveryRowIdentifierAndCounterStaysAndTheFileShrinks) {
     ASSERT_FALSE(FillDemoStore(*doc, "Ukázka", DemoSize{}, counts, [](int, int) {}));
     ASSERT_FALSE(DeleteStore(Db(), doomed));
     std::string before = Dump(Db());
-    std::string indexesBefore = IndexDefinitions(Db());
+    const std::string indexesBefore = IndexNames();
 
     RebuildEnd result = Rebuild();
     EXPECT_EQ(result.end.dialog, RunEnd::Dialog::Accept);
@@ -76,7 +77,7 @@ TEST_F(RebuildTest, EveryRowIdentifierAndCounterStaysAndTheFileShrinks) {
     EXPECT_FALSE(fs::exists(dir.Path() / "backupopt.mdb"));
 
     // The indexes are back: the lookups still find their plans.
-    EXPECT_EQ(IndexDefinitions(Db()), indexesBefore);
+    EXPECT_EQ(IndexNames(), indexesBefore);
 }
 
 TEST_F(RebuildTest, EmptyDatabaseKeepsOnlyItsCounterRow) {
