@@ -20,15 +20,13 @@ using namespace vemoly::gui;
 
 namespace {
 
-FilledReport LimitReport(int rows) {
-    FilledReport report;
-    report.kind = 19;
-    report.title = "Seznam zboží se zůstatkem na vemolě menším než 5.00";
-    report.footer = "nalezeno záznamů: " + std::to_string(rows) + " ";
-    report.columns = ReportColumns(19);
-    for (int i = 0; i < rows; ++i)
-        report.rows.push_back({{{"K" + std::to_string(i), 0}, {"Šroub " + std::to_string(i), 0}, {"1.00", 1}}, i + 1});
-    return report;
+// The standard current-stock report of three lots, as its view shows it.
+std::unique_ptr<CSestavaView> StockReport(test::FakeServices& services) {
+    for (int32_t id = 0; id < 3; ++id)
+        test::AddLotRow(services.Doc(), id, "K" + std::to_string(id), "Šroub " + std::to_string(id), 20070301, 2, 10, 1);
+    std::unique_ptr<CSestavaView> view(CreateReportView(services, 8));
+    view->RunReport({8, kInputViewKind, {}});
+    return view;
 }
 
 // Records the preview's page count and a picture of it, then closes it.
@@ -54,12 +52,12 @@ class PrintingTest : public QObject {
 private slots:
     void reportDialogTakesTheTicksTitleAndFonts() {
         test::FakeServices services;
-        CSestavaView3 view(services);
-        view.ShowReport(LimitReport(3));
+        std::unique_ptr<CSestavaView> shown = StockReport(services);
+        const CSestavaView& view = *shown;
         CReportPrintDlg dialog(view.PrintColumns(), view.Report().title, StandardPrintFonts());
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Tisk sestavy"));
-        QCOMPARE(dialog.Boxes().size(), size_t(3));
+        QCOMPARE(dialog.Boxes().size(), size_t(view.ViewClass()));
         QCOMPARE(dialog.Boxes()[0]->text(), QString::fromStdString(view.Report().columns[0].printLabel));
         QVERIFY(dialog.Boxes()[2]->isChecked());
         QCOMPARE(dialog.Title()->text(), QString::fromStdString(view.Report().title));
@@ -83,8 +81,8 @@ private slots:
         QVERIFY(dialog.Result());
         const ReportPrintSettings& settings = *dialog.Result();
         QCOMPARE(settings.title, std::string("Stav k inventuře"));
-        QVERIFY(!settings.columnChosen[0] && settings.columnChosen[1] && settings.columnChosen[2]);
-        QVERIFY(!settings.columnChosen[3]);
+        QVERIFY(!settings.columnChosen[0] && settings.columnChosen[1]);
+        QVERIFY(!settings.columnChosen[dialog.Boxes().size()]);
         QCOMPARE(settings.fonts.body.family, std::string("Liberation Sans"));
         QCOMPARE(settings.fonts.body.tenthsOfPoint, 140);
         QVERIFY(settings.fonts.header == StandardPrintFonts().header);
@@ -93,9 +91,8 @@ private slots:
 
     void reportDialogWithNothingTickedPrintsNothing() {
         test::FakeServices services;
-        CSestavaView3 view(services);
-        view.ShowReport(LimitReport(3));
-        InstallPrintCommands(services, [&view] { return &view; });
+        std::unique_ptr<CSestavaView> view = StockReport(services);
+        InstallPrintCommands(services, [&view] { return view.get(); });
         test::ModalDriver driver({[](QWidget* modal) {
             for (QCheckBox* box : modal->findChildren<QCheckBox*>()) box->setChecked(false);
             test::ClickButton(modal, QStringLiteral("OK"));
@@ -108,19 +105,18 @@ private slots:
     void reportPrintsThroughItsDialogAndThePrintDialog() {
         test::FakeServices services;
         services.settings.userName = "Jana Skladová";
-        CSestavaView3 view(services);
-        view.ShowReport(LimitReport(3));
+        std::unique_ptr<CSestavaView> view = StockReport(services);
         const CSestavaView* shown = nullptr;
         InstallPrintCommands(services, [&shown] { return shown; });
         QVERIFY(!services.enablers[CommandId::PrintReport]());
-        shown = &view;
+        shown = view.get();
         QVERIFY(services.enablers[CommandId::PreviewReport]());
         test::ModalDriver driver({test::AcceptForm(), test::AcceptForm()});
         services.RunCommand(CommandId::PrintReport);
         QCOMPARE(driver.Pending(), size_t(0));
         QString text = services.PrintedText();
-        for (const char* expected : {"Jana Skladová", "Seznam zboží se zůstatkem na vemolě menším než 5.00",
-                                     "K1 Šroub 1 1.00", "nalezeno záznamů: 3", "strana 1 / 1"})
+        for (const char* expected : {"Jana Skladová", "Aktuální stav vemolu", "K1 Šroub 1 2.00 10.00 1.00 5.00",
+                                     "nalezeno záznamů: 3", "strana 1 / 1"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 
         int pages = 0;
