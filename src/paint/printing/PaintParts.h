@@ -26,7 +26,8 @@ struct PrintFontSet {
 
 QString Qs(const std::string& text);
 
-// One line of text in `rect`, clipped to it; `align` horizontally, centred vertically.
+// One line of text in `rect`, `align` horizontally, centred vertically; a text wider than
+// the rectangle is cut with an ellipsis.
 void DrawLine(QPainter& painter, const QFont& font, const QRect& rect, Qt::Alignment align, const std::string& text);
 
 // A horizontal rule `width` pixels thick from x1 to x2 whose top is at y.

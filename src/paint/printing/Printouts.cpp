@@ -107,7 +107,11 @@ public:
 
     std::optional<Refusal> Begin(const QPaintDevice& device) override {
         m_metrics = MeasurePage(device, StandardPrintFonts());
-        if (auto refusal = LayoutCards(m_metrics, m_layout)) return refusal;
+        QFontMetrics measure(m_fonts.header, &device);
+        int labelWidth = 0;
+        for (const char* label : kCardLabels)
+            labelWidth = std::max(labelWidth, measure.horizontalAdvance(Qs(std::string(label) + kCardLabelSuffix)));
+        if (auto refusal = LayoutCards(m_metrics, labelWidth, m_layout)) return refusal;
         if (m_kind == CardKind::Empty) {
             m_slots.assign(static_cast<size_t>(m_layout.cardsPerPage), CardSlot{});
         } else {

@@ -140,7 +140,7 @@ TEST(ReportLayoutTest, FontsTooBigGiveMessage108AndNoPage) {
 
 TEST(CardLayoutTest, TwoCardsOfFourteenLinesOnAnUprightA4) {
     CardLayout layout;
-    ASSERT_FALSE(LayoutCards(A4(), layout));
+    ASSERT_FALSE(LayoutCards(A4(), 500, layout));
     EXPECT_EQ(layout.linesPerCard, 14);
     EXPECT_EQ(layout.cardHeight, 930 + 14 * 156);
     EXPECT_EQ(layout.cardsPerPage, 2);
@@ -149,6 +149,13 @@ TEST(CardLayoutTest, TwoCardsOfFourteenLinesOnAnUprightA4) {
     EXPECT_EQ(layout.thinRuleX, 5);
     EXPECT_EQ(layout.thickRuleY, 16);
     EXPECT_EQ(layout.tableBorders, (std::vector<int>{0, 539, 1077, 1616, 2154, 3276, 4488}));
+    EXPECT_EQ(layout.labelBorders, (std::vector<int>{0, 628, 2603, 3321, 4488}));
+}
+
+TEST(CardLayoutTest, LabelsWiderThanTheirFractionWidenTheirCells) {
+    CardLayout layout;
+    ASSERT_FALSE(LayoutCards(A4(), 700, layout));
+    EXPECT_EQ(layout.labelBorders, (std::vector<int>{0, 780, 2603, 3383, 4488}));
 }
 
 TEST(CardLayoutTest, LongHistoriesContinueOnFurtherCards) {
@@ -164,7 +171,7 @@ TEST(CardLayoutTest, PaperTooSmallForOneCardIsMessage120) {
     PageMetrics m = A4();
     m.height = 900;
     CardLayout layout;
-    std::optional<Refusal> refusal = LayoutCards(m, layout);
+    std::optional<Refusal> refusal = LayoutCards(m, 500, layout);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->number, 120);
 }
