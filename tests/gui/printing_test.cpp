@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "core/store/DateValue.h"
+#include "gui/app/CommandTable.h"
 #include "gui/codelists/ClientForms.h"
 #include "gui/printing/CCardChooserDlg.h"
 #include "gui/printing/CReportPrintDlg.h"
@@ -13,6 +14,7 @@
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
+#include "support/RunningProgram.h"
 #include "support/StockData.h"
 
 using namespace vemoly;
@@ -178,6 +180,28 @@ private slots:
         chooser.To()->clear();
         chooser.Fill();
         QCOMPARE(chooser.Received()->rowCount(), 1);
+    }
+
+    void mainWindowOffersThePrintCommandsWhereTheyApply() {
+        test::RunningProgram program;
+        QVERIFY(program.started);
+        using enum CommandId;
+        for (CommandId id : {PrintReceipt, PreviewReceipt, PrintIssue, PreviewIssue, PrintCardsFilled,
+                             PreviewCardsHeaders, PrintCardsEmpty, PreviewCardsEmpty})
+            QVERIFY(program.Enabled(id));
+        QVERIFY(!program.Enabled(PrintReport));
+        QVERIFY(!program.Enabled(PreviewReport));
+
+        // The standard current stock, opened from its menu entry, previews through its dialog.
+        const std::vector<ReportEntry>& entries = ReportEntries();
+        auto standardStock = std::find_if(entries.begin(), entries.end(), [](auto& e) { return e.kind == 8; });
+        program.frame->ReportActions().at(static_cast<size_t>(standardStock - entries.begin()))->trigger();
+        QVERIFY(program.Enabled(PreviewReport));
+        int pages = 0;
+        test::ModalDriver driver({test::AcceptForm(), ClosePreview(&pages, "preview-empty-report")});
+        program.frame->RunCommand(PreviewReport);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QCOMPARE(pages, 1);
     }
 
     void clientListPreviewsItsRows() {
