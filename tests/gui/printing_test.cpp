@@ -4,6 +4,7 @@
 #include <QPrintPreviewWidget>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/store/DateValue.h"
 #include "gui/app/CommandTable.h"
 #include "gui/codelists/ClientForms.h"
@@ -15,7 +16,6 @@
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
 #include "support/RunningProgram.h"
-#include "support/StockData.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -24,8 +24,16 @@ namespace {
 
 // The standard current-stock report of three lots, as its view shows it.
 std::unique_ptr<CSestavaView> StockReport(test::FakeServices& services) {
-    for (int32_t id = 0; id < 3; ++id)
-        test::AddLotRow(services.Doc(), id, "K" + std::to_string(id), "Šroub " + std::to_string(id), 20070301, 2, 10, 1);
+    for (int32_t id = 0; id < 3; ++id) {
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = id,
+                                                   .receipt = id,
+                                                   .date = 20070301,
+                                                   .bought = 2,
+                                                   .remaining = 1,
+                                                   .code = "K" + std::to_string(id),
+                                                   .name = "Šroub " + std::to_string(id),
+                                                   .total = 10});
+    }
     std::unique_ptr<CSestavaView> view(CreateReportView(services, 8));
     view->RunReport({8, kInputViewKind, {}});
     return view;
@@ -130,7 +138,15 @@ private slots:
 
     void receiptSlipThroughItsChooser() {
         test::FakeServices services;
-        test::AddLotRow(services.Doc(), 0, "K1", "Kladivo", TodayValue(), 5, 600, 5);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = TodayValue(),
+                                                   .bought = 5,
+                                                   .remaining = 5,
+                                                   .code = "K1",
+                                                   .name = "Kladivo",
+                                                   .total = 600,
+                                                   .document = "FA-2007/15"});
         InstallPrintCommands(services, [] { return nullptr; });
         test::ModalDriver driver({test::AcceptForm(), test::AcceptForm()});
         services.RunCommand(CommandId::PrintReceipt);
@@ -142,8 +158,24 @@ private slots:
 
     void cardChooserWantsALotAndPrintsTheChosenOnes() {
         test::FakeServices services;
-        test::AddLotRow(services.Doc(), 0, "K1", "Kladivo", 20070301, 5, 600, 5);
-        test::AddLotRow(services.Doc(), 1, "K2", "Pila", 20070302, 2, 160, 2);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070301,
+                                                   .bought = 5,
+                                                   .remaining = 5,
+                                                   .code = "K1",
+                                                   .name = "Kladivo",
+                                                   .total = 600,
+                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 1,
+                                                   .receipt = 1,
+                                                   .date = 20070302,
+                                                   .bought = 2,
+                                                   .remaining = 2,
+                                                   .code = "K2",
+                                                   .name = "Pila",
+                                                   .total = 160,
+                                                   .document = "FA-2007/15"});
         InstallPrintCommands(services, [] { return nullptr; });
         bool refusedEmpty = false;
         int pages = 0;
@@ -171,7 +203,15 @@ private slots:
         test::FakeServices services;
         CCardChooserDlg chooser(services);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(122)));
-        test::AddLotRow(services.Doc(), 0, "K1", "Kladivo", 20070301, 5, 600, 5);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070301,
+                                                   .bought = 5,
+                                                   .remaining = 5,
+                                                   .code = "K1",
+                                                   .name = "Kladivo",
+                                                   .total = 600,
+                                                   .document = "FA-2007/15"});
         chooser.show();
         chooser.To()->setText(QStringLiteral("31.2.2007"));
         chooser.Fill();
@@ -206,7 +246,8 @@ private slots:
 
     void clientListPreviewsItsRows() {
         test::FakeServices services;
-        test::AddClientRow(services.Doc(), 0, "NOV", "Jan", "Novák");
+        test::AddRow(services.Doc(),
+                     test::TestClient{.id = 0, .code = "NOV", .firstName = "Jan", .surname = "Novák"});
         CClientListDlg list(services);
         list.show();
         int pages = 0;

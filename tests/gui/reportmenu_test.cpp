@@ -4,17 +4,19 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/reports/ReportViewRules.h"
 #include "core/reports/ReportWriters.h"
 #include "core/store/DateValue.h"
 #include "gui/app/CommandTable.h"
+#include "gui/codelists/ClientForms.h"
 #include "gui/reports/CSestavaView.h"
 #include "gui/reports/ParameterDialogs.h"
 #include "gui/reports/ReportCommands.h"
+#include "gui/stock/GoodsForms.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
 #include "support/RunningProgram.h"
-#include "support/StockData.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -38,19 +40,50 @@ void AddHundredTwentyLots(CVemolDoc& doc) {
         char name[24];
         std::snprintf(code, sizeof code, "K%03d", 119 - i);
         std::snprintf(name, sizeof name, "Položka %03d", (i * 7) % 120);
-        test::AddLotRow(doc, i, code, name, 20070305, 10, 100, 1 + i);
+        test::AddRow(doc, test::TestLot{.goodsId = i,
+                                        .receipt = i,
+                                        .date = 20070305,
+                                        .bought = 10,
+                                        .remaining = 1 + i,
+                                        .code = code,
+                                        .name = name,
+                                        .total = 100,
+                                        .document = "FA-2007/15"});
     }
 }
 
 // A small store with every movement: lots, clients, issues partly returned and overdue.
 void AddMovements(CVemolDoc& doc) {
-    test::AddLotRow(doc, 1, "KLADIVO", "Kladivo <velké> & těžké", 20070305, 10, 1500, 6);
-    test::AddLotRow(doc, 2, "PILA", "Pila ocaska", 20070310, 4, 1000, 1);
-    test::AddClientRow(doc, 1, "NOVAK", "Jan", "Novák");
-    test::AddClientRow(doc, 2, "SVOBODA", "Petr", "Svoboda");
-    test::AddIssueLineRow(doc, 1, 1, 1, 20070320, 3, 1);
-    test::AddIssueLineRow(doc, 2, 2, 2, 20070321, 3, 3);
-    test::AddIssueLineRow(doc, 3, 1, 2, 20070322, 1, 1);
+    using test::AddRow;
+    using test::TestClient;
+    using test::TestIssueLine;
+    using test::TestLot;
+    AddRow(doc, TestLot{.goodsId = 1,
+                        .receipt = 1,
+                        .date = 20070305,
+                        .bought = 10,
+                        .remaining = 6,
+                        .code = "KLADIVO",
+                        .name = "Kladivo <velké> & těžké",
+                        .total = 1500,
+                        .document = "FA-2007/15"});
+    AddRow(doc, TestLot{.goodsId = 2,
+                        .receipt = 2,
+                        .date = 20070310,
+                        .bought = 4,
+                        .remaining = 1,
+                        .code = "PILA",
+                        .name = "Pila ocaska",
+                        .total = 1000,
+                        .document = "FA-2007/15"});
+    AddRow(doc, TestClient{.id = 1, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
+    AddRow(doc, TestClient{.id = 2, .code = "SVOBODA", .firstName = "Petr", .surname = "Svoboda"});
+    AddRow(doc, TestIssueLine{
+                    .lot = {-1, 1, 1}, .number = 1, .client = 1, .date = 20070320, .out = 1, .issued = 3});
+    AddRow(doc, TestIssueLine{
+                    .lot = {-1, 2, 2}, .number = 2, .client = 2, .date = 20070321, .out = 3, .issued = 3});
+    AddRow(doc, TestIssueLine{
+                    .lot = {-1, 1, 1}, .number = 3, .client = 2, .date = 20070322, .out = 1, .issued = 1});
     doc.Db().Execute("UPDATE VYDEJ SET VRATIT_DO = 20070401 WHERE ID_VYDEJ_VYDEJ >= 2", {});
     doc.Db().Execute("UPDATE VYDEJ SET POSLEDNI_VRACENI = 20070325 WHERE ID_VYDEJ_VYDEJ = 1", {});
 }
@@ -138,12 +171,13 @@ private slots:
             const QString name = QStringLiteral("report-kind-%1").arg(kind);
             std::unique_ptr<test::ModalDriver> driver;
             if (ParameterFormOf(kind) != ParameterForm::None) {
-                driver = std::make_unique<test::ModalDriver>(std::vector<test::ModalStep>{[name](QWidget* modal) {
-                    if (auto* limit = qobject_cast<CLimitParamsDlg*>(modal)) limit->Limit()->setText("5");
-                    test::GrabIfAsked(modal, name + QStringLiteral("-form"));
-                    static_cast<QDialog*>(modal)->accept();
-                    if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
-                }});
+                driver =
+                    std::make_unique<test::ModalDriver>(std::vector<test::ModalStep>{[name](QWidget* modal) {
+                        if (auto* limit = qobject_cast<CLimitParamsDlg*>(modal)) limit->Limit()->setText("5");
+                        test::GrabIfAsked(modal, name + QStringLiteral("-form"));
+                        static_cast<QDialog*>(modal)->accept();
+                        if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
+                    }});
             }
             ReportAction(program, kind)->trigger();
             if (driver) QCOMPARE(driver->Pending(), size_t{0});
@@ -221,6 +255,59 @@ private slots:
         // Cancelled: the report stays as it was.
         QCOMPARE(ShownReportView(*program.frame), view);
         QCOMPARE(view->List()->model()->rowCount(), 120);
+    }
+
+    void issueFormPicksGoodsAndClientFromTheirChoosers() {
+        test::RunningProgram program;
+        AddMovements(program.doc);
+        QString goodsCode, goodsName, clientCode, chosenGoods;
+        auto pick = [](QWidget* form, int which) {
+            QList<QPushButton*> buttons;
+            for (QPushButton* button : form->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("...")) buttons << button;
+            }
+            buttons.at(which)->click();
+        };
+        auto chooseFirst = [](QWidget* modal) {
+            if (auto* goods = qobject_cast<CGoodsChooserDlg*>(modal)) goods->List()->SelectFirst();
+            if (auto* client = qobject_cast<CChooseClientDlg*>(modal)) client->List()->SelectFirst();
+            static_cast<QDialog*>(modal)->accept();
+        };
+        test::ModalDriver driver({
+            [&](QWidget* modal) { pick(modal, 0); },
+            [&](QWidget* modal) {
+                if (auto* goods = qobject_cast<CGoodsChooserDlg*>(modal))
+                    chosenGoods = goods->List()->item(0, 0)->text();
+                chooseFirst(modal);
+            },
+            [&](QWidget* modal) {
+                auto* form = qobject_cast<CPeriodParamsDlg*>(modal);
+                if (form == nullptr) return;
+                goodsCode = form->Goods()->text();
+                goodsName = form->GoodsName()->text();
+                pick(modal, 1);
+            },
+            chooseFirst,
+            [&](QWidget* modal) {
+                auto* form = qobject_cast<CPeriodParamsDlg*>(modal);
+                if (form == nullptr) return;
+                clientCode = form->Client()->text();
+                form->accept();
+                if (form->isVisible()) form->reject();
+            },
+        });
+        ReportAction(program, 6)->trigger();
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(goodsCode, chosenGoods);
+        QVERIFY(!goodsName.isEmpty());
+        QVERIFY(!clientCode.isEmpty());
+        CSestavaView* view = ShownReportView(*program.frame);
+        QVERIFY(view != nullptr);
+        QVERIFY(QString::fromStdString(view->Report().title)
+                    .startsWith(QStringLiteral("Výdej zboží ") + goodsName + QStringLiteral(" klientovi ")));
+        QVERIFY(!view->Report().rows.empty());
+        for (const ReportRow& row : view->Report().rows)
+            QCOMPARE(QString::fromStdString(row.cells[0].text), goodsCode);
     }
 
     void reportToHtmlAndToASpreadsheet() {

@@ -2,12 +2,12 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "gui/reports/CSestavaView.h"
 #include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
-#include "support/StockData.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -55,9 +55,11 @@ private slots:
         // A long report keeps room for the vertical scroll bar and still shows no
         // horizontal one.
         view.ShowReport(LimitReport(120));
-        QCOMPARE(SumOfWidths(view), 780 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
+        QCOMPARE(SumOfWidths(view),
+                 780 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
         view.resize(1000, 500);
-        QCOMPARE(SumOfWidths(view), 980 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
+        QCOMPARE(SumOfWidths(view),
+                 980 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
         // Narrower than the defaults: the defaults stay.
         view.resize(400, 300);
         QCOMPARE(view.ColumnWidths(), (std::vector<int>{160, 320, 160}));
@@ -109,23 +111,36 @@ private slots:
         QVERIFY(!view.Serves(3));
     }
 
-    void doubleClickOpensTheGoodsDetails() {
+    void doubleClickAndEnterOpenTheGoodsDetails() {
         test::FakeServices services;
-        test::AddLotRow(services.Doc(), 2, "K001", "Šroub 1", 20070305, 10, 100, 1);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 2,
+                                                   .receipt = 2,
+                                                   .date = 20070305,
+                                                   .bought = 10,
+                                                   .remaining = 1,
+                                                   .code = "K001",
+                                                   .name = "Šroub 1",
+                                                   .total = 100});
         CSestavaView3 view(services);
         view.resize(800, 500);
         view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
         view.ShowReport(LimitReport(3));
         QTableView* list = view.List();
-        QString title;
-        test::ModalDriver driver({[&title](QWidget* modal) {
-            title = modal->windowTitle();
+        QStringList titles;
+        auto close = [&titles](QWidget* modal) {
+            titles << modal->windowTitle();
             static_cast<QDialog*>(modal)->reject();
-        }});
+        };
+        test::ModalDriver driver({close, close});
         QRect row1 = list->visualRect(list->model()->index(1, 1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row1.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row1.center());
-        QCOMPARE(title, QStringLiteral("Podrobné informace o zboží"));
+        QCOMPARE(titles, QStringList{QStringLiteral("Podrobné informace o zboží")});
+        QCOMPARE(view.focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(titles.size(), 2);
         QCOMPARE(driver.Pending(), size_t{0});
     }
 };

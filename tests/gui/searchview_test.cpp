@@ -1,6 +1,6 @@
 #include <QCheckBox>
-#include <map>
 #include <QtTest>
+#include <map>
 
 #include "gui/app/CMainFrame.h"
 #include "gui/reports/CVyhledavaniView.h"
@@ -83,7 +83,8 @@ private slots:
         };
         const Case cases[] = {
             {{{SearchField::Document, "FA*"}, {SearchField::Name, "Šroub'"}, {SearchField::TotalFrom, "x"}},
-             98, SearchField::Name},
+             98,
+             SearchField::Name},
             {{{SearchField::UnitTo, "abc"}, {SearchField::DateFrom, "31.2.2007"}}, 87, SearchField::DateFrom},
             {{{SearchField::BoughtFrom, "0"}}, 87, SearchField::BoughtFrom},
         };

@@ -8,8 +8,8 @@ namespace vemoly {
 
 std::optional<int> ReportViewClassOf(int kind) {
     static const std::map<int, int> classes = {
-        {3, 9},  {4, 10},  {5, 10}, {6, 12}, {7, 8},  {8, 6},  {9, 7},  {10, 7}, {11, 8}, {12, 6},
-        {14, 6}, {15, 6},  {16, 7}, {17, 5}, {18, 10}, {19, 3}, {20, 6}, {21, 12}, {22, 8}, {23, 7},
+        {3, 9},  {4, 10}, {5, 10}, {6, 12}, {7, 8},   {8, 6},  {9, 7},  {10, 7},  {11, 8}, {12, 6},
+        {14, 6}, {15, 6}, {16, 7}, {17, 5}, {18, 10}, {19, 3}, {20, 6}, {21, 12}, {22, 8}, {23, 7},
     };
     auto found = classes.find(kind);
     if (found == classes.end()) return std::nullopt;
@@ -22,7 +22,7 @@ std::vector<int> ScaleColumnWidths(const std::vector<int>& defaults, int availab
     std::vector<int> widths;
     long long used = 0;
     for (size_t i = 0; i + 1 < defaults.size(); ++i) {
-        widths.push_back(static_cast<int>(defaults[i] * available / sum));
+        widths.push_back(static_cast<int>(static_cast<long long>(defaults[i]) * available / sum));
         used += widths.back();
     }
     widths.push_back(static_cast<int>(available - used));

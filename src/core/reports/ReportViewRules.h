@@ -19,9 +19,9 @@ inline constexpr int kReportPageRows = 40;
 std::optional<int> ReportViewClassOf(int kind);
 
 // The column widths for a list whose rows are `available` pixels wide (the list's inner
-// width less its vertical scroll bar when one is shown): when the defaults leave room, every column but the last is scaled by available ÷
-// sum (truncated) and the last takes the rest, so that the columns fill the list exactly;
-// otherwise the defaults stay.
+// width less its vertical scroll bar when one is shown): when the defaults leave room, every column but the
+// last is scaled by available ÷ sum (truncated) and the last takes the rest, so that the columns fill the
+// list exactly; otherwise the defaults stay.
 std::vector<int> ScaleColumnWidths(const std::vector<int>& defaults, int available);
 
 enum class ReportMove { First, Last, Next, Prev, PageTowardsEnd, PageTowardsStart };

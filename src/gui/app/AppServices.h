@@ -104,6 +104,9 @@ public:
     // choice of printer and paper holds for as long as the program runs.
     virtual QPrinter& Printer() = 0;
 
+    // Shows a line in the status bar's message pane, such as what a save did.
+    virtual void ShowStatus(const std::string& text) = 0;
+
     // Passes a client notice to the visible view, which hands it to the active card.
     virtual void SendClientNotice(const ClientNotice& notice) = 0;
 

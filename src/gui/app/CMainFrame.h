@@ -35,6 +35,7 @@ public:
     QWidget* Window() override { return this; }
     void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) override;
     void RunCommand(CommandId id) override;
+    void ShowStatus(const std::string& text) override;
     QPrinter& Printer() override { return m_printer; }
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;

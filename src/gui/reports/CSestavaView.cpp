@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
-#include <QShortcut>
 
 #include "core/reports/ReportViewRules.h"
 #include "gui/stock/GoodsForms.h"
@@ -46,7 +45,11 @@ WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent)
-    : QWidget(parent), m_services(services), m_viewClass(viewClass), m_model(this), m_list(new QTableView(this)) {
+    : QWidget(parent),
+      m_services(services),
+      m_viewClass(viewClass),
+      m_model(this),
+      m_list(new QTableView(this)) {
     m_list->setModel(&m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -67,12 +70,8 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
     }
     m_list->setPalette(palette);
     connect(header, &QHeaderView::sectionClicked, this, &CSestavaView::SortByColumn);
-    connect(m_list, &QTableView::doubleClicked, this, &CSestavaView::OpenRowDetail);
-    // Enter opens the selected row as a double click does.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* open = new QShortcut(QKeySequence(key), m_list, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(open, &QShortcut::activated, this, [this] { OpenRowDetail(m_list->currentIndex()); });
-    }
+    // A double click on a row, or Enter on the selected one, activates it.
+    connect(m_list, &QTableView::activated, this, &CSestavaView::OpenRowDetail);
 }
 
 bool CSestavaView::Serves(int32_t kind) const { return ReportViewClassOf(kind) == m_viewClass; }
@@ -117,7 +116,8 @@ std::vector<PrintColumnBox> CSestavaView::PrintColumns() const {
 
 std::vector<int> CSestavaView::ColumnWidths() const {
     std::vector<int> widths;
-    for (int column = 0; column < m_model.columnCount(); ++column) widths.push_back(m_list->columnWidth(column));
+    for (int column = 0; column < m_model.columnCount(); ++column)
+        widths.push_back(m_list->columnWidth(column));
     return widths;
 }
 
@@ -132,7 +132,8 @@ bool CSestavaView::CanNavigate(Navigation move) const {
 }
 
 void CSestavaView::Navigate(Navigation move) {
-    if (std::optional<int> row = MoveSelection(MoveOf(move), SelectedRow(), m_model.rowCount())) SelectRow(*row);
+    if (std::optional<int> row = MoveSelection(MoveOf(move), SelectedRow(), m_model.rowCount()))
+        SelectRow(*row);
 }
 
 void CSestavaView::SortByColumn(int column) {
@@ -145,8 +146,8 @@ void CSestavaView::SortByColumn(int column) {
 
 void CSestavaView::SelectRow(int row) {
     QModelIndex index = m_model.index(row, 0);
-    m_list->selectionModel()->setCurrentIndex(index,
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_list->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_list->scrollTo(index);
 }
 
@@ -192,7 +193,8 @@ void CSestavaView::SetColumnWidths() {
     for (const ReportColumn& column : Report().columns) defaults.push_back(column.defaultWidth);
     int available = m_list->width() - 2 * m_list->frameWidth();
     int rowsHeight = m_model.rowCount() * m_list->verticalHeader()->defaultSectionSize();
-    int listHeight = m_list->height() - 2 * m_list->frameWidth() - m_list->horizontalHeader()->sizeHint().height();
+    int listHeight =
+        m_list->height() - 2 * m_list->frameWidth() - m_list->horizontalHeader()->sizeHint().height();
     if (rowsHeight > listHeight) available -= m_list->verticalScrollBar()->sizeHint().width();
     std::vector<int> widths = ScaleColumnWidths(defaults, available);
     for (size_t column = 0; column < widths.size(); ++column) {

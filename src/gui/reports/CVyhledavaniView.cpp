@@ -37,9 +37,11 @@ struct RangeRow {
 constexpr RangeRow kRangeRows[] = {
     {SearchField::TotalFrom, texts::kSearchTotalFrom, texts::kSearchCrowns, CQVEdit::ResultType::Number, 12},
     {SearchField::UnitFrom, texts::kSearchUnitFrom, texts::kSearchCrowns, CQVEdit::ResultType::Number, 12},
-    {SearchField::BoughtFrom, texts::kSearchBoughtFrom, texts::kSearchPieces, CQVEdit::ResultType::Number, 12},
+    {SearchField::BoughtFrom, texts::kSearchBoughtFrom, texts::kSearchPieces, CQVEdit::ResultType::Number,
+     12},
     {SearchField::LeftFrom, texts::kSearchLeftFrom, texts::kSearchPieces, CQVEdit::ResultType::Number, 12},
-    {SearchField::IssuedFrom, texts::kSearchIssuedFrom, texts::kSearchPieces, CQVEdit::ResultType::Number, 12},
+    {SearchField::IssuedFrom, texts::kSearchIssuedFrom, texts::kSearchPieces, CQVEdit::ResultType::Number,
+     12},
     {SearchField::DateFrom, texts::kSearchDateFrom, nullptr, CQVEdit::ResultType::Date, 20},
 };
 

@@ -1,9 +1,9 @@
 #include "gui/reports/ParameterDialogs.h"
 
 #include <QGridLayout>
-#include <functional>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/reports/ReportTexts.h"
 #include "gui/stock/Choosers.h"
@@ -30,14 +30,19 @@ QLabel* Explanation(const char* text, QWidget* parent) {
     return label;
 }
 
-// Heading, the fields, the explanation and OK/Storno, one below the other.
-QGridLayout* FormLayout(QDialog* form, const char* title, const char* heading, QVBoxLayout*& outer) {
+// A form's window: the heading, then the grid of its fields; the explanation and
+// OK/Storno follow below.
+struct FormFrame {
+    QVBoxLayout* outer;
+    QGridLayout* fields;
+};
+
+FormFrame FrameForm(QDialog* form, const char* title, const char* heading) {
     form->setWindowTitle(Qs(title));
-    outer = new QVBoxLayout(form);
-    outer->addWidget(Heading(heading, form));
-    auto* fields = new QGridLayout;
-    outer->addLayout(fields);
-    return fields;
+    FormFrame frame{new QVBoxLayout(form), new QGridLayout};
+    frame.outer->addWidget(Heading(heading, form));
+    frame.outer->addLayout(frame.fields);
+    return frame;
 }
 
 // OK of a form of one field: the core check sees the text (and trims it), the field shows
@@ -58,7 +63,8 @@ bool CheckOneField(AppServices& services, CQVEdit* field,
 
 }  // namespace
 
-CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, PeriodInput& input, QWidget* parent)
+CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, PeriodInput& input,
+                                   QWidget* parent)
     : QDialog(parent),
       m_services(services),
       m_form(kind),
@@ -69,40 +75,13 @@ CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, P
       m_goodsName(ReadOnlyField(this)) {
     const PeriodFormTexts& formTexts = m_form.Texts();
     for (CQVEdit* field : {m_from, m_to, m_goods}) field->setMinimumWidth(kFieldWidth);
-    QVBoxLayout* outer = nullptr;
-    QGridLayout* fields = FormLayout(this, formTexts.title, formTexts.heading, outer);
+    auto [outer, fields] = FrameForm(this, formTexts.title, formTexts.heading);
     fields->addWidget(BuddyLabel(formTexts.fromLabel, m_from, this), 0, 0);
     fields->addWidget(m_from, 0, 1);
     fields->addWidget(BuddyLabel(formTexts.toLabel, m_to, this), 0, 2, Qt::AlignRight);
     fields->addWidget(m_to, 0, 3);
-    fields->addWidget(BuddyLabel(formTexts.goodsLabel, m_goods, this), 1, 0);
-    fields->addWidget(m_goods, 1, 1);
-    QPushButton* pickGoods = PickButton(this);
-    fields->addWidget(pickGoods, 1, 2, Qt::AlignLeft);
-    m_goodsName->setMinimumWidth(220);
-    fields->addWidget(m_goodsName, 1, 3);
-    connect(pickGoods, &QPushButton::clicked, this, [this] {
-        if (std::optional<ChosenGoods> chosen = ChooseGoods(m_services, this, false)) {
-            m_goods->SetText(chosen->code);
-            m_goodsName->SetText(chosen->name);
-        }
-        m_goods->setFocus();
-    });
-    if (m_form.HasClient()) {
-        m_client = new CQVEdit(this, kCodeLength);
-        m_client->setMinimumWidth(kFieldWidth);
-        fields->addWidget(BuddyLabel(formTexts.clientLabel, m_client, this), 2, 0);
-        fields->addWidget(m_client, 2, 1);
-        QPushButton* pickClient = PickButton(this);
-        fields->addWidget(pickClient, 2, 2, Qt::AlignLeft);
-        connect(pickClient, &QPushButton::clicked, this, [this] {
-            if (std::optional<ChosenClient> chosen = ChooseClient(m_services, this, true, false)) {
-                m_client->SetText(chosen->code);
-            }
-            m_client->setFocus();
-        });
-        m_client->SetText(input.clientCode);
-    }
+    AddGoodsRow(fields, formTexts.goodsLabel);
+    if (m_form.HasClient()) AddClientRow(fields, formTexts.clientLabel, input.clientCode);
     outer->addWidget(Explanation(formTexts.explanation, this));
     AddOkCancel(this, outer);
     m_from->SetText(input.from);
@@ -111,8 +90,43 @@ CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, P
     m_from->setFocus();
 }
 
+void CPeriodParamsDlg::AddGoodsRow(QGridLayout* fields, const char* label) {
+    fields->addWidget(BuddyLabel(label, m_goods, this), 1, 0);
+    fields->addWidget(m_goods, 1, 1);
+    QPushButton* pick = PickButton(this);
+    fields->addWidget(pick, 1, 2, Qt::AlignLeft);
+    // The name only tells what the code found; Tab passes it by.
+    m_goodsName->setFocusPolicy(Qt::NoFocus);
+    m_goodsName->setMinimumWidth(2 * kFieldWidth);
+    fields->addWidget(m_goodsName, 1, 3);
+    connect(pick, &QPushButton::clicked, this, [this] {
+        if (std::optional<ChosenGoods> chosen = ChooseGoods(m_services, this, false)) {
+            m_goods->SetText(chosen->code);
+            m_goodsName->SetText(chosen->name);
+        }
+        m_goods->setFocus();
+    });
+}
+
+void CPeriodParamsDlg::AddClientRow(QGridLayout* fields, const char* label, const std::string& code) {
+    m_client = new CQVEdit(this, kCodeLength);
+    m_client->setMinimumWidth(kFieldWidth);
+    m_client->SetText(code);
+    fields->addWidget(BuddyLabel(label, m_client, this), 2, 0);
+    fields->addWidget(m_client, 2, 1);
+    QPushButton* pick = PickButton(this);
+    fields->addWidget(pick, 2, 2, Qt::AlignLeft);
+    connect(pick, &QPushButton::clicked, this, [this] {
+        if (std::optional<ChosenClient> chosen = ChooseClient(m_services, this, true, false)) {
+            m_client->SetText(chosen->code);
+        }
+        m_client->setFocus();
+    });
+}
+
 void CPeriodParamsDlg::accept() {
-    PeriodInput input{m_from->Text(), m_to->Text(), m_goods->Text(), m_client ? m_client->Text() : std::string()};
+    PeriodInput input{m_from->Text(), m_to->Text(), m_goods->Text(),
+                      m_client ? m_client->Text() : std::string()};
     std::optional<Refusal> refusal =
         m_form.Accept(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), input);
     m_from->SetText(input.from);
@@ -137,8 +151,7 @@ CLimitParamsDlg::CLimitParamsDlg(AppServices& services, std::string& limitText, 
       m_services(services),
       m_limitText(limitText),
       m_limit(new CQVEdit(this, kNumberLength, CQVEdit::ResultType::Number)) {
-    QVBoxLayout* outer = nullptr;
-    QGridLayout* fields = FormLayout(this, LimitParametersForm::Title(), LimitParametersForm::Heading(), outer);
+    auto [outer, fields] = FrameForm(this, LimitParametersForm::Title(), LimitParametersForm::Heading());
     fields->addWidget(BuddyLabel(LimitParametersForm::Label(), m_limit, this), 0, 0);
     fields->addWidget(m_limit, 0, 1);
     AddOkCancel(this, outer);
@@ -156,9 +169,7 @@ COverdueParamsDlg::COverdueParamsDlg(AppServices& services, std::string& dateTex
       m_services(services),
       m_dateText(dateText),
       m_date(new CQVEdit(this, kDateLength, CQVEdit::ResultType::Date)) {
-    QVBoxLayout* outer = nullptr;
-    QGridLayout* fields =
-        FormLayout(this, OverdueParametersForm::Title(), OverdueParametersForm::Heading(), outer);
+    auto [outer, fields] = FrameForm(this, OverdueParametersForm::Title(), OverdueParametersForm::Heading());
     fields->addWidget(BuddyLabel(OverdueParametersForm::Label(), m_date, this), 0, 0);
     fields->addWidget(m_date, 0, 1);
     outer->addWidget(Explanation(OverdueParametersForm::Explanation(), this));

@@ -4,6 +4,7 @@
 // checks through its core form and keeps what the user typed when a check fails.
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 
 #include "core/reports/ReportParameters.h"
@@ -16,7 +17,8 @@ class CPeriodParamsDlg : public QDialog {
     Q_OBJECT
 public:
     // `input` holds the texts the form starts with; a confirmed form leaves its texts there.
-    CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, PeriodInput& input, QWidget* parent = nullptr);
+    CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, PeriodInput& input,
+                     QWidget* parent = nullptr);
     const PeriodParameters& Parameters() const { return m_form.Parameters(); }
 
     CQVEdit* From() const { return m_from; }
@@ -29,6 +31,9 @@ public slots:
     void accept() override;
 
 private:
+    void AddGoodsRow(QGridLayout* fields, const char* label);
+    void AddClientRow(QGridLayout* fields, const char* label, const std::string& code);
+
     AppServices& m_services;
     PeriodParametersForm m_form;
     PeriodInput& m_input;

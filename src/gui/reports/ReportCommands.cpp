@@ -104,7 +104,8 @@ void ReportViews::Request(const ReportRequest& request) {
     if (CSestavaView* shown = ShownReportView(m_frame)) shown->ClearReport();
     CSestavaView* view = ViewFor(request.kind);
     if (view == nullptr) return;
-    if (m_frame.ShowView(CMainFrame::ViewKind::Report, view, [view, &request] { view->RunReport(request); })) {
+    if (m_frame.ShowView(CMainFrame::ViewKind::Report, view,
+                         [view, &request] { view->RunReport(request); })) {
         view->FocusList();
     }
 }

@@ -40,7 +40,8 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
 
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(m_report.columns[static_cast<size_t>(section)].heading);
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(m_report.columns[static_cast<size_t>(section)].heading);
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(AlignmentOf(m_report.columns[static_cast<size_t>(section)]));
     }

@@ -45,9 +45,10 @@ void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<con
     }
 }
 
-void PrintSlipAfterSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
-                        const char* question, MovementList slip) {
+void AfterCardSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting, const char* question,
+                   MovementList slip) {
     if (!outcome.reset || outcome.refusal) return;
+    services.ShowStatus(outcome.notice);
     if (ShouldPrintSlip(slipSetting, services.Ui(), question)) PrintSlip(services, slip, outcome.number, PrintMode::Print);
 }
 

@@ -1,6 +1,7 @@
 // What the slips, the lists and the stock cards print, read from a real database.
 #include <gtest/gtest.h>
 
+#include "common/TestRows.h"
 #include "core/printing/Printouts.h"
 #include "core/printing/StockCards.h"
 #include "stock/MovementFixture.h"
@@ -22,9 +23,14 @@ protected:
 };
 
 TEST_F(PrintoutsTest, ReceiptSlipListsTheLotsByCodeWithNumberOneHigherAndTheTotal) {
-    LotKey saw = AddLot(LotSpec{.code = "PILA", .name = "Pila", .count = 4, .total = 300, .document = "FA 7"});
-    AddLot(LotSpec{.code = "KLADIVO", .name = "Kladivo", .count = 2.5, .total = 125, .document = "FA 7",
-                   .receipt = saw.receipt});
+    LotKey saw =
+        AddRow(*doc, TestLot{.bought = 4, .code = "PILA", .name = "Pila", .total = 300, .document = "FA 7"});
+    AddRow(*doc, TestLot{.receipt = saw.receipt,
+                         .bought = 2.5,
+                         .code = "KLADIVO",
+                         .name = "Kladivo",
+                         .total = 125,
+                         .document = "FA 7"});
     TablePrintout slip;
     ASSERT_FALSE(ReadReceiptSlip(Db(), doc->Active(), saw.receipt, slip));
     EXPECT_EQ(slip.title, "Příjem zboží do vemolu: Hlavní sklad");
@@ -42,7 +48,7 @@ TEST_F(PrintoutsTest, ReceiptSlipListsTheLotsByCodeWithNumberOneHigherAndTheTota
 }
 
 TEST_F(PrintoutsTest, IssueSlipPrintsThePiecesStillOutAndTheClient) {
-    LotKey lot = AddLot(LotSpec{.count = 10, .total = 1000});
+    LotKey lot = AddRow(*doc, TestLot{.bought = 10, .total = 1000, .document = "FA-1"});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     SetStillOut(issue, lot, 3);
     TablePrintout slip;
@@ -56,7 +62,7 @@ TEST_F(PrintoutsTest, IssueSlipPrintsThePiecesStillOutAndTheClient) {
 }
 
 TEST_F(PrintoutsTest, MissingSlipsAreIntegrityErrors) {
-    LotKey lot = AddLot(LotSpec{});
+    LotKey lot = AddRow(*doc, TestLot{.document = "FA-1"});
     int32_t issue = AddIssueLine(lot, 9999, 20070312, 1);  // a client that does not exist
     TablePrintout slip;
     EXPECT_EQ(ReadReceiptSlip(Db(), doc->Active(), lot.receipt + 1, slip)->number, 107);
@@ -65,8 +71,8 @@ TEST_F(PrintoutsTest, MissingSlipsAreIntegrityErrors) {
 }
 
 TEST_F(PrintoutsTest, FilledCardRunsTheCountDownAndSkipsReturnedLines) {
-    LotKey lot = AddLot(LotSpec{.count = 10, .total = 250, .document = "FA-9"});
-    int32_t other = AddClient("DVORAK");
+    LotKey lot = AddRow(*doc, TestLot{.bought = 10, .total = 250, .document = "FA-9"});
+    int32_t other = AddRow(*doc, TestClient{.code = "DVORAK"});
     int32_t partly = AddIssueLine(lot, other, 20070315, 3);
     int32_t returned = AddIssueLine(lot, client, 20070313, 2);
     int32_t almost = AddIssueLine(lot, client, 20070314, 1);
@@ -74,7 +80,8 @@ TEST_F(PrintoutsTest, FilledCardRunsTheCountDownAndSkipsReturnedLines) {
     SetStillOut(partly, lot, 2);
     SetStillOut(returned, lot, 0);
     SetStillOut(almost, lot, 0.01);
-    LotKey quiet = AddLot(LotSpec{.code = "PILA", .name = "Pila", .count = 1, .total = 80});
+    LotKey quiet =
+        AddRow(*doc, TestLot{.bought = 1, .code = "PILA", .name = "Pila", .total = 80, .document = "FA-1"});
 
     std::vector<StockCard> cards;
     ASSERT_FALSE(ReadStockCards(Db(), store, {lot, quiet}, CardKind::Filled, cards));
@@ -87,15 +94,16 @@ TEST_F(PrintoutsTest, FilledCardRunsTheCountDownAndSkipsReturnedLines) {
 
     ASSERT_FALSE(ReadStockCards(Db(), store, {lot}, CardKind::Headers, cards));
     EXPECT_TRUE(cards[0].lines.empty());
-    EXPECT_EQ(ReadStockCards(Db(), store, {{store, lot.goodsId, lot.receipt + 5}}, CardKind::Filled, cards)->number,
-              125);
+    EXPECT_EQ(
+        ReadStockCards(Db(), store, {{store, lot.goodsId, lot.receipt + 5}}, CardKind::Filled, cards)->number,
+        125);
     EXPECT_TRUE(cards.empty());
 }
 
 TEST_F(PrintoutsTest, CardChooserListsTheRangeNewestFirst) {
-    AddLot(LotSpec{.code = "A", .day = 20070301});
-    LotKey later = AddLot(LotSpec{.code = "B", .day = 20070320});
-    AddLot(LotSpec{.code = "C", .day = 20070410});
+    AddRow(*doc, TestLot{.date = 20070301, .code = "A", .document = "FA-1"});
+    LotKey later = AddRow(*doc, TestLot{.date = 20070320, .code = "B", .document = "FA-1"});
+    AddRow(*doc, TestLot{.date = 20070410, .code = "C", .document = "FA-1"});
     CardChooserFill fill = FillCardChooser(Db(), store, " 5.3.2007", "31.3.2007");
     ASSERT_FALSE(fill.refusal);
     ASSERT_EQ(fill.rows.size(), 1u);
@@ -118,7 +126,7 @@ TEST_F(PrintoutsTest, CardChooserListsTheRangeNewestFirst) {
 }
 
 TEST_F(PrintoutsTest, LotsChosenByReceiptAndCode) {
-    LotKey lot = AddLot(LotSpec{.code = "PILA"});
+    LotKey lot = AddRow(*doc, TestLot{.code = "PILA", .document = "FA-1"});
     EXPECT_EQ(FindReceiptLot(Db(), store, lot.receipt, "PILA")->goodsId, lot.goodsId);
     EXPECT_FALSE(FindReceiptLot(Db(), store, lot.receipt, "KLADIVO"));
     EXPECT_FALSE(FindReceiptLot(Db(), store, lot.receipt + 1, "PILA"));

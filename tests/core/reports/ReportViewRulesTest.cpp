@@ -30,15 +30,22 @@ TEST(ReportViewRulesTest, SelectionMovesOfAHundredAndTwentyRows) {
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {ReportMove::PageTowardsEnd, 100, 120, 119}, {ReportMove::PageTowardsStart, 100, 120, 60},
-        {ReportMove::PageTowardsStart, 10, 120, 0},  {ReportMove::PageTowardsEnd, 10, 120, 50},
-        {ReportMove::Next, 5, 120, 6},               {ReportMove::Prev, 5, 120, 4},
-        {ReportMove::Next, 119, 120, std::nullopt},  {ReportMove::PageTowardsEnd, 119, 120, std::nullopt},
-        {ReportMove::Prev, 0, 120, std::nullopt},    {ReportMove::PageTowardsStart, 0, 120, std::nullopt},
+        {ReportMove::PageTowardsEnd, 100, 120, 119},
+        {ReportMove::PageTowardsStart, 100, 120, 60},
+        {ReportMove::PageTowardsStart, 10, 120, 0},
+        {ReportMove::PageTowardsEnd, 10, 120, 50},
+        {ReportMove::Next, 5, 120, 6},
+        {ReportMove::Prev, 5, 120, 4},
+        {ReportMove::Next, 119, 120, std::nullopt},
+        {ReportMove::PageTowardsEnd, 119, 120, std::nullopt},
+        {ReportMove::Prev, 0, 120, std::nullopt},
+        {ReportMove::PageTowardsStart, 0, 120, std::nullopt},
         {ReportMove::Next, std::nullopt, 120, std::nullopt},
         {ReportMove::Prev, std::nullopt, 120, std::nullopt},
-        {ReportMove::First, std::nullopt, 120, 0},   {ReportMove::Last, std::nullopt, 120, 119},
-        {ReportMove::First, std::nullopt, 0, std::nullopt}, {ReportMove::Last, std::nullopt, 0, std::nullopt},
+        {ReportMove::First, std::nullopt, 120, 0},
+        {ReportMove::Last, std::nullopt, 120, 119},
+        {ReportMove::First, std::nullopt, 0, std::nullopt},
+        {ReportMove::Last, std::nullopt, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.move));

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/app/AppServices.h"
 #include "common/ScriptedAnswers.h"
+#include "gui/app/AppServices.h"
 
 namespace vemoly::test {
 
@@ -26,6 +26,7 @@ public:
     QWidget* Window() override { return nullptr; }
     void SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) override;
     void RunCommand(gui::CommandId id) override;
+    void ShowStatus(const std::string& text) override { statusLines.push_back(text); }
     QPrinter& Printer() override { return printer; }
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
@@ -41,6 +42,7 @@ public:
     std::map<gui::CommandId, std::function<void()>> handlers;
     std::map<gui::CommandId, std::function<bool()>> enablers;
     std::vector<gui::CommandId> commandsRun;
+    std::vector<std::string> statusLines;
     QPrinter printer{QPrinter::HighResolution};
     std::vector<ClientNotice> notices;
     std::vector<int> helpTopics;
