@@ -5,7 +5,9 @@
 namespace vemoly::cli {
 namespace {
 
-std::string OptionOrEmpty(Context& context, const char* option) { return context.Args().Value(option).value_or(""); }
+std::string OptionOrEmpty(Context& context, const char* option) {
+    return context.Args().Value(option).value_or("");
+}
 
 void RefuseIf(const std::optional<Refusal>& refusal) {
     if (refusal) throw RefusedError{*refusal};
@@ -14,31 +16,31 @@ void RefuseIf(const std::optional<Refusal>& refusal) {
 // The parameters as the kind's form accepts them.
 ReportParameters FormParameters(Context& context, int32_t kind) {
     switch (ParameterFormOf(kind)) {
-    case ParameterForm::Movement:
-    case ParameterForm::Receipt:
-    case ParameterForm::Issue:
-    case ParameterForm::Clients: {
-        PeriodParametersForm period(*PeriodFormOf(kind));
-        PeriodInput input{OptionOrEmpty(context, "--from"), OptionOrEmpty(context, "--to"),
-                          OptionOrEmpty(context, "--goods"), OptionOrEmpty(context, "--client")};
-        RefuseIf(period.Accept(context.Doc().Db(), context.Doc().ActiveStoreId(), input));
-        return period.Parameters();
-    }
-    case ParameterForm::Limit: {
-        std::optional<std::string> text = context.Args().Value("--limit");
-        if (!text) throw UsageError{"chybí volba --limit"};
-        LimitParametersForm limit;
-        RefuseIf(limit.Accept(*text));
-        return limit.Parameters();
-    }
-    case ParameterForm::Overdue: {
-        std::string text = context.Args().Value("--date").value_or(OverdueParametersForm::InitialDate());
-        OverdueParametersForm overdue;
-        RefuseIf(overdue.Accept(text));
-        return overdue.Parameters();
-    }
-    default:
-        return {};
+        case ParameterForm::Movement:
+        case ParameterForm::Receipt:
+        case ParameterForm::Issue:
+        case ParameterForm::Clients: {
+            PeriodParametersForm period(*PeriodFormOf(kind));
+            PeriodInput input{OptionOrEmpty(context, "--from"), OptionOrEmpty(context, "--to"),
+                              OptionOrEmpty(context, "--goods"), OptionOrEmpty(context, "--client")};
+            RefuseIf(period.Accept(context.Doc().Db(), context.Doc().ActiveStoreId(), input));
+            return period.Parameters();
+        }
+        case ParameterForm::Limit: {
+            std::optional<std::string> text = context.Args().Value("--limit");
+            if (!text) throw UsageError{"chybí volba --limit"};
+            LimitParametersForm limit;
+            RefuseIf(limit.Accept(*text));
+            return limit.Parameters();
+        }
+        case ParameterForm::Overdue: {
+            std::string text = context.Args().Value("--date").value_or(OverdueParametersForm::InitialDate());
+            OverdueParametersForm overdue;
+            RefuseIf(overdue.Accept(text));
+            return overdue.Parameters();
+        }
+        default:
+            return {};
     }
 }
 
@@ -48,14 +50,22 @@ struct SearchOption {
 };
 
 constexpr SearchOption kSearchTexts[] = {
-    {"--code", SearchField::Code},           {"--name", SearchField::Name},
-    {"--doc", SearchField::Document},        {"--note", SearchField::Note},
-    {"--total-from", SearchField::TotalFrom}, {"--total-to", SearchField::TotalTo},
-    {"--unit-from", SearchField::UnitFrom},   {"--unit-to", SearchField::UnitTo},
-    {"--bought-from", SearchField::BoughtFrom}, {"--bought-to", SearchField::BoughtTo},
-    {"--left-from", SearchField::LeftFrom},   {"--left-to", SearchField::LeftTo},
-    {"--issued-from", SearchField::IssuedFrom}, {"--issued-to", SearchField::IssuedTo},
-    {"--date-from", SearchField::DateFrom},   {"--date-to", SearchField::DateTo},
+    {"--code", SearchField::Code},
+    {"--name", SearchField::Name},
+    {"--doc", SearchField::Document},
+    {"--note", SearchField::Note},
+    {"--total-from", SearchField::TotalFrom},
+    {"--total-to", SearchField::TotalTo},
+    {"--unit-from", SearchField::UnitFrom},
+    {"--unit-to", SearchField::UnitTo},
+    {"--bought-from", SearchField::BoughtFrom},
+    {"--bought-to", SearchField::BoughtTo},
+    {"--left-from", SearchField::LeftFrom},
+    {"--left-to", SearchField::LeftTo},
+    {"--issued-from", SearchField::IssuedFrom},
+    {"--issued-to", SearchField::IssuedTo},
+    {"--date-from", SearchField::DateFrom},
+    {"--date-to", SearchField::DateTo},
 };
 
 struct ExactOption {
@@ -75,7 +85,8 @@ constexpr ExactOption kExactOptions[] = {
 int32_t ReportKindOf(const std::string& text) {
     char* end = nullptr;
     long kind = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || !IsReportKind(static_cast<int32_t>(kind)) || kind == kSearchResultKind) {
+    if (text.empty() || *end != '\0' || !IsReportKind(static_cast<int32_t>(kind)) ||
+        kind == kSearchResultKind) {
         throw UsageError{"neznámý druh sestavy: " + text};
     }
     return static_cast<int32_t>(kind);
@@ -83,18 +94,18 @@ int32_t ReportKindOf(const std::string& text) {
 
 std::vector<std::string> FormOptions(ParameterForm form) {
     switch (form) {
-    case ParameterForm::Movement:
-    case ParameterForm::Receipt:
-    case ParameterForm::Clients:
-        return {"--from", "--to", "--goods"};
-    case ParameterForm::Issue:
-        return {"--from", "--to", "--goods", "--client"};
-    case ParameterForm::Limit:
-        return {"--limit"};
-    case ParameterForm::Overdue:
-        return {"--date"};
-    default:
-        return {};
+        case ParameterForm::Movement:
+        case ParameterForm::Receipt:
+        case ParameterForm::Clients:
+            return {"--from", "--to", "--goods"};
+        case ParameterForm::Issue:
+            return {"--from", "--to", "--goods", "--client"};
+        case ParameterForm::Limit:
+            return {"--limit"};
+        case ParameterForm::Overdue:
+            return {"--date"};
+        default:
+            return {};
     }
 }
 

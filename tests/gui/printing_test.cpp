@@ -125,8 +125,9 @@ private slots:
         services.RunCommand(CommandId::PrintReport);
         QCOMPARE(driver.Pending(), size_t(0));
         QString text = services.PrintedText();
-        for (const char* expected : {"Jana Skladová", "Aktuální stav vemolu", "K1 Šroub 1 2.00 10.00 1.00 5.00",
-                                     "nalezeno záznamů: 3", "strana 1 / 1"})
+        for (const char* expected :
+             {"Jana Skladová", "Aktuální stav vemolu", "K1 Šroub 1 2.00 10.00 1.00 5.00",
+              "nalezeno záznamů: 3", "strana 1 / 1"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 
         int pages = 0;
@@ -234,7 +235,8 @@ private slots:
 
         // The standard current stock, opened from its menu entry, previews through its dialog.
         const std::vector<ReportEntry>& entries = ReportEntries();
-        auto standardStock = std::find_if(entries.begin(), entries.end(), [](auto& e) { return e.kind == 8; });
+        auto standardStock =
+            std::find_if(entries.begin(), entries.end(), [](auto& e) { return e.kind == 8; });
         program.frame->ReportActions().at(static_cast<size_t>(standardStock - entries.begin()))->trigger();
         QVERIFY(program.Enabled(PreviewReport));
         int pages = 0;

@@ -37,7 +37,8 @@ std::optional<Refusal> LayoutCards(const PageMetrics& m, int labelWidth, CardLay
     // Narrow paper widens the label cells at the cost of the values beside them.
     int label = std::max(Round(0.14 * m.width), labelWidth + 2 * layout.cellInset);
     int secondLabel = Round(0.58 * m.width);
-    layout.labelBorders = {0, label, secondLabel, std::max(Round(0.74 * m.width), secondLabel + label), m.width};
+    layout.labelBorders = {0, label, secondLabel, std::max(Round(0.74 * m.width), secondLabel + label),
+                           m.width};
     layout.tableBorders = Borders({0.12, 0.24, 0.36, 0.48, 0.73}, m.width);
     layout.cardHeight = std::min(Round(kCardProportion * m.width), m.height);
     int fixed = layout.nameBand + kLabelRows * layout.headerRow + layout.headerGap + layout.tableTitle;

@@ -30,7 +30,9 @@ std::vector<std::pair<int, int>> ColumnSpans(const std::vector<ReportColumnWidth
 
 size_t ReportLayout::FirstRow(int page) const { return std::min(rowCount, (page - 1) * rowsPerPage); }
 
-size_t ReportLayout::RowsOn(int page) const { return std::min(rowCount, page * rowsPerPage) - FirstRow(page); }
+size_t ReportLayout::RowsOn(int page) const {
+    return std::min(rowCount, page * rowsPerPage) - FirstRow(page);
+}
 
 std::optional<int> ReportLayout::FooterTop(int page) const {
     if (page != pages && FirstRow(page) + RowsOn(page) < rowCount) return std::nullopt;

@@ -29,7 +29,8 @@ void PrintCards(AppServices& services, CardKind kind, PrintMode mode) {
             return;
         }
     }
-    std::unique_ptr<paint::PrintJob> job = paint::CardJob(kind, std::move(cards), services.CurrentSettings().userName);
+    std::unique_ptr<paint::PrintJob> job =
+        paint::CardJob(kind, std::move(cards), services.CurrentSettings().userName);
     RunPrintJob(services, *job, mode);
 }
 
@@ -53,9 +54,11 @@ void PrintShownReport(AppServices& services, const CSestavaView& view, ChosenFon
 void InstallPrintCommands(AppServices& services, std::function<const CSestavaView*()> shownReport) {
     using enum CommandId;
     auto chosenFonts = std::make_shared<ChosenFonts>();
-    for (auto [id, mode] : {std::pair{PrintReport, PrintMode::Print}, std::pair{PreviewReport, PrintMode::Preview}}) {
+    for (auto [id, mode] :
+         {std::pair{PrintReport, PrintMode::Print}, std::pair{PreviewReport, PrintMode::Preview}}) {
         services.SetHandler(
-            id, [&services, shownReport, chosenFonts, mode] {
+            id,
+            [&services, shownReport, chosenFonts, mode] {
                 PrintShownReport(services, *shownReport(), *chosenFonts, mode);
             },
             [shownReport] { return shownReport() != nullptr; });
@@ -71,7 +74,8 @@ void InstallPrintCommands(AppServices& services, std::function<const CSestavaVie
                                 SlipCommand{PrintIssue, MovementList::IssueSlip, PrintMode::Print},
                                 SlipCommand{PreviewIssue, MovementList::IssueSlip, PrintMode::Preview}}) {
         services.SetHandler(
-            command.id, [&services, command] { PrintChosenSlip(services, command.slip, command.mode); }, storeOpen);
+            command.id, [&services, command] { PrintChosenSlip(services, command.slip, command.mode); },
+            storeOpen);
     }
     struct CardCommand {
         CommandId id;
@@ -85,7 +89,8 @@ void InstallPrintCommands(AppServices& services, std::function<const CSestavaVie
                                 CardCommand{PreviewCardsHeaders, CardKind::Headers, PrintMode::Preview},
                                 CardCommand{PreviewCardsEmpty, CardKind::Empty, PrintMode::Preview}}) {
         services.SetHandler(
-            command.id, [&services, command] { PrintCards(services, command.kind, command.mode); }, storeOpen);
+            command.id, [&services, command] { PrintCards(services, command.kind, command.mode); },
+            storeOpen);
     }
 }
 

@@ -55,7 +55,8 @@ PageMetrics MeasurePage(const QPaintDevice& device, const PrintFonts& fonts) {
 
 QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
-void DrawLine(QPainter& painter, const QFont& font, const QRect& rect, Qt::Alignment align, const std::string& text) {
+void DrawLine(QPainter& painter, const QFont& font, const QRect& rect, Qt::Alignment align,
+              const std::string& text) {
     if (rect.width() <= 0 || text.empty()) return;
     painter.setFont(font);
     QFontMetrics measure(font, painter.device());

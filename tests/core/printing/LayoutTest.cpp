@@ -106,8 +106,8 @@ TEST(ReportLayoutTest, FooterFollowsTheLastRowOrTakesAnExtraPage) {
         int footerPage;
         size_t rowsOnFooterPage;
     };
-    for (Case c : {Case{0, 1, 1, 0}, Case{1, 1, 1, 1}, Case{59, 1, 1, 59}, Case{60, 2, 2, 0}, Case{61, 2, 2, 1},
-                   Case{120, 3, 3, 0}, Case{125, 3, 3, 5}}) {
+    for (Case c : {Case{0, 1, 1, 0}, Case{1, 1, 1, 1}, Case{59, 1, 1, 59}, Case{60, 2, 2, 0},
+                   Case{61, 2, 2, 1}, Case{120, 3, 3, 0}, Case{125, 3, 3, 5}}) {
         ReportLayout layout;
         ASSERT_FALSE(LayoutReport(A4(), ThreeColumns(), c.rows, layout));
         EXPECT_EQ(layout.pages, c.pages) << c.rows << " rows";
@@ -162,7 +162,8 @@ TEST(CardLayoutTest, LongHistoriesContinueOnFurtherCards) {
     std::vector<CardSlot> slots = CardSlots({0, 14, 15, 29}, 14);
     std::vector<std::pair<size_t, size_t>> placed;
     for (const CardSlot& slot : slots) placed.emplace_back(slot.lot.value_or(99), slot.firstLine);
-    EXPECT_EQ(placed, (std::vector<std::pair<size_t, size_t>>{{0, 0}, {1, 0}, {2, 0}, {2, 14}, {3, 0}, {3, 14}, {3, 28}}));
+    EXPECT_EQ(placed, (std::vector<std::pair<size_t, size_t>>{
+                          {0, 0}, {1, 0}, {2, 0}, {2, 14}, {3, 0}, {3, 14}, {3, 28}}));
     EXPECT_EQ(CardPages(slots.size(), 2), 4);
     EXPECT_EQ(CardPages(2, 2), 1);
 }
