@@ -3,6 +3,7 @@
 // printing, on Qt's offscreen platform. Each prints the number of pages written.
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -99,6 +100,7 @@ int PrintStores(Context& context) {
     if (std::optional<Refusal> refusal = ListStores(context.Doc().Db(), stores))
         return context.Refused(*refusal);
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(stores.size());
     for (const StoreEntry& store : stores) rows.push_back({store.name, store.note});
     return WriteTable(context, ListPrintout(ListPrintoutKind::Stores, std::move(rows)));
 }
@@ -114,6 +116,7 @@ int PrintClients(Context& context) {
         return context.Refused(Refuse(22));
     }
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(clients.size());
     for (const ClientRow& client : clients)
         rows.push_back({client.code, client.firstName, client.surname, client.note});
     return WriteTable(context, ListPrintout(ListPrintoutKind::Clients, std::move(rows)));
@@ -133,7 +136,7 @@ FontSpec FontOption(const Arguments& args, const char* option, FontSpec font) {
     if (comma == 0 || comma == std::string::npos || *end != '\0' || points < 1 || points > 500)
         throw UsageError{std::string("volba ") + option + " má tvar \"PÍSMO,VELIKOST\""};
     font.family = value->substr(0, comma);
-    font.tenthsOfPoint = static_cast<int>(points * 10 + 0.5);
+    font.tenthsOfPoint = static_cast<int>(std::lround(points * 10));
     return font;
 }
 

@@ -9,7 +9,8 @@ PrintFonts StandardPrintFonts() {
             {"Arial", 120, 400}};
 }
 
-int Round(double x) { return static_cast<int>(x + 0.5); }
+// The layouts' own rule, kept as it is rather than lround.
+int Round(double x) { return static_cast<int>(x + 0.5); }  // NOLINT(bugprone-incorrect-roundings)
 
 int PixelsPerCm(int dpi) { return Round(dpi * 0.3937); }
 

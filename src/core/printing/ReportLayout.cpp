@@ -12,6 +12,7 @@ std::vector<std::pair<int, int>> ColumnSpans(const std::vector<ReportColumnWidth
     bool allZero = std::none_of(columns.begin(), columns.end(),
                                 [](const ReportColumnWidth& c) { return c.chosen && c.width > 0; });
     std::vector<long long> counted;
+    counted.reserve(columns.size());
     for (const ReportColumnWidth& column : columns)
         counted.push_back(!column.chosen ? 0 : allZero ? 100 : column.width);
     long long sum = std::accumulate(counted.begin(), counted.end(), 0LL);

@@ -51,7 +51,7 @@ void PrintShownReport(AppServices& services, const CSestavaView& view, ChosenFon
 
 }  // namespace
 
-void InstallPrintCommands(AppServices& services, std::function<const CSestavaView*()> shownReport) {
+void InstallPrintCommands(AppServices& services, const std::function<const CSestavaView*()>& shownReport) {
     using enum CommandId;
     auto chosenFonts = std::make_shared<ChosenFonts>();
     for (auto [id, mode] :

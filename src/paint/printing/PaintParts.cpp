@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 #include "core/printing/PrintTexts.h"
 #include "core/store/DateValue.h"
@@ -36,7 +37,7 @@ QFont MakeFont(const FontSpec& spec) {
 }
 
 FontSpec DescribeFont(const QFont& font) {
-    return {font.family().toStdString(), static_cast<int>(font.pointSizeF() * 10 + 0.5), font.weight(),
+    return {font.family().toStdString(), static_cast<int>(std::lround(font.pointSizeF() * 10)), font.weight(),
             font.italic()};
 }
 

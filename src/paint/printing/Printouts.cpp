@@ -149,9 +149,10 @@ private:
             int top = l.HeaderRowTop(row);
             for (int half = 0; half < 2; ++half) {
                 int label = row + 4 * half;
-                int left = l.labelBorders[2 * half];
-                int middle = l.labelBorders[2 * half + 1];
-                int right = l.labelBorders[2 * half + 2];
+                size_t first = static_cast<size_t>(2 * half);
+                int left = l.labelBorders[first];
+                int middle = l.labelBorders[first + 1];
+                int right = l.labelBorders[first + 2];
                 painter.fillRect(QRect(left, top, middle - left, l.headerRow), kLighterGrey);
                 DrawLine(painter, m_fonts.header, Cell(left, middle, top, l.headerRow, l.cellInset),
                          Qt::AlignLeft, std::string(kCardLabels[label]) + kCardLabelSuffix);
