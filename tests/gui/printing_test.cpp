@@ -25,9 +25,7 @@ namespace {
 // The standard current-stock report of three lots, as its view shows it.
 std::unique_ptr<CSestavaView> StockReport(test::FakeServices& services) {
     for (int32_t id = 0; id < 3; ++id) {
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = id,
-                                                   .receipt = id,
-                                                   .date = 20070301,
+        test::AddRow(services.Doc(), test::TestLot{.date = 20070301,
                                                    .bought = 2,
                                                    .remaining = 1,
                                                    .code = "K" + std::to_string(id),
@@ -139,15 +137,7 @@ private slots:
 
     void receiptSlipThroughItsChooser() {
         test::FakeServices services;
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = TodayValue(),
-                                                   .bought = 5,
-                                                   .remaining = 5,
-                                                   .code = "K1",
-                                                   .name = "Kladivo",
-                                                   .total = 600,
-                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.date = TodayValue(), .code = "K1", .total = 600});
         InstallPrintCommands(services, [] { return nullptr; });
         test::ModalDriver driver({test::AcceptForm(), test::AcceptForm()});
         services.RunCommand(CommandId::PrintReceipt);
@@ -159,24 +149,10 @@ private slots:
 
     void cardChooserWantsALotAndPrintsTheChosenOnes() {
         test::FakeServices services;
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = 20070301,
-                                                   .bought = 5,
-                                                   .remaining = 5,
-                                                   .code = "K1",
-                                                   .name = "Kladivo",
-                                                   .total = 600,
-                                                   .document = "FA-2007/15"});
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 1,
-                                                   .receipt = 1,
-                                                   .date = 20070302,
-                                                   .bought = 2,
-                                                   .remaining = 2,
-                                                   .code = "K2",
-                                                   .name = "Pila",
-                                                   .total = 160,
-                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.date = 20070301, .code = "K1", .total = 600});
+        test::AddRow(
+            services.Doc(),
+            test::TestLot{.date = 20070302, .bought = 2, .code = "K2", .name = "Pila", .total = 160});
         InstallPrintCommands(services, [] { return nullptr; });
         bool refusedEmpty = false;
         int pages = 0;
@@ -204,15 +180,7 @@ private slots:
         test::FakeServices services;
         CCardChooserDlg chooser(services);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(122)));
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = 20070301,
-                                                   .bought = 5,
-                                                   .remaining = 5,
-                                                   .code = "K1",
-                                                   .name = "Kladivo",
-                                                   .total = 600,
-                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.date = 20070301, .code = "K1", .total = 600});
         chooser.show();
         chooser.To()->setText(QStringLiteral("31.2.2007"));
         chooser.Fill();
