@@ -159,24 +159,24 @@ std::vector<bool> ColumnsOption(const Arguments& args, const FilledReport& repor
 }
 
 int WriteReport(Context& context, const ReportRequest& request) {
-    FillAnswer answer = FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request);
-    if (answer.refusal) return context.Refused(*answer.refusal);
+    FilledReport report = FillAsAsked(context, request);
     const Arguments& args = context.Args();
     PrintFonts fonts = StandardPrintFonts();
     std::optional<ReportPrintSettings> settings = ConfirmPrintSettings(
-        args.Value("--title").value_or(answer.report.title), ColumnsOption(args, answer.report),
+        args.Value("--title").value_or(report.title), ColumnsOption(args, report),
         FontOption(args, "--header-font", fonts.header), FontOption(args, "--row-font", fonts.body));
     if (!settings) throw UsageError{"volba --columns nevybrala žádný sloupec"};
     std::vector<int> widths;
-    for (const ReportColumn& column : answer.report.columns) widths.push_back(column.defaultWidth);
+    widths.reserve(report.columns.size());
+    for (const ReportColumn& column : report.columns) widths.push_back(column.defaultWidth);
     OffscreenQt qt;
-    std::unique_ptr<paint::PrintJob> job = paint::ReportJob(std::move(answer.report), std::move(widths),
-                                                            std::move(*settings), UserName(context));
+    std::unique_ptr<paint::PrintJob> job =
+        paint::ReportJob(std::move(report), std::move(widths), std::move(*settings), UserName(context));
     return Write(context, *job);
 }
 
 const std::vector<std::string> kReportPrintOptions =
-    With({"--store", "--title", "--columns", "--row-font", "--header-font"});
+    With({"--store", "--sort", "--title", "--columns", "--row-font", "--header-font"});
 
 int PrintReport(Context& context) {
     const int32_t kind = ReportKindOf(context.Args().At(0, "druh sestavy"));
@@ -235,7 +235,8 @@ int PrintCards(Context& context) {
 }
 
 const char* const kReportPrintUsage =
-    "--store S [--title TEXT] [--columns 0,1,4] [--row-font \"PÍSMO,BODY\"] [--header-font \"PÍSMO,BODY\"] "
+    "--store S [--sort SLOUPEC] [--title TEXT] [--columns 0,1,4] [--row-font \"PÍSMO,BODY\"] [--header-font "
+    "\"PÍSMO,BODY\"] "
     "--pdf SOUBOR [--paper A4|A5|Letter]";
 
 const CommandRegistration kRegistration({

@@ -134,4 +134,20 @@ ReportRequest SearchRequestOf(Context& context) {
     return {kSearchResultKind, kSearchViewKind, form.Query()};
 }
 
+FilledReport FillAsAsked(Context& context, const ReportRequest& request) {
+    FillAnswer answer = FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request);
+    RefuseIf(answer.refusal);
+    FilledReport& report = answer.report;
+    if (std::optional<std::string> sort = context.Args().Value("--sort")) {
+        char* end = nullptr;
+        long column = std::strtol(sort->c_str(), &end, 10);
+        if (sort->empty() || *end != '\0' || column < 0 ||
+            column >= static_cast<long>(report.columns.size())) {
+            throw UsageError{"neplatný sloupec řazení: " + *sort};
+        }
+        SortByColumn(report, static_cast<int>(column));
+    }
+    return std::move(answer.report);
+}
+
 }  // namespace vemoly::cli

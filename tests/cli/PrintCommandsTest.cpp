@@ -180,6 +180,11 @@ TEST_F(PrintCommandsTest, ReportWithTitleColumnsAndFonts) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
 
+    // --sort orders the rows as a click on that column's heading does.
+    ASSERT_EQ(Print({"report", "8", "--store", "Sklad", "--sort", "2"}).status, 0);
+    text = PdfText(Pdf());
+    EXPECT_LT(text.find("K2 Pila 2.00"), text.find("K1 Kladivo 5.00")) << text;
+
     // Only the ticked boxes print; the title is the dialog's.
     report = Print({"report", "8", "--store", "Sklad", "--columns", "1,4", "--title", "Stav k inventuře"});
     ASSERT_EQ(report.status, 0) << report.err;
