@@ -85,7 +85,8 @@ TEST_F(PrintCommandsTest, ReceiptAndIssueSlips) {
 
 TEST_F(PrintCommandsTest, LongReceiptRunsOverPagesWithTheTotalOnTheLast) {
     std::vector<std::string> receive = {"receive", "--store", "Sklad", "--date", "10.3.2007"};
-    for (int i = 0; i < 80; ++i) receive.push_back("K" + std::to_string(100 + i) + ";Zboží;1;10");
+    for (int i = 100; i < 180; ++i)
+        receive.push_back(std::string("K").append(std::to_string(i)).append(";Zboží;1;10"));
     ASSERT_EQ(cli.Run(receive).status, 0);
     CliResult printed = Print({"receipt", "--store", "Sklad", "1"});
     ASSERT_EQ(printed.status, 0) << printed.err;
