@@ -116,6 +116,17 @@ public:
     // Shows a modeless list window (the store and client lists) centred over the main
     // window, which stays disabled until the list is closed; the list is freed then.
     virtual void ShowModeless(QWidget* list) = 0;
+
+    // The maintenance commands close the database while they run: first the input view
+    // changes to its first card, as a click on its tab does, so that no card holds rows
+    // of the database open. False when the card shown stays (the user kept its entries).
+    virtual bool ShowFirstCard() = 0;
+    // The database file has been replaced (a restore or an import of stores): the store
+    // chooser is shown until the user picks a store, which is opened, or ends the program.
+    virtual void OpenStoreAfterReplace() = 0;
+    // Ends the program at once, without the questions of a normal close (after a fatal
+    // error of the database file).
+    virtual void EndProgram() = 0;
 };
 
 }  // namespace vemoly::gui

@@ -40,6 +40,9 @@ public:
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;
     void ShowModeless(QWidget* list) override;
+    bool ShowFirstCard() override;
+    void OpenStoreAfterReplace() override;
+    void EndProgram() override;
 
     // Opens the store the program starts with: the default one, one chosen from the list,
     // or, in an empty database, the first one created. False when the program is to end.
@@ -79,7 +82,6 @@ private:
 
     bool ShowInputView() { return ShowView(ViewKind::Input, InputView()); }
     void SetFrameEnabled(bool enabled);
-    void EndProgram();
     void closeEvent(QCloseEvent* event) override;
 
     void SetActiveStore(const StoreEntry& store);

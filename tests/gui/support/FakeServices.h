@@ -31,11 +31,21 @@ public:
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     void ShowModeless(QWidget* list) override { modeless.push_back(list); }
+    bool ShowFirstCard() override {
+        ++firstCardShown;
+        return true;
+    }
+    void OpenStoreAfterReplace() override { ++storeChoices; }
+    void EndProgram() override { programEnded = true; }
 
     QString Dir() const { return m_dir.path(); }
     // Where the printer writes; the text of what it printed (empty when nothing was).
     QString PrintedPdf() const { return m_dir.filePath(QStringLiteral("printed.pdf")); }
     QString PrintedText() const;
+    // The text of the last message box shown, or empty.
+    QString LastShown() const {
+        return ui.shown.empty() ? QString() : QString::fromStdString(ui.shown.back().text);
+    }
 
     vemoly::Settings settings;
     ScriptedUi ui;
@@ -47,6 +57,9 @@ public:
     std::vector<ClientNotice> notices;
     std::vector<int> helpTopics;
     std::vector<QWidget*> modeless;
+    int firstCardShown = 0;
+    int storeChoices = 0;
+    bool programEnded = false;
 
 private:
     QTemporaryDir m_dir;
