@@ -279,6 +279,23 @@ private slots:
             QCOMPARE(QString::fromStdString(row.cells[0].text), goodsCode);
     }
 
+    void aMissingClientIsAnIntegrityErrorAndTheViewStaysEmpty() {
+        test::RunningProgram program;
+        AddMovements(program.doc);
+        test::AddIssueLineRow(program.doc, 4, 1, 99, 20070323, 1, 1);
+        QStringList texts;
+        test::ModalDriver driver(
+            {[](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); }, test::PressInBox("OK", &texts)});
+        ReportAction(program, 6)->trigger();
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(texts, QStringList{QString::fromUtf8(CatalogueText(85))});
+        CSestavaView* view = ShownReportView(*program.frame);
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->List()->model()->rowCount(), 0);
+        QCOMPARE(view->List()->model()->columnCount(), 12);
+        QVERIFY(!program.Enabled(CommandId::NavFirst));
+    }
+
     void reportToHtmlAndToASpreadsheet() {
         test::RunningProgram program;
         AddHundredTwentyLots(program.doc);

@@ -202,24 +202,24 @@ void CSestavaView::SetColumnWidths() {
     }
 }
 
-CSestavaView* CreateReportView(AppServices& services, int32_t kind) {
+CSestavaView* CreateReportView(AppServices& services, int32_t kind, QWidget* parent) {
     switch (ReportViewClassOf(kind).value_or(0)) {
         case 3:
-            return new CSestavaView3(services);
+            return new CSestavaView3(services, parent);
         case 5:
-            return new CSestavaView5(services);
+            return new CSestavaView5(services, parent);
         case 6:
-            return new CSestavaView6(services);
+            return new CSestavaView6(services, parent);
         case 7:
-            return new CSestavaView7(services);
+            return new CSestavaView7(services, parent);
         case 8:
-            return new CSestavaView8(services);
+            return new CSestavaView8(services, parent);
         case 9:
-            return new CSestavaView9(services);
+            return new CSestavaView9(services, parent);
         case 10:
-            return new CSestavaView10(services);
+            return new CSestavaView10(services, parent);
         case 12:
-            return new CSestavaView12(services);
+            return new CSestavaView12(services, parent);
         default:
             return nullptr;
     }
