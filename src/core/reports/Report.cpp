@@ -111,6 +111,21 @@ ParameterForm ParameterFormOf(int32_t kind) {
     }
 }
 
+std::optional<PeriodFormKind> PeriodFormOf(int32_t kind) {
+    switch (ParameterFormOf(kind)) {
+    case ParameterForm::Movement:
+        return PeriodFormKind::Movement;
+    case ParameterForm::Receipt:
+        return PeriodFormKind::Receipt;
+    case ParameterForm::Issue:
+        return PeriodFormKind::Issue;
+    case ParameterForm::Clients:
+        return PeriodFormKind::Clients;
+    default:
+        return std::nullopt;
+    }
+}
+
 FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request) {
     FillAnswer answer;
     FilledReport& report = answer.report;

@@ -84,6 +84,8 @@ using ReportParameters = std::variant<std::monostate, PeriodParameters, LimitPar
 // Which parameter form a kind opens before it is filled.
 enum class ParameterForm { None, Movement, Receipt, Issue, Clients, Limit, Overdue, Search };
 ParameterForm ParameterFormOf(int32_t kind);
+// The period form of a movement, receipt, issue or clients kind; nullopt for the others.
+std::optional<PeriodFormKind> PeriodFormOf(int32_t kind);
 
 // What a menu command (or the search view) hands over to show a report.
 struct ReportRequest {

@@ -112,5 +112,6 @@ constexpr const char* kSaveDialogTitle = "Zadejte jméno výstupního souboru";
 constexpr const char* kHtmlFilter = "WWW stránky v HTML (*.html)";
 constexpr const char* kXlsxFilter = "Microsoft Excel 2007 (*.xlsx)";
 constexpr const char* kSheetName = "Strana 1";
+constexpr const char* kFileFailed = "Selhal zápis sestavy do souboru, zkontrolujte prosím místo na disku.";
 
 }  // namespace vemoly::report_texts

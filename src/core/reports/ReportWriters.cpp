@@ -63,13 +63,6 @@ std::vector<std::string> RowTexts(const ReportRow& row) {
     return texts;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
-}
-
 // The number a cell of a numeric column shows, when its text is one.
 std::optional<double> ShownNumber(const std::string& text) {
     double value = 0;
@@ -129,9 +122,12 @@ std::string HtmlText(const FilledReport& report) {
     return html;
 }
 
-bool WriteHtml(const FilledReport& report, const std::string& path) { return WriteFile(path, HtmlText(report)); }
+bool WriteHtml(const FilledReport& report, const std::string& path) { return WriteWholeFile(path, HtmlText(report)); }
 
 bool WriteXlsx(const FilledReport& report, const std::string& path) {
+    // The workbook opens its file only when it closes; a path that cannot be written fails
+    // here, before the library would report it on standard error.
+    if (!std::ofstream(path, std::ios::binary | std::ios::trunc)) return false;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // rows go to disk as they are written
     options.use_zip64 = LXW_TRUE;
@@ -188,7 +184,14 @@ std::string CsvText(const FilledReport& report) {
     return csv;
 }
 
-bool WriteCsv(const FilledReport& report, const std::string& path) { return WriteFile(path, CsvText(report)); }
+bool WriteCsv(const FilledReport& report, const std::string& path) { return WriteWholeFile(path, CsvText(report)); }
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
+}
 
 std::string PlainText(const FilledReport& report) {
     auto line = [](const std::vector<std::string>& cells) {

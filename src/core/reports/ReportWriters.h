@@ -28,4 +28,7 @@ bool WriteCsv(const FilledReport& report, const std::string& path);
 // Title line, heading line, one line a row, footer line; cells tab-separated as shown.
 std::string PlainText(const FilledReport& report);
 
+// Writes `bytes` as the whole file; false when it cannot.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
 }  // namespace vemoly
