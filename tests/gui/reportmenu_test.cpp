@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "common/TestRows.h"
+
 #include "core/reports/ReportViewRules.h"
 #include "core/reports/ReportWriters.h"
 #include "core/store/DateValue.h"
@@ -16,7 +18,6 @@
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
 #include "support/RunningProgram.h"
-#include "support/StockData.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -40,21 +41,62 @@ void AddHundredTwentyLots(CVemolDoc& doc) {
         char name[24];
         std::snprintf(code, sizeof code, "K%03d", 119 - i);
         std::snprintf(name, sizeof name, "Položka %03d", (i * 7) % 120);
-        test::AddLotRow(doc, i, code, name, 20070305, 10, 100, 1 + i);
+        test::AddRow(doc, test::TestLot{.goodsId = i,
+                                        .receipt = i,
+                                        .date = 20070305,
+                                        .bought = 10,
+                                        .remaining = 1 + i,
+                                        .code = code,
+                                        .name = name,
+                                        .total = 100,
+                                        .document = "FA-2007/15"});
     }
 }
 
 // A small store with every movement: lots, clients, issues partly returned and overdue.
 void AddMovements(CVemolDoc& doc) {
-    test::AddLotRow(doc, 1, "KLADIVO", "Kladivo <velké> & těžké", 20070305, 10, 1500, 6);
-    test::AddLotRow(doc, 2, "PILA", "Pila ocaska", 20070310, 4, 1000, 1);
-    test::AddClientRow(doc, 1, "NOVAK", "Jan", "Novák");
-    test::AddClientRow(doc, 2, "SVOBODA", "Petr", "Svoboda");
-    test::AddIssueLineRow(doc, 1, 1, 1, 20070320, 3, 1);
-    test::AddIssueLineRow(doc, 2, 2, 2, 20070321, 3, 3);
-    test::AddIssueLineRow(doc, 3, 1, 2, 20070322, 1, 1);
-    doc.Db().Execute("UPDATE VYDEJ SET VRATIT_DO = 20070401 WHERE ID_VYDEJ_VYDEJ >= 2", {});
-    doc.Db().Execute("UPDATE VYDEJ SET POSLEDNI_VRACENI = 20070325 WHERE ID_VYDEJ_VYDEJ = 1", {});
+    test::AddRow(doc, test::TestLot{.goodsId = 1,
+                                    .receipt = 1,
+                                    .date = 20070305,
+                                    .bought = 10,
+                                    .remaining = 6,
+                                    .code = "KLADIVO",
+                                    .name = "Kladivo <velké> & těžké",
+                                    .total = 1500,
+                                    .document = "FA-2007/15"});
+    test::AddRow(doc, test::TestLot{.goodsId = 2,
+                                    .receipt = 2,
+                                    .date = 20070310,
+                                    .bought = 4,
+                                    .remaining = 1,
+                                    .code = "PILA",
+                                    .name = "Pila ocaska",
+                                    .total = 1000,
+                                    .document = "FA-2007/16"});
+    test::AddRow(doc, test::TestClient{.id = 1, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
+    test::AddRow(doc,
+                 test::TestClient{.id = 2, .code = "SVOBODA", .firstName = "Petr", .surname = "Svoboda"});
+    test::AddRow(doc, test::TestIssueLine{.lot = {-1, 1, 1},
+                                          .number = 1,
+                                          .client = 1,
+                                          .date = 20070320,
+                                          .out = 1,
+                                          .issued = 3,
+                                          .lastReturn = 20070325});
+    test::AddRow(doc, test::TestIssueLine{.lot = {-1, 2, 2},
+                                          .number = 2,
+                                          .client = 2,
+                                          .date = 20070321,
+                                          .out = 3,
+                                          .issued = 3,
+                                          .returnBy = 20070401});
+    test::AddRow(doc, test::TestIssueLine{.lot = {-1, 1, 1},
+                                          .number = 3,
+                                          .client = 2,
+                                          .date = 20070322,
+                                          .out = 1,
+                                          .issued = 1,
+                                          .returnBy = 20070401});
 }
 
 void ClickRow(QTableView* list, int row) {
@@ -282,7 +324,8 @@ private slots:
     void aMissingClientIsAnIntegrityErrorAndTheViewStaysEmpty() {
         test::RunningProgram program;
         AddMovements(program.doc);
-        test::AddIssueLineRow(program.doc, 4, 1, 99, 20070323, 1, 1);
+        test::AddRow(program.doc,
+                     test::TestIssueLine{.lot = {-1, 1, 1}, .number = 4, .client = 99, .date = 20070323});
         QStringList texts;
         test::ModalDriver driver(
             {[](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); }, test::PressInBox("OK", &texts)});

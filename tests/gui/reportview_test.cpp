@@ -2,12 +2,13 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "common/TestRows.h"
+
 #include "gui/reports/CSestavaView.h"
 #include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
-#include "support/StockData.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -113,7 +114,7 @@ private slots:
 
     void doubleClickAndEnterOpenTheGoodsDetails() {
         test::FakeServices services;
-        test::AddLotRow(services.Doc(), 2, "K001", "Šroub 1", 20070305, 10, 100, 1);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 2, .code = "K001", .name = "Šroub 1"});
         CSestavaView3 view(services);
         view.resize(800, 500);
         view.show();
