@@ -56,7 +56,6 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setShowGrid(true);
     m_list->setWordWrap(false);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     QHeaderView* header = m_list->horizontalHeader();
@@ -77,16 +76,13 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
 bool CSestavaView::Serves(int32_t kind) const { return ReportViewClassOf(kind) == m_viewClass; }
 
 void CSestavaView::RunReport(const ReportRequest& request) {
-    std::optional<Refusal> refusal;
+    FillAnswer answer;
     {
         WaitCursor wait;
-        FillAnswer answer = FillReport(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
-        refusal = answer.refusal;
-        m_model.SetReport(std::move(answer.report));
+        answer = FillReport(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
     }
-    SetColumnWidths();
-    update();
-    if (refusal) ShowRefusal(m_services.Ui(), *refusal);
+    ShowReport(std::move(answer.report));
+    if (answer.refusal) ShowRefusal(m_services.Ui(), *answer.refusal);
 }
 
 void CSestavaView::ShowReport(FilledReport report) {
