@@ -8,13 +8,48 @@ namespace {
 using ListCommandsTest = TwoStoresCliTest;
 
 TEST_F(ListCommandsTest, GoodsAndListsAsTheFormsShowThem) {
-    Seed([](Database& db) {
-        AddLot(db, 0, 4, "Šroub", 0, 20070105, 4, 40, 4, "D-1");
-        AddLot(db, 0, 3, "Matka", 0, 20070110, 2, 10, 0, "D-2");
-        AddLot(db, 0, 3, "Matka", 1, 20070201, 1, 3, 1, "D-3");
-        AddLot(db, 0, 5, "Hřebík", 1, 20070201, 1, 3, 0, "D-3");
-        AddClientRow(db, 0, 0, "K1");
-        AddIssueLine(db, 0, 0, 4, 0, 0, 20070301, 2, 0);
+    Seed([](CVemolDoc& doc) {
+        AddRow(doc, TestLot{.store = 0,
+                            .goodsId = 4,
+                            .receipt = 0,
+                            .date = 20070105,
+                            .bought = 4,
+                            .code = "Šroub",
+                            .name = "Zboží Šroub",
+                            .total = 40,
+                            .document = "D-1"});
+        AddRow(doc, TestLot{.store = 0,
+                            .goodsId = 3,
+                            .receipt = 0,
+                            .date = 20070110,
+                            .bought = 2,
+                            .remaining = 0,
+                            .code = "Matka",
+                            .name = "Zboží Matka",
+                            .total = 10,
+                            .document = "D-2"});
+        AddRow(doc, TestLot{.store = 0,
+                            .goodsId = 3,
+                            .receipt = 1,
+                            .date = 20070201,
+                            .bought = 1,
+                            .code = "Matka",
+                            .name = "Zboží Matka",
+                            .total = 3,
+                            .document = "D-3"});
+        AddRow(doc, TestLot{.store = 0,
+                            .goodsId = 5,
+                            .receipt = 1,
+                            .date = 20070201,
+                            .bought = 1,
+                            .remaining = 0,
+                            .code = "Hřebík",
+                            .name = "Zboží Hřebík",
+                            .total = 3,
+                            .document = "D-3"});
+        AddRow(doc, TestClient{.store = 0, .id = 0, .code = "K1"});
+        AddRow(doc, TestIssueLine{
+                        .lot = {0, 4, 0}, .number = 0, .client = 0, .date = 20070301, .out = 0, .issued = 2});
     });
     EXPECT_EQ(Run({"goods", "list", "--store", "Sklad"}).out,
               "3\tMatka\tZboží Matka\t1.00\n4\tŠroub\tZboží Šroub\t4.00\n");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/store/CVemolDoc.h"
+#include "common/TestRows.h"
 #include "support/CliRunner.h"
 
 namespace vemoly::test {
@@ -12,27 +12,19 @@ class MovementCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CVemolDoc doc(cli.Dir().string());
-        Database& db = doc.Db();
-        db.Execute(
-            "UPDATE IDS SET ID_VEMOL_FF = 5, ID_VYDEJ_FF = 5, ID_VECI_FF = 5, ID_LIDE_FF = 5, ID_NAKUP_FF = "
-            "5");
-        db.Execute("INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (0, 'Sklad', '')");
-        db.Execute(
-            "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
-            "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
-        const char* lot =
-            "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
-            "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES (?, 20070310, ?, ?, 'FA-1', '', ?, ?, ?, 0, "
-            "0)";
-        db.Execute(lot, {std::string("Kladivo"), 5.0, 500.0, std::string("KLADIVO"), 1.0, 0});
-        db.Execute(lot, {std::string("Pila"), 2.0, 60.0, std::string("PILA"), 1.0, 1});
-        const char* line =
-            "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, POCET, "
-            "POZNAMKA, "
-            "ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) VALUES (0, ?, 0, 0, 20070312, ?, '', "
-            "0, ?, -1, -1)";
-        db.Execute(line, {0, 4.0, 4.0});
-        db.Execute(line, {1, 1.0, 1.0});
+        int32_t store = AddRow(doc, TestStore{.name = "Sklad"});
+        int32_t client = AddRow(doc, TestClient{.store = store});
+        LotKey hammer = AddRow(doc, TestLot{.store = store, .remaining = 1, .document = "FA-1"});
+        LotKey saw = AddRow(doc, TestLot{.store = store,
+                                         .receipt = hammer.receipt,
+                                         .bought = 2,
+                                         .remaining = 1,
+                                         .code = "PILA",
+                                         .name = "Pila",
+                                         .total = 60,
+                                         .document = "FA-1"});
+        int32_t issue = AddRow(doc, TestIssueLine{.lot = hammer, .client = client, .issued = 4});
+        AddRow(doc, TestIssueLine{.lot = saw, .number = issue, .client = client, .issued = 1});
     }
 
     CliRunner cli;

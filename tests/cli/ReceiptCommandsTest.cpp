@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/store/CVemolDoc.h"
-#include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
+#include "common/TestRows.h"
 #include "support/CliRunner.h"
 
 namespace vemoly::test {
@@ -14,25 +12,7 @@ class ReceiptCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CVemolDoc doc(cli.Dir().string());
-        Database& db = doc.Db();
-        db.BeginTrans();
-        CSetVemol vemol(db);
-        vemol.Open("SELECT * FROM VEMOL WHERE 0");
-        vemol.AddNew();
-        vemol.m_ID_VEMOL_VEMOL = TakeIdentifier(db, Counter::Store);
-        vemol.m_NAZEV = "Sklad";
-        vemol.Update();
-        CSetLide lide(db);
-        lide.Open("SELECT * FROM LIDE WHERE 0");
-        lide.AddNew();
-        lide.m_KOD = "NOV";
-        lide.m_JMENO = "Jan";
-        lide.m_PRIJMENI = "Novák";
-        lide.m_ID_LIDE_LIDE = TakeIdentifier(db, Counter::Client);
-        lide.m_UKAZOVAT = true;
-        lide.m_ID_LIDE_VEMOL = vemol.m_ID_VEMOL_VEMOL;
-        lide.Update();
-        db.CommitTrans();
+        AddRow(doc, TestClient{.store = AddRow(doc, TestStore{.name = "Sklad"}), .code = "NOV"});
     }
     CliResult Run(std::vector<std::string> words) {
         words.insert(words.begin() + 1, {"--store", "Sklad"});

@@ -11,13 +11,26 @@ class ReportCommandsTest : public TwoStoresCliTest {
 protected:
     void SetUp() override {
         TwoStoresCliTest::SetUp();
-        Seed([](Database& db) {
-            AddLot(db, 0, 1, "B1", 0, 20070105, 4, 40, 1, "D-1");
-            AddLot(db, 0, 2, "A2", 0, 20070105, 2, 10, 2, "D-1");
-            AddLot(db, 0, 1, "B1", 1, 20070201, 1, 3, 1, "D-2");
-            AddLot(db, 1, 3, "C3", 0, 20070105, 9, 9, 9);
-            AddClientRow(db, 0, 0, "K1");
-            AddIssueLine(db, 0, 0, 1, 0, 0, 20070301, 3, 3);
+        Seed([](CVemolDoc& doc) {
+            auto lot = [&doc](int32_t store, int32_t goods, const std::string& code, int32_t receipt, int32_t date,
+                              double bought, double total, double remaining, const std::string& document) {
+                AddRow(doc, TestLot{.store = store,
+                                    .goodsId = goods,
+                                    .receipt = receipt,
+                                    .date = date,
+                                    .bought = bought,
+                                    .remaining = remaining,
+                                    .code = code,
+                                    .name = "Zboží " + code,
+                                    .total = total,
+                                    .document = document});
+            };
+            lot(0, 1, "B1", 0, 20070105, 4, 40, 1, "D-1");
+            lot(0, 2, "A2", 0, 20070105, 2, 10, 2, "D-1");
+            lot(0, 1, "B1", 1, 20070201, 1, 3, 1, "D-2");
+            lot(1, 3, "C3", 0, 20070105, 9, 9, 9, "");
+            AddRow(doc, TestClient{.store = 0, .id = 0, .code = "K1"});
+            AddRow(doc, TestIssueLine{.lot = {0, 1, 0}, .number = 0, .client = 0, .date = 20070301, .issued = 3});
         });
     }
 };

@@ -1,15 +1,13 @@
 #pragma once
 // The program directory of the CLI tests of clients, goods and lists: two stores, "Sklad"
-// (id 0) and "Dílna" (id 1), and rows written straight through the record sets before the
-// CLI opens the database.
+// (id 0) and "Dílna" (id 1), and rows written before the CLI opens the database.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "../core/stock/LookupRows.h"
+#include "common/TestRows.h"
 #include "core/store/CVemolDoc.h"
-#include "core/store/Counters.h"
 #include "support/CliRunner.h"
 
 namespace vemoly::test {
@@ -17,22 +15,15 @@ namespace vemoly::test {
 class TwoStoresCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Seed([&](Database& db) {
-            for (const char* name : {"Sklad", "Dílna"}) {
-                CSetVemol store(db);
-                store.Open("SELECT * FROM VEMOL WHERE 0");
-                store.AddNew();
-                store.m_ID_VEMOL_VEMOL = TakeIdentifier(db, Counter::Store);
-                store.m_NAZEV = name;
-                store.Update();
-            }
+        Seed([&](CVemolDoc& doc) {
+            for (const char* name : {"Sklad", "Dílna"}) AddRow(doc, TestStore{.name = name});
         });
     }
 
-    void Seed(const std::function<void(Database&)>& fill) {
+    void Seed(const std::function<void(CVemolDoc&)>& fill) {
         CVemolDoc doc(cli.Dir().string());
         doc.Db().BeginTrans();
-        fill(doc.Db());
+        fill(doc);
         doc.Db().CommitTrans();
     }
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "../core/stock/LookupRows.h"
+#include "common/TestRows.h"
 #include "core/app/Settings.h"
 #include "core/codelists/Stores.h"
 #include "gui/app/CMainFrame.h"
@@ -14,15 +14,17 @@
 #include "gui/stock/IssueHistoryForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
-using vemoly::test::AddClientRow;
-using vemoly::test::AddIssueLine;
-using vemoly::test::AddLot;
 using vemoly::test::AddNumberedGoods;
+using vemoly::test::AddRow;
 using vemoly::test::FakeServices;
 using vemoly::test::GrabIfAsked;
+using vemoly::test::TestClient;
+using vemoly::test::TestIssueLine;
+using vemoly::test::TestLot;
 
 class BrowseTest : public QObject {
     Q_OBJECT
@@ -35,6 +37,7 @@ class BrowseTest : public QObject {
     template <typename Dialog>
     static void WhenOpened(std::function<void(Dialog*)> drive) {
         QTimer::singleShot(0, [drive] {
+            test::CloseOnFailure guard;
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             drive(dialog);
@@ -44,12 +47,26 @@ class BrowseTest : public QObject {
 private slots:
     void stepsThroughGoodsAndShowsTheirLots() {
         FakeServices services;
-        Database& db = services.Doc().Db();
-        AddLot(db, Store(services), 3, "C");
-        AddLot(db, Store(services), 1, "A", 0, 20070101, 10, 100, 4, "F-1");
+        CVemolDoc& doc = services.Doc();
+        AddRow(doc,
+               TestLot{.goodsId = 3, .receipt = 0, .date = 20070101, .bought = 1, .code = "C", .total = 10});
+        AddRow(doc, TestLot{.goodsId = 1,
+                            .receipt = 0,
+                            .date = 20070101,
+                            .bought = 10,
+                            .remaining = 4,
+                            .code = "A",
+                            .total = 100,
+                            .document = "F-1"});
         for (int lot = 1; lot <= 3; ++lot) {
-            AddLot(db, Store(services), 2, "B", lot, 20070100 + lot, 2, 10.0 * lot, 1,
-                   "F-" + std::to_string(lot));
+            AddRow(doc, TestLot{.goodsId = 2,
+                                .receipt = lot,
+                                .date = 20070100 + lot,
+                                .bought = 2,
+                                .remaining = 1,
+                                .code = "B",
+                                .total = 10.0 * lot,
+                                .document = "F-" + std::to_string(lot)});
         }
         std::vector<CInputCard*> cards = CreateInputCards(services, nullptr);
         auto* card = qobject_cast<CPageProhlizeni*>(cards[4]);
@@ -81,7 +98,7 @@ private slots:
 
     void pagesByFortyAndGoesToACode() {
         FakeServices services;
-        AddNumberedGoods(services.Doc().Db(), Store(services), 100);
+        AddNumberedGoods(services.Doc(), Store(services), 100);
         CPageProhlizeni card(services);
         card.OnShow();
         card.Navigate(Navigation::NextPage);
@@ -103,7 +120,7 @@ private slots:
         CVemolDoc doc(dir.path().toStdString());
         StoreEntry store;
         QVERIFY(!CreateStore(doc.Db(), {"Hlavní sklad", "", true}, store));
-        AddNumberedGoods(doc.Db(), store.id, 100);
+        AddNumberedGoods(doc, store.id, 100);
         Settings settings;
         CMainFrame frame(doc, settings, dir.path().toStdString());
         frame.show();
@@ -166,12 +183,30 @@ private slots:
 
     void historyButtonsOpenThePeriodFormAndTheIssueList() {
         FakeServices services;
-        Database& db = services.Doc().Db();
-        AddLot(db, Store(services), 1, "A", 0, 20070101, 10, 100, 6);
-        AddLot(db, Store(services), 1, "A", 1, 20070201, 10, 100, 10);
-        AddClientRow(db, Store(services), 0, "K1");
-        AddIssueLine(db, Store(services), 0, 1, 0, 0, 20070301, 4, 4);
-        AddIssueLine(db, Store(services), 1, 1, 1, 0, 20070302, 1, 1);
+        CVemolDoc& doc = services.Doc();
+        AddRow(doc, TestLot{.goodsId = 1,
+                            .receipt = 0,
+                            .date = 20070101,
+                            .bought = 10,
+                            .remaining = 6,
+                            .code = "A",
+                            .total = 100});
+        AddRow(
+            doc,
+            TestLot{.goodsId = 1, .receipt = 1, .date = 20070201, .bought = 10, .code = "A", .total = 100});
+        AddRow(doc, TestClient{.store = Store(services), .id = 0, .code = "K1"});
+        AddRow(doc, TestIssueLine{.lot = {Store(services), 1, 0},
+                                  .number = 0,
+                                  .client = 0,
+                                  .date = 20070301,
+                                  .out = 4,
+                                  .issued = 4});
+        AddRow(doc, TestIssueLine{.lot = {Store(services), 1, 1},
+                                  .number = 1,
+                                  .client = 0,
+                                  .date = 20070302,
+                                  .out = 1,
+                                  .issued = 1});
         CPageProhlizeni card(services);
         card.OnShow();
         card.Display()->Lots()->clearSelection();

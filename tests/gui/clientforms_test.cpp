@@ -1,15 +1,15 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/codelists/Clients.h"
-#include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
 #include "gui/codelists/ClientForms.h"
 #include "gui/codelists/ClientImportForms.h"
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/ui/QtInteraction.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -22,22 +22,9 @@ class ClientFormsTest : public QObject {
     static int32_t Store(FakeServices& services) { return services.Doc().ActiveStoreId(); }
 
     static void AddClient(FakeServices& services, const std::string& code, int32_t store = -1) {
-        QVERIFY(!SaveNewClient(services.Doc().Db(), store < 0 ? Store(services) : store,
-                               {code, "Jan", "Novák " + code, "pozn."})
-                     .refusal);
-    }
-
-    static int32_t AddStore(FakeServices& services, const std::string& name) {
-        Database& db = services.Doc().Db();
-        db.BeginTrans();
-        CSetVemol store(db);
-        store.Open("SELECT * FROM VEMOL WHERE 0");
-        store.AddNew();
-        store.m_ID_VEMOL_VEMOL = TakeIdentifier(db, Counter::Store);
-        store.m_NAZEV = name;
-        store.Update();
-        db.CommitTrans();
-        return store.m_ID_VEMOL_VEMOL;
+        test::AddRow(
+            services.Doc(),
+            test::TestClient{.store = store, .code = code, .surname = "Novák " + code, .note = "pozn."});
     }
 
 private slots:
@@ -114,12 +101,13 @@ private slots:
         AddClient(services, "Z9");
         CChooseClientDlg choose(services, true, true);
         choose.accept();
+        QVERIFY(choose.Chosen());
         QCOMPARE(choose.Chosen()->code, std::string("Z9"));
     }
 
     void importMovesClientsBetweenTheListsAndImports() {
         FakeServices services;
-        int32_t other = AddStore(services, "Dílna");
+        int32_t other = test::AddRow(services.Doc(), test::TestStore{.name = "Dílna"});
         AddClient(services, "A1");
         for (const char* code : {"A1", "B2", "C3"}) AddClient(services, code, other);
         CImportClientsDlg form(services);
@@ -176,6 +164,7 @@ private slots:
         DuplicateCodeQuestion question{"Situace", "A1", "Jan", "Novák", ""};
         std::string corrected;
         QTimer::singleShot(0, [] {
+            test::CloseOnFailure guard;
             auto* form = qobject_cast<CDuplicateCodeDlg*>(QApplication::activeModalWidget());
             QVERIFY(form);
             form->Choice(DuplicateAnswer::NewCode)->setChecked(true);

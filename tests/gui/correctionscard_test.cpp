@@ -2,13 +2,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/stock/MovementTexts.h"
 #include "core/store/RecordSets.h"
 #include "gui/stock/CPageOpravy.h"
 #include "gui/stock/CPurchaseChangeDialog.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
-#include "support/StockData.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -18,7 +19,14 @@ class CorrectionsCardTest : public QObject {
 private slots:
     void correctsALotAndTheGoods() {
         test::FakeServices services;
-        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo zámečnické", 20070310, 5, 500, 5);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070310,
+                                                   .bought = 5,
+                                                   .code = "KLADIVO",
+                                                   .name = "Kladivo zámečnické",
+                                                   .total = 500,
+                                                   .document = "FA-2007/15"});
         CPageOpravy card(services);
         card.resize(760, 460);
         card.show();
@@ -42,6 +50,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);  // selects the first lot
         QVERIFY(lots->item(0, 0)->isSelected());
         QTimer::singleShot(0, [] {
+            test::CloseOnFailure guard;
             auto* dialog = qobject_cast<CPurchaseChangeDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->CountField()->text(), QStringLiteral("5.00"));

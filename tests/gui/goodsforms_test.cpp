@@ -1,27 +1,50 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "../core/stock/LookupRows.h"
+#include "common/TestRows.h"
 #include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
-using vemoly::test::AddLot;
+using vemoly::test::AddRow;
 using vemoly::test::FakeServices;
 using vemoly::test::GrabIfAsked;
+using vemoly::test::TestLot;
 
 class GoodsFormsTest : public QObject {
     Q_OBJECT
 
     // Goods 1 holds 3.5 pieces, goods 2 was used up (its lots sum to exactly 0).
     static void AddGoods(FakeServices& services) {
-        Database& db = services.Doc().Db();
+        CVemolDoc& doc = services.Doc();
         int32_t store = services.Doc().ActiveStoreId();
-        AddLot(db, store, 2, "Matka", 0, 20070101, 5, 10, 0);
-        AddLot(db, store, 1, "Šroub", 0, 20070101, 5, 10, 2);
-        AddLot(db, store, 1, "Šroub", 1, 20070105, 5, 10, 1.5);
+        AddRow(doc, TestLot{.store = store,
+                            .goodsId = 2,
+                            .receipt = 0,
+                            .date = 20070101,
+                            .bought = 5,
+                            .remaining = 0,
+                            .code = "Matka",
+                            .total = 10});
+        AddRow(doc, TestLot{.store = store,
+                            .goodsId = 1,
+                            .receipt = 0,
+                            .date = 20070101,
+                            .bought = 5,
+                            .remaining = 2,
+                            .code = "Šroub",
+                            .total = 10});
+        AddRow(doc, TestLot{.store = store,
+                            .goodsId = 1,
+                            .receipt = 1,
+                            .date = 20070105,
+                            .bought = 5,
+                            .remaining = 1.5,
+                            .code = "Šroub",
+                            .total = 10});
     }
 
     static QStringList Codes(const CGoodsChooserDlg& form) {
@@ -56,6 +79,7 @@ private slots:
         form.List()->selectRow(1);
         QVERIFY(form.Details()->isEnabled());
         form.accept();
+        QVERIFY(form.Chosen());
         QCOMPARE(form.Chosen()->goodsId, 2);
         QCOMPARE(form.Chosen()->code, std::string("Matka"));
     }
@@ -70,6 +94,7 @@ private slots:
         form.List()->selectRow(0);
         QString shown;
         QTimer::singleShot(0, [&shown] {
+            test::CloseOnFailure guard;
             auto* details = qobject_cast<CGoodsDetailsDlg*>(QApplication::activeModalWidget());
             QVERIFY(details);
             shown = details->Display()->Code()->text();

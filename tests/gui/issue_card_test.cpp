@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "core/store/Counters.h"
+#include "common/TestRows.h"
 #include "core/store/RecordSets.h"
 #include "gui/codelists/ClientForms.h"
 #include "gui/stock/CPageVydej.h"
@@ -20,36 +20,15 @@ private:
 
     // Two lots of K1 and the current client NOV, written straight into the tables.
     static void AddStock(test::FakeServices& services) {
-        Database& db = services.Doc().Db();
-        int32_t store = services.Doc().ActiveStoreId();
-        db.BeginTrans();
-        CSetVeci veci(db);
-        veci.Open("SELECT * FROM VECI WHERE 0");
         for (int32_t receipt : {4, 5}) {
-            veci.AddNew();
-            veci.m_NAZEV = "Kladivo";
-            veci.m_KOD = "K1";
-            veci.m_DATUM = 20070300 + receipt;
-            veci.m_KOUPENO_KUSU = 5;
-            veci.m_ZUSTATEK = 5;
-            veci.m_CENA_CELKEM = 50;
-            veci.m_DOKLAD = "FA " + std::to_string(receipt);
-            veci.m_ID_VECI_VECI = 9;
-            veci.m_ID_VECI_NAKUP = receipt;
-            veci.m_ID_VECI_VEMOL = store;
-            veci.Update();
+            test::AddRow(services.Doc(), test::TestLot{.goodsId = 9,
+                                                       .receipt = receipt,
+                                                       .date = 20070300 + receipt,
+                                                       .code = "K1",
+                                                       .total = 50,
+                                                       .document = "FA " + std::to_string(receipt)});
         }
-        CSetLide lide(db);
-        lide.Open("SELECT * FROM LIDE WHERE 0");
-        lide.AddNew();
-        lide.m_KOD = "NOV";
-        lide.m_JMENO = "Jan";
-        lide.m_PRIJMENI = "Novák";
-        lide.m_ID_LIDE_LIDE = TakeIdentifier(db, Counter::Client);
-        lide.m_UKAZOVAT = true;
-        lide.m_ID_LIDE_VEMOL = store;
-        lide.Update();
-        db.CommitTrans();
+        test::AddRow(services.Doc(), test::TestClient{.code = "NOV"});
     }
 
     // Shows the card and resets it, as opening its page does.
@@ -145,6 +124,8 @@ private slots:
         QCOMPARE(vydej.m_DATUM, 20070320);
         QCOMPARE(vydej.m_VRATIT_DO, 20070401);
         QCOMPARE(services.printed[0].second, vydej.m_ID_VYDEJ_VYDEJ + 1);
+        QCOMPARE(services.statusLines, std::vector<std::string>{"Uložena výdejka č. " +
+                                                                std::to_string(vydej.m_ID_VYDEJ_VYDEJ + 1)});
         vydej.MoveNext();
         QCOMPARE(vydej.m_ID_VYDEJ_NAKUP, 5);
         QCOMPARE(vydej.m_POCET_ORIG, 2.0);

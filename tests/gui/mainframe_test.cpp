@@ -4,12 +4,14 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
 #include "core/app/SettingsFile.h"
 #include "core/codelists/Stores.h"
+#include "core/stock/ReceiptIssueTexts.h"
 #include "gui/app/CAboutDlg.h"
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/CMainFrame.h"
@@ -49,6 +51,14 @@ struct RunningProgram {
     std::unique_ptr<CMainFrame> frame;
     bool started = false;
 };
+
+// One unsaved entry in the receipt card's list.
+void AddReceiptEntry(CPageNovy* card) {
+    for (auto [field, text] :
+         {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
+        card->findChild<CQVEdit*>(field)->setText(text);
+    ClickButton(card, "  Přidat");
+}
 
 void SetField(QWidget* form, int index, const QString& text) {
     form->findChildren<CQVEdit*>().at(index)->setText(text);
@@ -138,10 +148,7 @@ private slots:
         RunningProgram program;
         auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
         QVERIFY(card);
-        for (auto [field, text] :
-             {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
-            card->findChild<CQVEdit*>(field)->setText(text);
-        ClickButton(card, "  Přidat");
+        AddReceiptEntry(card);
         QCOMPARE(card->List()->rowCount(), 1);
 
         QStringList questions;
@@ -163,10 +170,7 @@ private slots:
     void closingWithUnsavedEntriesAsksFirst() {
         RunningProgram program;
         auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
-        for (auto [field, text] :
-             {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
-            card->findChild<CQVEdit*>(field)->setText(text);
-        ClickButton(card, "  Přidat");
+        AddReceiptEntry(card);
         {
             ModalDriver driver({PressInBox("&Ne")});
             program.frame->RunCommand(CommandId::Exit);
@@ -243,6 +247,65 @@ private slots:
         program.frame->RunCommand(CommandId::OpenStore);
         QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Input);
         QCOMPARE(program.frame->windowTitle(), QStringLiteral("Vemoly 1.5C - Hlavní sklad"));
+    }
+
+    // A click on another tab leaves the card with unsaved entries in front until it is
+    // answered; No keeps it, Yes shows the chosen card.
+    void otherTabWaitsForTheLeaveAnswer() {
+        RunningProgram program;
+        QTabWidget* sheet = program.frame->InputView()->Sheet();
+        auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
+        QVERIFY(card);
+        AddReceiptEntry(card);
+        QList<QWidget*> inFront;
+        auto answer = [&](const QString& button) {
+            return [&inFront, sheet, button](QWidget* box) {
+                inFront.append(sheet->currentWidget());
+                PressInBox(button)(box);
+            };
+        };
+        auto clickIssueTab = [sheet] {
+            QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {}, sheet->tabBar()->tabRect(1).center());
+        };
+        {
+            ModalDriver driver({answer("&Ne")});
+            clickIssueTab();
+        }
+        QCOMPARE(sheet->currentWidget(), card);
+        QCOMPARE(card->List()->rowCount(), 1);
+        {
+            ModalDriver driver({answer("&Ano")});
+            clickIssueTab();
+        }
+        QCOMPARE(inFront, (QList<QWidget*>{card, card}));
+        QCOMPARE(sheet->currentIndex(), 1);
+        QCOMPARE(card->List()->rowCount(), 0);
+    }
+
+    // Opening another store drops the card's entries only after the card's own question.
+    void openStoreAsksBeforeDroppingEntries() {
+        RunningProgram program({"Hlavní sklad", "Dílna"});
+        auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
+        QVERIFY(card);
+        AddReceiptEntry(card);
+        auto chooseWorkshop = [](QWidget* form) {
+            form->findChild<CStoreList*>()->selectRow(0);  // "Dílna", the newest
+            ClickButton(form, "OK");
+        };
+        QStringList questions;
+        {
+            ModalDriver driver({chooseWorkshop, PressInBox("&Ne", &questions)});
+            program.frame->RunCommand(CommandId::OpenStore);
+        }
+        QCOMPARE(questions, QStringList{QString::fromUtf8(texts::kReceiptLeaveQuestion)});
+        QCOMPARE(card->List()->rowCount(), 1);
+        QCOMPARE(program.frame->windowTitle(), QStringLiteral("Vemoly 1.5C - Hlavní sklad"));
+        {
+            ModalDriver driver({chooseWorkshop, PressInBox("&Ano", &questions)});
+            program.frame->RunCommand(CommandId::OpenStore);
+        }
+        QCOMPARE(card->List()->rowCount(), 0);
+        QCOMPARE(program.frame->windowTitle(), QStringLiteral("Vemoly 1.5C - Dílna"));
     }
 
     void deletingTheActiveStoreChoosesAnother() {

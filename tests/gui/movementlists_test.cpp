@@ -1,33 +1,63 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "../core/stock/LookupRows.h"
+#include "common/TestRows.h"
 #include "gui/stock/Choosers.h"
 #include "gui/stock/MovementListForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
-using vemoly::test::AddClientRow;
-using vemoly::test::AddIssueLine;
-using vemoly::test::AddLot;
+using vemoly::test::AddRow;
 using vemoly::test::FakeServices;
 using vemoly::test::GrabIfAsked;
+using vemoly::test::TestClient;
+using vemoly::test::TestIssueLine;
+using vemoly::test::TestLot;
+using vemoly::test::ModalDriver;
 
 class MovementListsTest : public QObject {
     Q_OBJECT
 
     // Receipts 0 (two lots on two days) and 1; issue 0 of both lots of receipt 0.
     static void AddMovements(FakeServices& services) {
-        Database& db = services.Doc().Db();
+        CVemolDoc& doc = services.Doc();
         int32_t store = services.Doc().ActiveStoreId();
-        AddLot(db, store, 1, "A", 0, 20070105, 4, 40, 0, "D-5");
-        AddLot(db, store, 2, "B", 0, 20070110, 2, 10, 1, "D-10");
-        AddLot(db, store, 3, "C", 1, 20070201, 1, 3, 1, "D-20");
-        AddClientRow(db, store, 0, "K1");
-        AddIssueLine(db, store, 0, 1, 0, 0, 20070301, 4, 0);
-        AddIssueLine(db, store, 0, 2, 0, 0, 20070301, 1, 1);
+        AddRow(doc, TestLot{.store = store,
+                            .goodsId = 1,
+                            .receipt = 0,
+                            .date = 20070105,
+                            .bought = 4,
+                            .remaining = 0,
+                            .code = "A",
+                            .total = 40,
+                            .document = "D-5"});
+        AddRow(doc, TestLot{.store = store,
+                            .goodsId = 2,
+                            .receipt = 0,
+                            .date = 20070110,
+                            .bought = 2,
+                            .remaining = 1,
+                            .code = "B",
+                            .total = 10,
+                            .document = "D-10"});
+        AddRow(doc, TestLot{.store = store,
+                            .goodsId = 3,
+                            .receipt = 1,
+                            .date = 20070201,
+                            .bought = 1,
+                            .code = "C",
+                            .total = 3,
+                            .document = "D-20"});
+        AddRow(doc, TestClient{.store = store, .id = 0, .code = "K1"});
+        AddRow(doc,
+               TestIssueLine{
+                   .lot = {store, 1, 0}, .number = 0, .client = 0, .date = 20070301, .out = 0, .issued = 4});
+        AddRow(doc,
+               TestIssueLine{
+                   .lot = {store, 2, 0}, .number = 0, .client = 0, .date = 20070301, .out = 1, .issued = 1});
     }
 
     static void OpenRange(CMovementListDlg& form) {
@@ -53,6 +83,7 @@ private slots:
         GrabIfAsked(&form, "list-receipts");
         form.List()->selectRow(1);
         form.accept();
+        QVERIFY(form.Chosen());
         QCOMPARE(form.Chosen()->number, 0);
     }
 
@@ -140,6 +171,7 @@ private slots:
         form.show();
         GrabIfAsked(&form, "list-cancel-issue");
         QTimer::singleShot(0, [&services] {
+            test::CloseOnFailure guard;
             auto* details = qobject_cast<CMovementDetailsDlg*>(QApplication::activeModalWidget());
             QVERIFY(details);
             details->List()->clearSelection();
@@ -152,9 +184,40 @@ private slots:
         form.Details()->click();
         QCOMPARE(services.ui.shown.back().text,
                  std::string("Pozor, skutečně si přejete stornovat výdej vybraného zboží?"));
+        QCOMPARE(services.ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);
         QCOMPARE(lines.size(), size_t(1));
         QCOMPARE(std::get<0>(lines[0]), 0);
         QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    // After "Detaily" closes, Enter is the form's "OK" (which asks first), not the details again.
+    void enterAfterTheDetailsIsTheFormsOk() {
+        FakeServices services;
+        AddMovements(services);
+        int wholes = 0;
+        CancelHandlers handlers{[&](std::optional<int32_t>) {
+                                    ++wholes;
+                                    return false;
+                                },
+                                [](int32_t, int32_t, int32_t) { return false; }};
+        CMovementListDlg form(services, MovementList::CancelIssue, handlers);
+        OpenRange(form);
+        form.show();
+        QStringList opened;
+        ModalDriver driver({[&](QWidget* details) {
+                                opened.append(details->metaObject()->className());
+                                QTest::keyClick(details, Qt::Key_Escape);
+                            },
+                            [&](QWidget* again) {
+                                opened.append(again->metaObject()->className());
+                                QTest::keyClick(again, Qt::Key_Escape);
+                            }});
+        form.Details()->setFocus();
+        form.Details()->click();
+        QVERIFY(form.focusWidget());
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        QCOMPARE(opened, QStringList{"vemoly::gui::CMovementDetailsDlg"});
+        QCOMPARE(wholes, 1);
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/store/RecordSets.h"
 #include "gui/stock/CPageNovy.h"
 #include "gui/stock/GoodsForms.h"
@@ -26,8 +27,9 @@ private:
         Type(card, "count", count);
         QTest::mouseClick(test::ButtonWithText(card, "  Přidat"), Qt::LeftButton);
     }
-    // "    Přidat do..." with the receipt list showing March 2007 and its first receipt chosen.
-    static void SaveIntoFirstReceipt(QWidget* card) {
+    // "    Přidat do..." with the receipt list showing March 2007 and its first receipt chosen;
+    // false when the list did not open.
+    static bool SaveIntoFirstReceipt(QWidget* card) {
         test::ModalDriver driver({[](QWidget* form) {
             auto* list = qobject_cast<CMovementListDlg*>(form);
             QVERIFY(list);
@@ -42,7 +44,7 @@ private:
             oks.last()->click();
         }});
         QTest::mouseClick(test::ButtonWithText(card, "    Přidat do..."), Qt::LeftButton);
-        QCOMPARE(driver.Pending(), size_t(0));
+        return driver.Pending() == 0;
     }
 
 private slots:
@@ -127,6 +129,9 @@ private slots:
         QCOMPARE(veci.m_DOKLAD, std::string("FA 7"));
         QCOMPARE(veci.m_POZNAMKA, std::string("do dílny"));
         QCOMPARE(services.printed[0].second, veci.m_ID_VECI_NAKUP + 1);
+        // The status bar says what was saved, under the number the user sees.
+        QCOMPARE(services.statusLines,
+                 std::vector<std::string>{"Uložena příjemka č. " + std::to_string(veci.m_ID_VECI_NAKUP + 1)});
         veci.MoveNext();
         QCOMPARE(veci.m_KOD, std::string("K2"));
         QCOMPARE(veci.m_DOKLAD, std::string("FA 7"));
@@ -163,13 +168,7 @@ private slots:
         QVERIFY(!Field(&card, "document")->isReadOnly());
 
         // A code looked up in top-up mode does not hold once the mode is switched back.
-        CSetVeci veci(services.Doc().Db());
-        veci.Open("SELECT * FROM VECI WHERE 0");
-        veci.AddNew();
-        veci.m_KOD = "VRT";
-        veci.m_NAZEV = "Vrták";
-        veci.m_ID_VECI_VEMOL = services.Doc().ActiveStoreId();
-        veci.Update();
+        test::AddRow(services.Doc(), test::TestLot{.code = "VRT", .name = "Vrták"});
         QTest::mouseClick(card.findChild<QCheckBox*>(), Qt::LeftButton);
         Type(&card, "code", "VRT");
         QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
@@ -234,7 +233,7 @@ private slots:
         QCOMPARE(card.List()->item(0, 5)->text(), QStringLiteral("Doplnění"));
 
         // The goods already has a lot under that receipt: nothing is saved, the list stays.
-        SaveIntoFirstReceipt(&card);
+        QVERIFY(SaveIntoFirstReceipt(&card));
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(144)));
         QCOMPARE(card.List()->rowCount(), 1);
 
@@ -244,8 +243,9 @@ private slots:
         Type(&card, "name", "Pila");
         AddEntry(&card, "80", "2");
         Type(&card, "date", "1.1.2008");
-        SaveIntoFirstReceipt(&card);
+        QVERIFY(SaveIntoFirstReceipt(&card));
         QCOMPARE(card.List()->rowCount(), 0);
+        QCOMPARE(services.statusLines.back(), std::string("Zboží přidáno do příjemky č. 1"));
 
         CSetVeci veci(services.Doc().Db());
         veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ?", {std::string("K2")});

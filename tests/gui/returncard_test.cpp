@@ -2,12 +2,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/store/RecordSets.h"
 #include "gui/stock/CPageVraceni.h"
 #include "gui/stock/CReturnCountDialog.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
-#include "support/StockData.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -19,6 +20,7 @@ private:
     // and cancels the form if it is still open after that.
     void AnswerCountForm(const QString& count, const QString& grabName = {}) {
         QTimer::singleShot(0, [count, grabName] {
+            test::CloseOnFailure guard;
             auto* dialog = qobject_cast<CReturnCountDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             dialog->CountField()->setText(count);
@@ -33,11 +35,32 @@ private:
 private slots:
     void returnsPiecesThroughTheCard() {
         test::FakeServices services;
-        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo zámečnické", 20070310, 5, 500, 1);
-        test::AddLotRow(services.Doc(), 1, "PILA", "Pila ocaska", 20070301, 2, 60, 1);
-        test::AddClientRow(services.Doc(), 0, "NOVAK", "Jan", "Novák");
-        test::AddIssueLineRow(services.Doc(), 0, 0, 0, 20070312, 4, 4);
-        test::AddIssueLineRow(services.Doc(), 1, 1, 0, 20070314, 1, 1);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070310,
+                                                   .bought = 5,
+                                                   .remaining = 1,
+                                                   .code = "KLADIVO",
+                                                   .name = "Kladivo zámečnické",
+                                                   .total = 500,
+                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 1,
+                                                   .receipt = 1,
+                                                   .date = 20070301,
+                                                   .bought = 2,
+                                                   .remaining = 1,
+                                                   .code = "PILA",
+                                                   .name = "Pila ocaska",
+                                                   .total = 60,
+                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(),
+                     test::TestClient{.id = 0, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
+        test::AddRow(
+            services.Doc(),
+            test::TestIssueLine{.lot = {-1, 0, 0}, .number = 0, .client = 0, .date = 20070312, .issued = 4});
+        test::AddRow(
+            services.Doc(),
+            test::TestIssueLine{.lot = {-1, 1, 1}, .number = 1, .client = 0, .date = 20070314, .issued = 1});
 
         CPageVraceni card(services);
         card.resize(860, 560);
@@ -81,6 +104,7 @@ private slots:
                  std::string("V seznamu vraceného zboží není žádné vybrané, vyberte si nějaké!"));
 
         card.CarryOut();
+        QCOMPARE(services.statusLines, std::vector<std::string>{"Vráceno zboží z výdejky č. 1"});
         QCOMPARE(issued->rowCount(), 0);
         QCOMPARE(returned->rowCount(), 0);
         QVERIFY(!returnDate->isReadOnly());

@@ -20,23 +20,23 @@ using vemoly::test::PressInBox;
 namespace {
 
 // A program directory with settings and stores; `defaultStore` indexes `stores` (-1 none,
-// -2 a store that does not exist).
-void Prepare(const QTemporaryDir& dir, const Settings& settings, const std::vector<std::string>& stores,
+// -2 a store that does not exist). False when it could not be made.
+bool Prepare(const QTemporaryDir& dir, const Settings& settings, const std::vector<std::string>& stores,
              int defaultStore) {
     std::string path = dir.path().toStdString();
-    QVERIFY(WriteSettings(SettingsPath(path), settings));
+    if (!WriteSettings(SettingsPath(path), settings)) return false;
     CVemolDoc doc(path);
     std::vector<int32_t> ids;
     for (const std::string& name : stores) {
         StoreEntry created;
-        QVERIFY(!CreateStore(doc.Db(), {name, "", false}, created));
+        if (CreateStore(doc.Db(), {name, "", false}, created)) return false;
         ids.push_back(created.id);
     }
     int32_t storeId = defaultStore >= 0 ? ids[defaultStore] : defaultStore == -2 ? 77 : kNoStore;
-    QVERIFY(!RunChange(doc.Db(), 15, [&]() -> std::optional<Refusal> {
+    return !RunChange(doc.Db(), 15, [&]() -> std::optional<Refusal> {
         WriteDefaultStore(doc.Db(), storeId);
         return std::nullopt;
-    }));
+    });
 }
 
 void SetFirstField(QWidget* form, const QString& text) {
@@ -132,7 +132,7 @@ private slots:
         Settings settings;
         settings.passwordAtStart = 1;
         settings.password = "abc";
-        Prepare(dir, settings, {"Sklad", "Dílna"}, 1);
+        QVERIFY(Prepare(dir, settings, {"Sklad", "Dílna"}, 1));
         QStringList boxes;
         ModalDriver driver({
             [](QWidget* identity) {
@@ -158,7 +158,7 @@ private slots:
         Settings settings;
         settings.passwordAtStart = 1;
         settings.password = "abc";
-        Prepare(dir, settings, {"Sklad"}, 0);
+        QVERIFY(Prepare(dir, settings, {"Sklad"}, 0));
         ModalDriver driver({[](QWidget* identity) { ClickButton(identity, "  Storno"); }});
         CVemolyApp app(dir.path().toStdString());
         QVERIFY(!app.Start());
@@ -167,7 +167,7 @@ private slots:
 
     void noDefaultStoreAsksForOneAfterTheMainWindow() {
         QTemporaryDir dir;
-        Prepare(dir, Settings{}, {"Sklad", "Dílna"}, -1);
+        QVERIFY(Prepare(dir, Settings{}, {"Sklad", "Dílna"}, -1));
         bool shownFirst = false;
         {
             ModalDriver driver({[&](QWidget* choice) {
@@ -189,7 +189,7 @@ private slots:
 
     void missingDefaultStoreIsMessage17() {
         QTemporaryDir dir;
-        Prepare(dir, Settings{}, {"Sklad"}, -2);
+        QVERIFY(Prepare(dir, Settings{}, {"Sklad"}, -2));
         QStringList boxes;
         ModalDriver driver({PressInBox("OK", &boxes)});
         CVemolyApp app(dir.path().toStdString());

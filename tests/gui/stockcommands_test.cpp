@@ -2,12 +2,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/stock/MovementTexts.h"
-#include "core/store/DateValue.h"
 #include "gui/stock/MovementListForms.h"
 #include "gui/stock/StockCommands.h"
 #include "support/FakeServices.h"
-#include "support/StockData.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -15,12 +15,16 @@ using namespace vemoly::gui;
 class StockCommandsTest : public QObject {
     Q_OBJECT
 private:
-    // Confirms the cancelling form that the command is about to open with its first row
-    // selected; closes it when it stays open.
+    // Confirms the cancelling form that the command is about to open, listing every day,
+    // with its first row selected; closes it when it stays open.
     static void ConfirmFirstRow() {
         QTimer::singleShot(0, [] {
+            test::CloseOnFailure guard;
             auto* form = qobject_cast<CMovementListDlg*>(QApplication::activeModalWidget());
             QVERIFY(form);
+            form->From()->clear();
+            form->To()->clear();
+            form->Fill();
             QCOMPARE(form->List()->rowCount(), 1);
             form->List()->SelectFirst();
             form->accept();
@@ -37,10 +41,20 @@ private:
 private slots:
     void cancelsIssuesAndReceiptsThroughTheirForms() {
         test::FakeServices services;
-        int32_t today = TodayValue();
-        test::AddLotRow(services.Doc(), 0, "KLADIVO", "Kladivo", today, 5, 500, 1);
-        test::AddClientRow(services.Doc(), 0, "NOVAK", "Jan", "Novák");
-        test::AddIssueLineRow(services.Doc(), 0, 0, 0, today, 4, 4);
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070310,
+                                                   .bought = 5,
+                                                   .remaining = 1,
+                                                   .code = "KLADIVO",
+                                                   .name = "Kladivo",
+                                                   .total = 500,
+                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(),
+                     test::TestClient{.id = 0, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
+        test::AddRow(
+            services.Doc(),
+            test::TestIssueLine{.lot = {-1, 0, 0}, .number = 0, .client = 0, .date = 20070312, .issued = 4});
         InstallStockCommands(services);
         for (CommandId id : {CommandId::CancelIssue, CommandId::CancelReceipt})
             QVERIFY(services.enablers.at(id)());

@@ -103,6 +103,9 @@ public:
     // user; does nothing until slips can be printed.
     virtual void PrintSlip(int printKind, int32_t number) = 0;
 
+    // Shows a line in the status bar's message pane, such as what a save did.
+    virtual void ShowStatus(const std::string& text) = 0;
+
     // Passes a client notice to the visible view, which hands it to the active card.
     virtual void SendClientNotice(const ClientNotice& notice) = 0;
 

@@ -348,6 +348,8 @@ void CMainFrame::SendClientNotice(const ClientNotice& notice) {
     if (m_shown == ViewKind::Input) InputView()->PassClientNotice(notice);
 }
 
+void CMainFrame::ShowStatus(const std::string& text) { statusBar()->showMessage(Qs(text)); }
+
 void CMainFrame::ShowHelp(int topic) { CHelpWindow::ShowTopic(topic); }
 
 void CMainFrame::ShowModeless(QWidget* list) {
@@ -503,7 +505,8 @@ void CMainFrame::DeleteStore() {
 void CMainFrame::OpenStore() {
     if (!ShowView(ViewKind::Input)) return;
     CDlgVyberVemolu form(*this, this);
-    if (form.exec() != QDialog::Accepted) return;
+    // The question comes after the choice, so that a cancelled choice loses nothing.
+    if (form.exec() != QDialog::Accepted || !InputView()->MayDropEntries()) return;
     SetActiveStore(form.Result());
     InputView()->StoreOpened();
 }

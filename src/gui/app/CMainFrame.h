@@ -35,6 +35,7 @@ public:
     void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) override;
     void RunCommand(CommandId id) override;
     void PrintSlip(int, int32_t) override {}
+    void ShowStatus(const std::string& text) override;
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;
     void ShowModeless(QWidget* list) override;

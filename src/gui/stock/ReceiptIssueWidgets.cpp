@@ -44,9 +44,10 @@ void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<con
     }
 }
 
-void PrintSlipAfterSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
-                        const char* question, int printKind) {
+void AfterCardSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
+                   const char* question, int printKind) {
     if (!outcome.reset || outcome.refusal) return;
+    services.ShowStatus(outcome.notice);
     if (ShouldPrintSlip(slipSetting, services.Ui(), question))
         services.PrintSlip(printKind, outcome.number + 1);  // as shown: one higher than stored
 }

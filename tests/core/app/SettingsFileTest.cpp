@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "core/app/SettingsFile.h"
 #include "support/TestSupport.h"
@@ -83,6 +84,65 @@ TEST(SettingsFileTest, AccentedNameAndPasswordRoundTrip) {
     std::optional<Settings> back = ReadSettings(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, settings);
+}
+
+// A settings file put together from the layout, byte by byte, without the program's writer.
+std::string LittleEndian(uint32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+struct HandBuiltFile {
+    std::vector<uint32_t> passwordBlock;  // the leading entries; the rest are zero
+    std::string nameCp1250;
+    std::vector<int32_t> values;  // the six switches and choices, in file order
+    char reserved;                // every byte of the reserved block
+    Settings expected;
+};
+
+std::string Bytes(const HandBuiltFile& file) {
+    std::string bytes = LittleEndian(0x000420C4);
+    for (size_t i = 0; i < 16; ++i)
+        bytes += LittleEndian(i < file.passwordBlock.size() ? file.passwordBlock[i] : 0);
+    bytes += LittleEndian(static_cast<uint32_t>(file.nameCp1250.size())) + file.nameCp1250;
+    for (int32_t value : file.values) bytes += LittleEndian(static_cast<uint32_t>(value));
+    return bytes + std::string(104, file.reserved) + LittleEndian(0x000420C4);
+}
+
+TEST(SettingsFileTest, HandBuiltFilesDecodeFieldByField) {
+    const std::vector<uint32_t> abc = {1656, 1676, 1696};
+    auto settings = [](std::string name, std::string password, std::vector<int32_t> values) {
+        Settings expected;
+        expected.userName = std::move(name);
+        expected.password = std::move(password);
+        expected.passwordAtStart = values[0];
+        expected.allowLock = values[1];
+        expected.reportDisplay = values[2];
+        expected.receiptSlip = values[3];
+        expected.issueSlip = values[4];
+        expected.receiptMode = values[5];
+        return expected;
+    };
+    const HandBuiltFile files[] = {
+        // A block left over while both switches are off is no password.
+        {abc, "Jan", {0, 0, 1, 2, 0, 1}, '\0', settings("Jan", "", {0, 0, 1, 2, 0, 1})},
+        {abc, "Jan", {1, 0, 0, 1, 1, 0}, '\0', settings("Jan", "abc", {1, 0, 0, 1, 1, 0})},
+        {abc, "", {0, 1, 0, 0, 2, 0}, '\0', settings("", "abc", {0, 1, 0, 0, 2, 0})},
+        // Whatever the reserved block holds is skipped.
+        {abc, "Jan", {1, 1, 1, 0, 0, 1}, '\xFF', settings("Jan", "abc", {1, 1, 1, 0, 0, 1})},
+        // "Jiří" and a password "á" (0xE1 widened as a signed byte) in code page 1250.
+        {{17u * 65505u + 7u},
+         "Ji\xF8\xED",
+         {1, 0, 0, 1, 1, 0},
+         '\x01',
+         settings("Jiří", "á", {1, 0, 0, 1, 1, 0})},
+    };
+    for (const HandBuiltFile& file : files) {
+        std::optional<Settings> decoded = DecodeSettings(Bytes(file));
+        ASSERT_TRUE(decoded) << file.expected.userName;
+        EXPECT_EQ(*decoded, file.expected) << file.expected.userName << " " << decoded->password;
+    }
 }
 
 TEST(SettingsFileTest, DamagedFilesAreMissing) {

@@ -60,12 +60,7 @@ TEST(SettingsFormTest, PasswordFieldEnabling) {
     for (const EnablingCase& c : cases) {
         SettingsForm form(c.settings, {{4, "Sklad", ""}}, 4);
         c.act(form);
-        SettingsFormEnabling got = form.Enabling();
-        EXPECT_EQ(got.presentPassword, c.expected.presentPassword) << c.what;
-        EXPECT_EQ(got.newPassword, c.expected.newPassword) << c.what;
-        EXPECT_EQ(got.copyPassword, c.expected.copyPassword) << c.what;
-        EXPECT_EQ(got.change, c.expected.change) << c.what;
-        EXPECT_EQ(got.defaultList, c.expected.defaultList) << c.what;
+        EXPECT_EQ(form.Enabling(), c.expected) << c.what;
     }
 }
 
@@ -191,19 +186,19 @@ TEST(SettingsFormTest, DefaultStoreChoice) {
 
 TEST(SettingsFormTest, NameAndIdentityChecks) {
     std::string name;
-    EXPECT_EQ(CheckUserName("   ", name)->number, 5);
+    EXPECT_EQ(test::MessageOf(CheckUserName("   ", name)), 5);
     EXPECT_FALSE(CheckUserName("  Jan Novák ", name));
     EXPECT_EQ(name, "Jan Novák");
     Settings settings = WithPassword();
     EXPECT_FALSE(CheckIdentity(settings, "tajne"));
-    EXPECT_EQ(CheckIdentity(settings, " tajne")->number, 12);
-    EXPECT_EQ(CheckIdentity(settings, "Tajne")->number, 12);
+    EXPECT_EQ(test::MessageOf(CheckIdentity(settings, " tajne")), 12);
+    EXPECT_EQ(test::MessageOf(CheckIdentity(settings, "Tajne")), 12);
 }
 
 class SettingsSaveTest : public test::DbTest {};
 
 TEST_F(SettingsSaveTest, FileThenDefaultStore) {
-    int32_t store = AddStoreRow("Sklad");
+    int32_t store = test::AddRow(*doc, test::TestStore{.name = "Sklad"});
     const std::string path = SettingsPath(dir.Path().string());
     SettingsFormResult result{WithPassword(), store};
     ASSERT_FALSE(SaveSettingsForm(path, Db(), result));

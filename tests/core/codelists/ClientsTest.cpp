@@ -12,7 +12,7 @@ class ClientsTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        store = AddStoreRow("Sklad");
+        store = AddRow(*doc, TestStore{.name = "Sklad"});
     }
 
     ClientRow Add(const std::string& code, int32_t inStore = -1) {
@@ -76,12 +76,13 @@ TEST_F(ClientsTest, FormerCodeIsNeverGivenAgainButOtherStoresMayUseIt) {
     EXPECT_EQ(ui.shown.back().text,
               "Pozor, tato akce je nevratná! Skutečně si přejete z aktivního vemolu odebrat vybraného "
               "klienta?\n\n B2  -  Jan Novák ");
+    EXPECT_EQ(ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_TRUE(Codes().empty());
     EXPECT_EQ(Codes(false), std::vector<std::string>{"B2"});
     ClientFormAnswer again = SaveNewClient(Db(), store, {"b2", "Jan", "Novák", ""});
     ASSERT_TRUE(again.refusal);
     EXPECT_EQ(again.refusal->number, 24);
-    Add("B2", AddStoreRow("Jiný"));
+    Add("B2", AddRow(*doc, TestStore{.name = "Jiný"}));
 }
 
 TEST_F(ClientsTest, RemoveAsksAndNeedsASelection) {
@@ -113,7 +114,7 @@ class ClientImportTest : public ClientsTest {
 protected:
     void SetUp() override {
         ClientsTest::SetUp();
-        source = AddStoreRow("Zdroj");
+        source = AddRow(*doc, TestStore{.name = "Zdroj"});
         Add("P1");
         ClientRow former = Add("P2");
         ui.answers = {MsgResult::Yes};
@@ -140,8 +141,8 @@ TEST_F(ClientImportTest, ListsOtherStoresAndKeepsTheLowerListUnique) {
     ASSERT_FALSE(import.ChooseSource(source));
     ASSERT_EQ(import.Available().size(), 3u);
     EXPECT_EQ(import.Available()[0].code, "P3");
-    EXPECT_EQ(import.Add({})->number, 25);
-    EXPECT_EQ(import.Remove({})->number, 26);
+    EXPECT_EQ(MessageOf(import.Add({})), 25);
+    EXPECT_EQ(MessageOf(import.Remove({})), 26);
     ASSERT_FALSE(import.Add({0}));
     ASSERT_FALSE(import.Add({0, 1}));
     ASSERT_EQ(import.Chosen().size(), 2u);

@@ -2,7 +2,6 @@
 
 #include "core/codelists/Stores.h"
 #include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
 #include "support/TestSupport.h"
 
 namespace vemoly {
@@ -16,33 +15,13 @@ protected:
         return created;
     }
 
-    int RefusalOf(std::optional<Refusal> refusal) { return refusal ? refusal->number : 0; }
-
-    // One client, one lot and one issue line in the store.
+    // A current and a former client, one lot and one issue line in the store.
     void FillStore(int32_t store) {
-        Db().BeginTrans();
-        CSetLide client(Db());
-        client.Open("SELECT * FROM LIDE WHERE 0");
-        for (bool shown : {true, false}) {
-            client.AddNew();
-            client.m_ID_LIDE_LIDE = TakeIdentifier(Db(), Counter::Client);
-            client.m_KOD = "K" + std::to_string(client.m_ID_LIDE_LIDE);
-            client.m_UKAZOVAT = shown;
-            client.m_ID_LIDE_VEMOL = store;
-            client.Update();
-        }
-        CSetVeci lot(Db());
-        lot.Open("SELECT * FROM VECI WHERE 0");
-        lot.AddNew();
-        lot.m_ID_VECI_VEMOL = store;
-        lot.m_KOD = "Z";
-        lot.Update();
-        CSetVydej issue(Db());
-        issue.Open("SELECT * FROM VYDEJ WHERE 0");
-        issue.AddNew();
-        issue.m_ID_VYDEJ_VEMOL = store;
-        issue.Update();
-        Db().CommitTrans();
+        for (bool current : {true, false})
+            test::AddRow(*doc, test::TestClient{
+                                   .store = store, .code = current ? "NOVAK" : "BYVALY", .current = current});
+        test::AddRow(
+            *doc, test::TestIssueLine{.lot = test::AddRow(*doc, test::TestLot{.store = store, .code = "Z"})});
     }
 
     int Count(const std::string& table, const std::string& column, int32_t store) {
@@ -60,9 +39,9 @@ protected:
 TEST_F(StoresTest, NameCheckOnCreate) {
     Create("Hlavní sklad");
     StoreEntry created;
-    EXPECT_EQ(RefusalOf(CreateStore(Db(), {"   ", "", false}, created)), 13);
-    EXPECT_EQ(RefusalOf(CreateStore(Db(), {"Dílna 'B'", "", false}, created)), 98);
-    EXPECT_EQ(RefusalOf(CreateStore(Db(), {"HLAVNÍ SKLAD", "", false}, created)), 14);
+    EXPECT_EQ(test::MessageOf(CreateStore(Db(), {"   ", "", false}, created)), 13);
+    EXPECT_EQ(test::MessageOf(CreateStore(Db(), {"Dílna 'B'", "", false}, created)), 98);
+    EXPECT_EQ(test::MessageOf(CreateStore(Db(), {"HLAVNÍ SKLAD", "", false}, created)), 14);
     std::optional<Refusal> refusal = CreateStore(Db(), {"Sklad [2]", "", false}, created);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->field, kFieldStoreName);
@@ -94,14 +73,14 @@ TEST_F(StoresTest, ChangeKeepsItsOwnNameAndTheDefaultRules) {
     StoreEntry main = Create("Hlavní", true);
     StoreEntry other = Create("Vedlejší");
     StoreEntry changed;
-    EXPECT_EQ(RefusalOf(ChangeStore(Db(), nullptr, {"Nový", "", false}, main.id, changed)), 16);
-    EXPECT_EQ(RefusalOf(ChangeStore(Db(), &other, {"Hlavní", "", false}, main.id, changed)), 14);
+    EXPECT_EQ(test::MessageOf(ChangeStore(Db(), nullptr, {"Nový", "", false}, main.id, changed)), 16);
+    EXPECT_EQ(test::MessageOf(ChangeStore(Db(), &other, {"Hlavní", "", false}, main.id, changed)), 14);
     // Its own name passes; a non-default store with the box unticked leaves the default alone.
     EXPECT_FALSE(ChangeStore(Db(), &other, {"Vedlejší", "pozn.", false}, main.id, changed));
     EXPECT_EQ(changed, (StoreEntry{other.id, "Vedlejší", "pozn."}));
     // So does its own name in other letter case.
     EXPECT_FALSE(ChangeStore(Db(), &other, {"VEDLEJŠÍ", "pozn.", false}, main.id, changed));
-    EXPECT_EQ(RefusalOf(ChangeStore(Db(), &other, {"hlavní", "", false}, main.id, changed)), 14);
+    EXPECT_EQ(test::MessageOf(ChangeStore(Db(), &other, {"hlavní", "", false}, main.id, changed)), 14);
     EXPECT_FALSE(ChangeStore(Db(), &other, {"Vedlejší", "pozn.", false}, main.id, changed));
     EXPECT_EQ(ReadDefaultStore(Db()), main.id);
     // The default store unticked: no default any more.
@@ -125,6 +104,9 @@ TEST_F(StoresTest, DeletionTakesTheWholeStoreAndNothingElse) {
     EXPECT_FALSE(ConfirmStoreDeletion(ui, doomed));
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0].kind, MsgKind::WarningQuestion);
+    // A stray Enter answers neither question Yes.
+    EXPECT_EQ(ui.shown[0].buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(ui.shown[1].buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_NE(ui.shown[0].text.find("\n\nZrušit"), std::string::npos);
     ui.answers = {MsgResult::Yes, MsgResult::Yes};
     EXPECT_TRUE(ConfirmStoreDeletion(ui, doomed));
@@ -134,7 +116,7 @@ TEST_F(StoresTest, DeletionTakesTheWholeStoreAndNothingElse) {
     EXPECT_EQ(Content(kept.id), 5);
     EXPECT_EQ(ReadDefaultStore(Db()), kNoStore);
     StoreEntry found;
-    EXPECT_EQ(RefusalOf(FindStoreToOpen(Db(), doomed.id, found)), 17);
+    EXPECT_EQ(test::MessageOf(FindStoreToOpen(Db(), doomed.id, found)), 17);
 }
 
 TEST_F(StoresTest, TableStateForTheStart) {

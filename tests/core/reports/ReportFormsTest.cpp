@@ -1,10 +1,10 @@
 // The parameter forms, the search form, the column sort and the failures of a fill.
 
+#include "common/TestRows.h"
 #include "core/reports/ReportParameters.h"
 #include "core/reports/SearchQuery.h"
 #include "core/store/DateValue.h"
 #include "reports/ReportStore.h"
-#include "stock/StockRows.h"
 
 namespace vemoly::test {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(ReportFormsTest, LimitAndOverdueForms) {
 struct SearchCase {
     std::string what;
     std::function<void(SearchInput&)> fill;
-    int message;            // 0: the search runs
+    int message;  // 0: the search runs
     SearchField focus;
     std::vector<std::string> found;  // "code date" of the lots found, in report order
 };
@@ -104,42 +104,109 @@ TEST_F(ReportFormsTest, SearchFormAndItsResult) {
     const std::vector<std::string> all = {"a3  1. 3.2024", "Č2 10. 1.2024", "K1 10. 1.2024", "K1  5. 2.2024"};
     const std::vector<SearchCase> cases = {
         {"empty form", [](SearchInput&) {}, 0, SearchField::None, all},
-        {"substring in any case", [](SearchInput& in) { in[SearchField::Code] = "k"; in.codeExact = false; }, 0,
-         SearchField::None, {"K1 10. 1.2024", "K1  5. 2.2024"}},
-        {"exact code ignores case", [](SearchInput& in) { in[SearchField::Code] = " k1 "; }, 0, SearchField::None,
+        {"substring in any case",
+         [](SearchInput& in) {
+             in[SearchField::Code] = "k";
+             in.codeExact = false;
+         },
+         0,
+         SearchField::None,
          {"K1 10. 1.2024", "K1  5. 2.2024"}},
-        {"exact code is not a substring", [](SearchInput& in) { in[SearchField::Code] = "K"; }, 0, SearchField::None,
+        {"exact code ignores case",
+         [](SearchInput& in) { in[SearchField::Code] = " k1 "; },
+         0,
+         SearchField::None,
+         {"K1 10. 1.2024", "K1  5. 2.2024"}},
+        {"exact code is not a substring",
+         [](SearchInput& in) { in[SearchField::Code] = "K"; },
+         0,
+         SearchField::None,
          {}},
-        {"underscore is no wildcard", [](SearchInput& in) { in[SearchField::Code] = "_1"; in.codeExact = false; }, 0,
-         SearchField::None, {}},
-        {"Czech letters in any case", [](SearchInput& in) { in[SearchField::Name] = "čEP"; in.nameExact = false; },
-         0, SearchField::None, {"Č2 10. 1.2024"}},
-        {"no document", [](SearchInput& in) { in.documentExact = true; }, 0, SearchField::None,
+        {"underscore is no wildcard",
+         [](SearchInput& in) {
+             in[SearchField::Code] = "_1";
+             in.codeExact = false;
+         },
+         0,
+         SearchField::None,
+         {}},
+        {"Czech letters in any case",
+         [](SearchInput& in) {
+             in[SearchField::Name] = "čEP";
+             in.nameExact = false;
+         },
+         0,
+         SearchField::None,
+         {"Č2 10. 1.2024"}},
+        {"no document",
+         [](SearchInput& in) { in.documentExact = true; },
+         0,
+         SearchField::None,
          {"Č2 10. 1.2024", "K1 10. 1.2024", "K1  5. 2.2024"}},
-        {"note substring", [](SearchInput& in) { in[SearchField::Note] = "RAB"; }, 0, SearchField::None,
+        {"note substring",
+         [](SearchInput& in) { in[SearchField::Note] = "RAB"; },
+         0,
+         SearchField::None,
          {"a3  1. 3.2024"}},
-        {"price per piece", [](SearchInput& in) { in[SearchField::UnitFrom] = "10"; in[SearchField::UnitTo] = "10,00"; },
-         0, SearchField::None, {"Č2 10. 1.2024", "K1 10. 1.2024"}},
+        {"price per piece",
+         [](SearchInput& in) {
+             in[SearchField::UnitFrom] = "10";
+             in[SearchField::UnitTo] = "10,00";
+         },
+         0,
+         SearchField::None,
+         {"Č2 10. 1.2024", "K1 10. 1.2024"}},
         {"issued and remaining",
-         [](SearchInput& in) { in[SearchField::IssuedTo] = "2"; in[SearchField::LeftFrom] = "0"; }, 0,
-         SearchField::None, {"K1 10. 1.2024", "K1  5. 2.2024"}},
+         [](SearchInput& in) {
+             in[SearchField::IssuedTo] = "2";
+             in[SearchField::LeftFrom] = "0";
+         },
+         0,
+         SearchField::None,
+         {"K1 10. 1.2024", "K1  5. 2.2024"}},
         {"purchase dates",
-         [](SearchInput& in) { in[SearchField::DateFrom] = "1.2.2024"; in[SearchField::DateTo] = "1.3.2024"; }, 0,
-         SearchField::None, {"a3  1. 3.2024", "K1  5. 2.2024"}},
-        {"total price", [](SearchInput& in) { in[SearchField::TotalFrom] = "50"; in[SearchField::TotalTo] = "75"; }, 0,
-         SearchField::None, {"a3  1. 3.2024", "K1  5. 2.2024"}},
-        {"bought from 0", [](SearchInput& in) { in[SearchField::BoughtFrom] = "0"; }, 87, SearchField::BoughtFrom, {}},
-        {"negative remaining", [](SearchInput& in) { in[SearchField::LeftTo] = "-1"; }, 87, SearchField::LeftTo, {}},
+         [](SearchInput& in) {
+             in[SearchField::DateFrom] = "1.2.2024";
+             in[SearchField::DateTo] = "1.3.2024";
+         },
+         0,
+         SearchField::None,
+         {"a3  1. 3.2024", "K1  5. 2.2024"}},
+        {"total price",
+         [](SearchInput& in) {
+             in[SearchField::TotalFrom] = "50";
+             in[SearchField::TotalTo] = "75";
+         },
+         0,
+         SearchField::None,
+         {"a3  1. 3.2024", "K1  5. 2.2024"}},
+        {"bought from 0",
+         [](SearchInput& in) { in[SearchField::BoughtFrom] = "0"; },
+         87,
+         SearchField::BoughtFrom,
+         {}},
+        {"negative remaining",
+         [](SearchInput& in) { in[SearchField::LeftTo] = "-1"; },
+         87,
+         SearchField::LeftTo,
+         {}},
         {"bad price and bad date",
-         [](SearchInput& in) { in[SearchField::TotalFrom] = "x"; in[SearchField::DateFrom] = "31.2.2024"; }, 87,
-         SearchField::DateFrom, {}},
+         [](SearchInput& in) {
+             in[SearchField::TotalFrom] = "x";
+             in[SearchField::DateFrom] = "31.2.2024";
+         },
+         87,
+         SearchField::DateFrom,
+         {}},
         {"forbidden characters before bad values",
          [](SearchInput& in) {
              in[SearchField::Document] = "a*";
              in[SearchField::Name] = "%";
              in[SearchField::TotalFrom] = "x";
          },
-         98, SearchField::Name, {}},
+         98,
+         SearchField::Name,
+         {}},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,7 +219,8 @@ TEST_F(ReportFormsTest, SearchFormAndItsResult) {
         if (refusal) continue;
         FilledReport report = Fill(kSearchResultKind, form.Query());
         std::vector<std::string> found;
-        for (size_t r = 0; r < report.rows.size(); ++r) found.push_back(report.Cell(r, 0) + " " + report.Cell(r, 3));
+        for (size_t r = 0; r < report.rows.size(); ++r)
+            found.push_back(report.Cell(r, 0) + " " + report.Cell(r, 3));
         EXPECT_EQ(found, c.found);
     }
 }
@@ -169,18 +237,37 @@ TEST_F(ReportFormsTest, SearchStartsWithCodeAndNameExact) {
 // Texts by Czech collation ("ch" after "h"), dates by value, numbers by value; every
 // sort ascending.
 TEST_F(ReportFormsTest, SortByColumn) {
-    AddLotRow(Db(), {store, 20, 5, 20231224, 1, 1, "H1", "Chléb", 1});
-    AddLotRow(Db(), {store, 21, 5, 20231224, 1, 1, "D1", "Hrnek", 200});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 20,
+                         .receipt = 5,
+                         .date = 20231224,
+                         .bought = 1,
+                         .remaining = 1,
+                         .code = "H1",
+                         .name = "Chléb",
+                         .total = 1});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 21,
+                         .receipt = 5,
+                         .date = 20231224,
+                         .bought = 1,
+                         .remaining = 1,
+                         .code = "D1",
+                         .name = "Hrnek",
+                         .total = 200});
     FilledReport report = Fill(3);
     auto column = [&](int c) {
         std::vector<std::string> texts;
-        for (size_t r = 0; r < report.rows.size(); ++r) texts.push_back(report.Cell(r, static_cast<size_t>(c)));
+        for (size_t r = 0; r < report.rows.size(); ++r)
+            texts.push_back(report.Cell(r, static_cast<size_t>(c)));
         return texts;
     };
     SortByColumn(report, 1);
-    EXPECT_EQ(column(1), (std::vector<std::string>{"Hrnek", "Chléb", "Kladivo", "Kladivo", "Šroub <M6> & matka"}));
+    EXPECT_EQ(column(1),
+              (std::vector<std::string>{"Hrnek", "Chléb", "Kladivo", "Kladivo", "Šroub <M6> & matka"}));
     SortByColumn(report, 2);
-    EXPECT_EQ(column(2), (std::vector<std::string>{"24.12.2023", "24.12.2023", "10. 1.2024", " 5. 2.2024", " 1. 3.2024"}));
+    EXPECT_EQ(column(2), (std::vector<std::string>{"24.12.2023", "24.12.2023", "10. 1.2024", " 5. 2.2024",
+                                                   " 1. 3.2024"}));
     for (int twice = 0; twice < 2; ++twice) {
         SortByColumn(report, 6);
         EXPECT_EQ(column(6), (std::vector<std::string>{"1.00", "50.00", "75.00", "100.00", "200.00"}));
@@ -188,7 +275,13 @@ TEST_F(ReportFormsTest, SortByColumn) {
 }
 
 TEST_F(ReportFormsTest, MissingClientOrLotIsAnIntegrityError) {
-    AddIssueRow(Db(), {store, kKladivo, 7, 20240101, 1, 1, -1, 9, novak});  // lot 7 does not exist
+    AddRow(*doc, TestIssueLine{.lot = {store, kKladivo, 7},
+                               .number = 9,
+                               .client = novak,
+                               .date = 20240101,
+                               .out = 1,
+                               .issued = 1,
+                               .lastReturn = -1});  // lot 7 does not exist
     FillAnswer missingLot = FillReport(Db(), store, {6, kInputViewKind, PeriodParameters{}});
     ASSERT_TRUE(missingLot.refusal);
     EXPECT_EQ(missingLot.refusal->number, 85);

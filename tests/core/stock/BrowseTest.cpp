@@ -2,7 +2,6 @@
 
 #include "core/stock/Browse.h"
 #include "core/stock/GoodsLookup.h"
-#include "stock/LookupRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -12,19 +11,39 @@ class BrowseTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        store = AddStoreRow("Sklad");
+        store = AddRow(*doc, TestStore{.name = "Sklad"});
     }
 
     std::string ShownCode(const Browse& browse) { return browse.Shown() ? browse.Shown()->code : ""; }
+    int32_t ShownGoods(const Browse& browse) { return browse.Shown() ? browse.Shown()->goodsId : -1; }
 
     int32_t store = -1;
 };
 
 TEST_F(BrowseTest, NextAndPrevStepByGoodsNotByLot) {
-    AddLot(Db(), store, 7, "C");
-    AddLot(Db(), store, 5, "A");
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 7,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "C",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 5,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "A",
+                         .total = 10});
     for (int lot = 0; lot < 3; ++lot)
-        AddLot(Db(), store, 6, "B", lot, 20070101 + lot, 2, 10.0 * (lot + 1), 1);
+        AddRow(*doc, TestLot{.store = store,
+                             .goodsId = 6,
+                             .receipt = lot,
+                             .date = 20070101 + lot,
+                             .bought = 2,
+                             .remaining = 1,
+                             .code = "B",
+                             .total = 10.0 * (lot + 1)});
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
     EXPECT_EQ(ShownCode(browse), "A");
@@ -48,7 +67,7 @@ TEST_F(BrowseTest, NextAndPrevStepByGoodsNotByLot) {
 }
 
 TEST_F(BrowseTest, PagesMoveByFortyGoodsAndStopAtTheEnds) {
-    AddNumberedGoods(Db(), store, 100);
+    AddNumberedGoods(*doc, store, 100);
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
     ASSERT_FALSE(browse.Move(BrowseMove::NextPage));
@@ -71,37 +90,97 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
     // Czech order ("ch" after "h"), letter case ignored, several lots a goods, lots of
     // another store in between and goods ids unlike the code order.
     const char* codes[] = {"ch1", "H1", "c1", "Č1", "i1", "a1"};
-    int32_t other = AddStoreRow("Jiný");
+    int32_t other = AddRow(*doc, TestStore{.name = "Jiný"});
     for (int32_t goods = 0; goods < 6; ++goods) {
-        for (int32_t lot = 0; lot <= goods % 3; ++lot) AddLot(Db(), store, goods, codes[goods], lot);
-        AddLot(Db(), other, goods + 10, codes[goods]);
+        for (int32_t lot = 0; lot <= goods % 3; ++lot)
+            AddRow(*doc, TestLot{.store = store,
+                                 .goodsId = goods,
+                                 .receipt = lot,
+                                 .date = 20070101,
+                                 .bought = 1,
+                                 .code = codes[goods],
+                                 .total = 10});
+        AddRow(*doc, TestLot{.store = other,
+                             .goodsId = goods + 10,
+                             .receipt = 0,
+                             .date = 20070101,
+                             .bought = 1,
+                             .code = codes[goods],
+                             .total = 10});
     }
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
-    std::vector<int32_t> walked{browse.Shown()->goodsId};
+    std::vector<int32_t> walked{ShownGoods(browse)};
     while (browse.CanMove(BrowseMove::Next)) {
         ASSERT_FALSE(browse.Move(BrowseMove::Next));
-        walked.push_back(browse.Shown()->goodsId);
+        walked.push_back(ShownGoods(browse));
     }
-    ASSERT_EQ(walked.size(), 6u);
+    EXPECT_EQ(walked, (std::vector<int32_t>{5, 2, 3, 1, 0, 4}));  // a1 c1 Č1 H1 ch1 i1
     for (size_t i = 0; i < walked.size(); ++i) {
-        SCOPED_TRACE(codes[walked[i]]);
+        SCOPED_TRACE("goods " + std::to_string(walked[i]));
         ASSERT_FALSE(browse.Position(walked[i]));
-        EXPECT_EQ(browse.Shown()->goodsId, walked[i]);
+        EXPECT_EQ(ShownGoods(browse), walked[i]);
         EXPECT_EQ(browse.CanMove(BrowseMove::Prev), i > 0);
         if (i + 1 < walked.size()) {
             ASSERT_FALSE(browse.Move(BrowseMove::Next));
-            EXPECT_EQ(browse.Shown()->goodsId, walked[i + 1]);
+            EXPECT_EQ(ShownGoods(browse), walked[i + 1]);
         }
         if (i > 0) {
             ASSERT_FALSE(browse.Position(walked[i]));
             ASSERT_FALSE(browse.Move(BrowseMove::Prev));
-            EXPECT_EQ(browse.Shown()->goodsId, walked[i - 1]);
+            EXPECT_EQ(ShownGoods(browse), walked[i - 1]);
         }
     }
     // Goods of another store are not found, and the position stays.
-    EXPECT_EQ(browse.Position(10)->number, 79);
-    EXPECT_EQ(browse.Shown()->goodsId, walked[4]);
+    EXPECT_EQ(MessageOf(browse.Position(10)), 79);
+    EXPECT_EQ(ShownGoods(browse), walked[4]);
+}
+
+// The set was opened before a receipt was cancelled and another one saved elsewhere.
+TEST_F(BrowseTest, GoingToGoodsAfterLotsWereDeletedOrAdded) {
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 1,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "A",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 2,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "B",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 3,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "C",
+                         .total = 10});
+    Browse browse(Db());
+    ASSERT_FALSE(browse.Open(store));
+    Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = 1");
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 4,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "Á",
+                         .total = 10});
+    for (int32_t goods : {2, 4, 3}) {
+        SCOPED_TRACE(goods);
+        std::optional<Refusal> refusal = browse.Position(goods);
+        EXPECT_FALSE(refusal) << refusal->number;
+        ASSERT_TRUE(browse.Shown());
+        EXPECT_EQ(browse.Shown()->goodsId, goods);
+    }
+    ASSERT_FALSE(browse.Move(BrowseMove::First));
+    EXPECT_EQ(ShownCode(browse), "Á");
+    ASSERT_FALSE(browse.Move(BrowseMove::Next));
+    EXPECT_EQ(ShownCode(browse), "B");
+    EXPECT_EQ(browse.Position(1)->number, 79);
 }
 
 TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
@@ -110,18 +189,59 @@ TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
     EXPECT_FALSE(browse.Shown());
     EXPECT_FALSE(browse.CanMove(BrowseMove::Next));
     EXPECT_FALSE(browse.CanMove(BrowseMove::First));
-    EXPECT_EQ(browse.Position(3)->number, 79);
+    EXPECT_EQ(MessageOf(browse.Position(3)), 79);
     browse.Close();
-    EXPECT_EQ(browse.Move(BrowseMove::Next)->number, 77);
+    EXPECT_EQ(MessageOf(browse.Move(BrowseMove::Next)), 77);
 }
 
 TEST_F(BrowseTest, ChooserSumsLotsAndHidesGoodsThatHoldNothing) {
-    AddLot(Db(), store, 2, "B", 0, 20070101, 5, 10, 0);
-    AddLot(Db(), store, 2, "B", 1, 20070101, 5, 10, 0);
-    AddLot(Db(), store, 1, "Z", 0, 20070101, 5, 10, 2);
-    AddLot(Db(), store, 1, "Z", 1, 20070101, 5, 10, 1.5);
-    AddLot(Db(), store, 3, "A", 0, 20070101, 1, 1, 0.1 + 0.2 - 0.3);
-    AddLot(Db(), AddStoreRow("Jiný"), 4, "C", 0);
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 2,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 5,
+                         .remaining = 0,
+                         .code = "B",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 2,
+                         .receipt = 1,
+                         .date = 20070101,
+                         .bought = 5,
+                         .remaining = 0,
+                         .code = "B",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 1,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 5,
+                         .remaining = 2,
+                         .code = "Z",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 1,
+                         .receipt = 1,
+                         .date = 20070101,
+                         .bought = 5,
+                         .remaining = 1.5,
+                         .code = "Z",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 3,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .remaining = 0.1 + 0.2 - 0.3,
+                         .code = "A",
+                         .total = 1});
+    AddRow(*doc, TestLot{.store = AddRow(*doc, TestStore{.name = "Jiný"}),
+                         .goodsId = 4,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "C",
+                         .total = 10});
     std::vector<GoodsChoice> stocked = ListGoods(Db(), store, true);
     ASSERT_EQ(stocked.size(), 1u);
     EXPECT_EQ(stocked[0].code, "Z");
@@ -134,7 +254,13 @@ TEST_F(BrowseTest, ChooserSumsLotsAndHidesGoodsThatHoldNothing) {
 }
 
 TEST_F(BrowseTest, GoodsCodeLookup) {
-    AddLot(Db(), store, 9, "Šroub");
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 9,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "Šroub",
+                         .total = 10});
     EXPECT_EQ(FindGoodsByCode(Db(), store, " šroub ").goodsId, 9);
     EXPECT_EQ(FindGoodsByCode(Db(), store, "mat*ka").refusal->number, 98);
     EXPECT_EQ(FindGoodsByCode(Db(), store, "matka").refusal->number, 79);

@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(CancellingTest, CancelledIssueGivesBackThePiecesStillOut) {
-    LotKey lot = AddLot(20070310, 5);
-    LotKey saw = AddLot({.code = "PILA", .count = 2, .total = 20});
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw = AddRow(*doc, TestLot{.bought = 2, .code = "PILA", .total = 20});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     AddIssueLine(saw, client, 20070312, 2, issue);
     ReturnPieces(issue, lot, 3);
@@ -48,13 +48,14 @@ TEST_F(CancellingTest, CancelledIssueGivesBackThePiecesStillOut) {
     EXPECT_EQ(done.refusal, std::nullopt);
     EXPECT_TRUE(done.closeForm);
     EXPECT_EQ(ui.shown.back().text, texts::kCancelIssueQuestion);
+    EXPECT_EQ(ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 5);
     EXPECT_DOUBLE_EQ(Lot(saw).m_ZUSTATEK, 2);
     EXPECT_EQ(LineCount(issue), 0);
 }
 
 TEST_F(CancellingTest, WholeCancellingRefusals) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
 
     CancelOutcome none = CancelIssue(*doc, ui, std::nullopt);
@@ -77,8 +78,8 @@ TEST_F(CancellingTest, WholeCancellingRefusals) {
 }
 
 TEST_F(CancellingTest, ReceiptStaysWhileAnythingOfItWasEverIssued) {
-    LotKey lot = AddLot(20070310, 5);
-    LotKey saw = AddLot({.code = "PILA", .receipt = lot.receipt});
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw = AddRow(*doc, TestLot{.receipt = lot.receipt, .code = "PILA"});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     ReturnPieces(issue, lot, 4);  // everything back, the line stays
 
@@ -86,13 +87,13 @@ TEST_F(CancellingTest, ReceiptStaysWhileAnythingOfItWasEverIssued) {
     CancelOutcome blocked = CancelReceipt(*doc, ui, lot.receipt);
     EXPECT_EQ(blocked.refusal->number, 117);
     EXPECT_FALSE(blocked.closeForm);
-    EXPECT_EQ(CancelReceiptLot(*doc, lot.receipt, lot.goodsId)->number, 117);
+    EXPECT_EQ(MessageOf(CancelReceiptLot(*doc, lot.receipt, lot.goodsId)), 117);
     EXPECT_EQ(LotCount(lot.receipt), 2);
 
     // The lot nobody took from can go alone.
     EXPECT_EQ(CancelReceiptLot(*doc, saw.receipt, saw.goodsId), std::nullopt);
     EXPECT_EQ(LotCount(lot.receipt), 1);
-    EXPECT_EQ(CancelReceiptLot(*doc, saw.receipt, saw.goodsId)->number, 118);
+    EXPECT_EQ(MessageOf(CancelReceiptLot(*doc, saw.receipt, saw.goodsId)), 118);
 
     ui.answers.push_back(MsgResult::Yes);
     ASSERT_EQ(CancelIssue(*doc, ui, issue).refusal, std::nullopt);
@@ -100,12 +101,14 @@ TEST_F(CancellingTest, ReceiptStaysWhileAnythingOfItWasEverIssued) {
     CancelOutcome done = CancelReceipt(*doc, ui, lot.receipt);
     EXPECT_EQ(done.refusal, std::nullopt);
     EXPECT_TRUE(done.closeForm);
+    EXPECT_EQ(ui.shown.back().text, texts::kCancelReceiptQuestion);
+    EXPECT_EQ(ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(LotCount(lot.receipt), 0);
 }
 
 TEST_F(CancellingTest, OneIssueLineAlone) {
-    LotKey lot = AddLot(20070310, 5);
-    LotKey saw = AddLot({.code = "PILA", .count = 2, .total = 20});
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw = AddRow(*doc, TestLot{.bought = 2, .code = "PILA", .total = 20});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     AddIssueLine(saw, client, 20070312, 1, issue);
 
@@ -113,7 +116,7 @@ TEST_F(CancellingTest, OneIssueLineAlone) {
     EXPECT_DOUBLE_EQ(Lot(saw).m_ZUSTATEK, 2);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 1);
     EXPECT_EQ(LineCount(issue), 1);
-    EXPECT_EQ(CancelIssueLine(*doc, issue, saw.goodsId, saw.receipt)->number, 115);
+    EXPECT_EQ(MessageOf(CancelIssueLine(*doc, issue, saw.goodsId, saw.receipt)), 115);
 }
 
 }  // namespace

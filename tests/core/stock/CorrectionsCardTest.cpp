@@ -25,8 +25,9 @@ protected:
 };
 
 TEST_F(CorrectionsCardTest, LoadShowsEveryLotOfTheGoods) {
-    LotKey first = AddLot({.day = 20070310, .count = 5, .total = 500, .document = "FA-1"});
-    AddLot({.day = 20070401, .count = 2, .total = 50, .document = "FA-2", .goodsId = first.goodsId});
+    LotKey first = AddRow(*doc, TestLot{.date = 20070310, .bought = 5, .total = 500, .document = "FA-1"});
+    AddRow(*doc,
+           TestLot{.goodsId = first.goodsId, .date = 20070401, .bought = 2, .total = 50, .document = "FA-2"});
     CorrectionsCard card(*doc);
     ASSERT_EQ(card.Load(" kladivo "), std::nullopt);
     EXPECT_TRUE(card.Loaded());
@@ -64,12 +65,16 @@ TEST_F(CorrectionsCardTest, CountPriceAndNoteTouchOnlyTheLot) {
         {"price only", {.price = "120,5"}, 5, 602.5, 4, ""},
         {"count and price", {.count = "6", .price = "10"}, 6, 60, 5, ""},
         {"note only", {.note = " nová "}, 5, 500, 4, "nová"},
+        {"price with five decimals", {.price = "1.23456"}, 5, 6.1728, 4, ""},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
-        LotKey lot = AddLot({.code = c.name, .count = 5, .total = 500});
-        LotKey other =
-            AddLot({.code = std::string(c.name) + "2", .count = 5, .total = 500, .receipt = lot.receipt});
+        LotKey lot = AddRow(*doc, TestLot{.bought = 5, .code = c.name, .total = 500, .document = "FA-1"});
+        LotKey other = AddRow(*doc, TestLot{.receipt = lot.receipt,
+                                            .bought = 5,
+                                            .code = std::string(c.name) + "2",
+                                            .total = 500,
+                                            .document = "FA-1"});
         AddIssueLine(lot, client, 20070312, 1);
         CorrectionsCard card(*doc);
         ASSERT_EQ(card.Load(c.name), std::nullopt);
@@ -106,7 +111,7 @@ TEST_F(CorrectionsCardTest, LoweringIsCheckedAgainstTheHistoryOfTheLot) {
     };
     for (const LowerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        LotKey lot = AddLot({.code = c.name, .day = 20070310, .count = 5, .total = 500});
+        LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5, .code = c.name, .total = 500});
         AddIssueLine(lot, client, c.issueDay, 4);
         CorrectionsCard card(*doc);
         ASSERT_EQ(card.Load(c.name), std::nullopt);
@@ -132,7 +137,7 @@ TEST_F(CorrectionsCardTest, LoweringIsCheckedAgainstTheHistoryOfTheLot) {
 
 TEST_F(CorrectionsCardTest, LoweringsOfOneLotAreCheckedTogether) {
     // 3 of the 5 pieces left on day 12: the lot may lose 2, in one step or in two, not 3.
-    LotKey lot = AddLot({.day = 20070310, .count = 5, .total = 500});
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5, .total = 500});
     AddIssueLine(lot, client, 20070312, 3);
     CorrectionsCard card(*doc);
     ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
@@ -158,7 +163,7 @@ TEST_F(CorrectionsCardTest, LoweringsOfOneLotAreCheckedTogether) {
 TEST_F(CorrectionsCardTest, UntouchedFormKeepsExactValues) {
     // 10.70 Kč for 3 pieces shows as 3.57 a piece; confirming it must not make the total
     // 10.71, nor 10.70 divided by 3 and multiplied back, which differs in the last bit.
-    LotKey lot = AddLot({.count = 3, .total = 10.7});
+    LotKey lot = AddRow(*doc, TestLot{.bought = 3, .total = 10.7});
     CorrectionsCard card(*doc);
     ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
     EXPECT_EQ(card.FormFields(0).price, "3.57");
@@ -174,7 +179,7 @@ TEST_F(CorrectionsCardTest, UntouchedFormKeepsExactValues) {
 }
 
 TEST_F(CorrectionsCardTest, FormRefusals) {
-    AddLot(20070310, 5);
+    AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     CorrectionsCard card(*doc);
     ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);
     struct FormCase {
@@ -201,10 +206,10 @@ TEST_F(CorrectionsCardTest, FormRefusals) {
 }
 
 TEST_F(CorrectionsCardTest, NewDocumentReachesEveryLotOfTheReceipt) {
-    LotKey hammer = AddLot({.code = "KLADIVO", .document = "FA-1"});
-    LotKey saw = AddLot({.code = "PILA", .document = "FA-1", .receipt = hammer.receipt});
-    LotKey drill = AddLot({.code = "VRTACKA", .document = "FA-1", .receipt = hammer.receipt});
-    LotKey elsewhere = AddLot({.code = "PILA", .document = "FA-9", .goodsId = saw.goodsId});
+    LotKey hammer = AddRow(*doc, TestLot{.code = "KLADIVO", .document = "FA-1"});
+    LotKey saw = AddRow(*doc, TestLot{.receipt = hammer.receipt, .code = "PILA", .document = "FA-1"});
+    LotKey drill = AddRow(*doc, TestLot{.receipt = hammer.receipt, .code = "VRTACKA", .document = "FA-1"});
+    LotKey elsewhere = AddRow(*doc, TestLot{.goodsId = saw.goodsId, .code = "PILA", .document = "FA-9"});
     CorrectionsCard card(*doc);
     ASSERT_EQ(card.Load("PILA"), std::nullopt);
     PurchaseFields fields = Fields(card, saw);
@@ -223,10 +228,10 @@ TEST_F(CorrectionsCardTest, NewDocumentReachesEveryLotOfTheReceipt) {
 }
 
 TEST_F(CorrectionsCardTest, CodeAndNameReachEveryLotOfTheGoods) {
-    LotKey first = AddLot({.code = "KLADIVO"});
-    LotKey second = AddLot({.code = "KLADIVO", .goodsId = first.goodsId});
-    LotKey saw = AddLot({.code = "PILA", .name = "Pila"});
-    int32_t otherStore = AddStoreRow("Dílna");
+    LotKey first = AddRow(*doc, TestLot{.code = "KLADIVO"});
+    LotKey second = AddRow(*doc, TestLot{.goodsId = first.goodsId, .code = "KLADIVO"});
+    LotKey saw = AddRow(*doc, TestLot{.code = "PILA", .name = "Pila"});
+    int32_t otherStore = AddRow(*doc, TestStore{.name = "Dílna"});
     Db().Execute(
         "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
         "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Šroub', 20070101, 1, 1, '', '', 'SROUB', 1, "
@@ -239,9 +244,9 @@ TEST_F(CorrectionsCardTest, CodeAndNameReachEveryLotOfTheGoods) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->number, 74);
     EXPECT_EQ(taken->field, kNewCode);
-    EXPECT_EQ(card.Write(" ", "Kladivo", ui)->number, 72);
-    EXPECT_EQ(card.Write("K", "", ui)->number, 73);
-    EXPECT_EQ(card.Write("K%", "Kladivo", ui)->number, 98);
+    EXPECT_EQ(MessageOf(card.Write(" ", "Kladivo", ui)), 72);
+    EXPECT_EQ(MessageOf(card.Write("K", "", ui)), 73);
+    EXPECT_EQ(MessageOf(card.Write("K%", "Kladivo", ui)), 98);
 
     // The name question answered No writes nothing.
     EXPECT_TRUE(card.Write("KLADIVO", "Palice", ui));
@@ -265,7 +270,7 @@ TEST_F(CorrectionsCardTest, CodeAndNameReachEveryLotOfTheGoods) {
 }
 
 TEST_F(CorrectionsCardTest, UnsavedChangesAreNoticed) {
-    AddLot(20070310, 5);
+    AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     CorrectionsCard card(*doc);
     EXPECT_FALSE(card.HasUnsavedChanges("", ""));
     ASSERT_EQ(card.Load("KLADIVO"), std::nullopt);

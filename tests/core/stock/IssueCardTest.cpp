@@ -1,7 +1,7 @@
 #include "core/stock/IssueCard.h"
 
+#include "core/stock/MovementLists.h"
 #include "core/store/RecordSets.h"
-#include "stock/StockRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -11,24 +11,25 @@ class IssueCardTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        store = AddStoreRow("Hlavní sklad");
+        store = AddRow(*doc, TestStore{.name = "Hlavní sklad"});
         doc->SetActiveStore(store, "Hlavní sklad");
         card = std::make_unique<IssueCard>(*doc);
-        client = AddClientRow(Db(), store, "NOV", "Jan", "Novák");
+        client =
+            AddRow(*doc, TestClient{.store = store, .code = "NOV", .firstName = "Jan", .surname = "Novák"});
     }
     // A lot of goods "K1" (goods id 7) bought on `date` under receipt `receipt`.
     void AddLot(int32_t receipt, int32_t date, double bought, double remaining,
                 const std::string& code = "K1") {
-        AddLotRow(Db(), {.store = store,
-                         .goodsId = code == "K1" ? 7 : 8,
-                         .receipt = receipt,
-                         .date = date,
-                         .bought = bought,
-                         .remaining = remaining,
-                         .code = code,
-                         .name = "Kladivo",
-                         .price = bought * 10,
-                         .document = "FA-" + std::to_string(receipt)});
+        AddRow(*doc, TestLot{.store = store,
+                             .goodsId = code == "K1" ? 7 : 8,
+                             .receipt = receipt,
+                             .date = date,
+                             .bought = bought,
+                             .remaining = remaining,
+                             .code = code,
+                             .name = "Kladivo",
+                             .total = bought * 10,
+                             .document = "FA-" + std::to_string(receipt)});
     }
     int RowOf(int32_t receipt) {
         for (size_t row = 0; row < card->Lots().size(); ++row)
@@ -90,7 +91,7 @@ TEST_F(IssueCardTest, LookupOffersTheLotsThatStillHavePiecesNewestFirst) {
 
 TEST_F(IssueCardTest, EntryValidationRefusesInOrder) {
     AddLot(1, 20070310, 5, 5);
-    EXPECT_EQ(card->AddEntry({"1", "", "20.3.2007", "", 0})->number, 56);
+    EXPECT_EQ(MessageOf(card->AddEntry({"1", "", "20.3.2007", "", 0})), 56);
     struct Case {
         std::string count, date, returnBy;
         int message;
@@ -108,7 +109,7 @@ TEST_F(IssueCardTest, EntryValidationRefusesInOrder) {
         EXPECT_EQ(refusal->number, c.message) << c.count << " " << c.date << " " << c.returnBy;
         EXPECT_EQ(refusal->field, c.field) << c.message;
     }
-    EXPECT_EQ(card->AddEntry({"1", "", "20.3.2007", "", -1})->number, 51);
+    EXPECT_EQ(MessageOf(card->AddEntry({"1", "", "20.3.2007", "", -1})), 51);
     EXPECT_TRUE(card->Entries().empty());
     EXPECT_EQ(Add(1, "1", "20.3.2007", "20.3.2007"), 0);
     EXPECT_EQ(card->Entries()[0].returnBy, 20070320);
@@ -117,13 +118,8 @@ TEST_F(IssueCardTest, EntryValidationRefusesInOrder) {
 
 TEST_F(IssueCardTest, LaterIssuesMustStayCovered) {
     AddLot(1, 20070310, 5, 1);
-    AddIssueRow(Db(), {.store = store,
-                       .goodsId = 7,
-                       .receipt = 1,
-                       .date = 20070312,
-                       .stillOut = 1,
-                       .issued = 4,
-                       .lastReturn = 20070315});
+    AddRow(*doc, TestIssueLine{
+                     .lot = {store, 7, 1}, .date = 20070312, .out = 1, .issued = 4, .lastReturn = 20070315});
     EXPECT_EQ(Add(1, "2", "11.3.2007"), 60);
     EXPECT_EQ(Add(1, "1", "11.3.2007"), 0);
 }
@@ -135,29 +131,34 @@ TEST_F(IssueCardTest, OneLotOnceInTheListTwoLotsOfOneGoodsTogether) {
     EXPECT_EQ(Add(1, "1"), 50);
     EXPECT_EQ(Add(2, "1"), 0);
     EXPECT_EQ(card->Entries().size(), 2u);
-    EXPECT_EQ(card->RemoveEntry(5)->number, 37);
+    EXPECT_EQ(MessageOf(card->RemoveEntry(5)), 37);
     EXPECT_FALSE(card->RemoveEntry(0));
     EXPECT_FALSE(card->RemoveEntry(0));
     EXPECT_FALSE(card->DateLocked());
 }
 
-TEST_F(IssueCardTest, ThreeLotsSavedUnderOneIssueNumber) {
+// A residue of less than 0.011 left in a lot, above or below zero, goes with the issue.
+TEST_F(IssueCardTest, LotsSavedUnderOneIssueNumber) {
     AddLot(1, 20070301, 5, 5);
     AddLot(2, 20070302, 5, 3.005);
     AddLot(3, 20070303, 3, 3);
+    AddLot(4, 20070304, 3, 2.995);
     ASSERT_EQ(Add(1, "1"), 0);
     ASSERT_EQ(Add(2, "3", "20.3.2007", "1.4.2007"), 0);
     ASSERT_EQ(Add(3, "2.98"), 0);
+    ASSERT_EQ(Add(4, "3"), 0);
     int32_t before = IssueCounter();
     SaveOutcome saved = card->Save("NOV [Jan Novák]");
     ASSERT_FALSE(saved.refusal) << saved.refusal->number;
     EXPECT_EQ(saved.number, before);
+    EXPECT_EQ(saved.notice, "Uložena výdejka č. " + ShownNumber(before));
     EXPECT_EQ(IssueCounter(), before + 1);
     EXPECT_TRUE(card->Entries().empty());
 
     EXPECT_DOUBLE_EQ(Remaining(1), 4);
     EXPECT_EQ(Remaining(2), 0);
     EXPECT_NEAR(Remaining(3), 0.02, 1e-12);
+    EXPECT_EQ(Remaining(4), 0);
     CSetVydej vydej(Db());
     vydej.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VYDEJ = ? ORDER BY VYDEJ.ID_VYDEJ_NAKUP",
                {saved.number});
@@ -166,7 +167,8 @@ TEST_F(IssueCardTest, ThreeLotsSavedUnderOneIssueNumber) {
         double stillOut, issued;
         int32_t returnBy;
     };
-    for (const Row& row : {Row{1, 1, 1, -1}, Row{2, 3.005, 3, 20070401}, Row{3, 2.98, 2.98, -1}}) {
+    for (const Row& row :
+         {Row{1, 1, 1, -1}, Row{2, 3.005, 3, 20070401}, Row{3, 2.98, 2.98, -1}, Row{4, 2.995, 3, -1}}) {
         ASSERT_FALSE(vydej.IsEOF());
         EXPECT_EQ(vydej.m_ID_VYDEJ_NAKUP, row.receipt);
         EXPECT_DOUBLE_EQ(vydej.m_POCET, row.stillOut);
@@ -183,8 +185,13 @@ TEST_F(IssueCardTest, ThreeLotsSavedUnderOneIssueNumber) {
 }
 
 TEST_F(IssueCardTest, TheClientMustBeACurrentOneOfTheStore) {
-    AddClientRow(Db(), store, "BYV", "Petr", "Bývalý", false);
-    AddClientRow(Db(), AddStoreRow("Dílna"), "CIZ", "Cizí", "Klient");
+    AddRow(*doc,
+           TestClient{
+               .store = store, .code = "BYV", .firstName = "Petr", .surname = "Bývalý", .current = false});
+    AddRow(*doc, TestClient{.store = AddRow(*doc, TestStore{.name = "Dílna"}),
+                            .code = "CIZ",
+                            .firstName = "Cizí",
+                            .surname = "Klient"});
     AddLot(1, 20070301, 5, 5);
     EXPECT_EQ(card->Save("NOV").refusal.value().number, 63);
     ASSERT_EQ(Add(1, "1"), 0);
@@ -201,7 +208,7 @@ TEST_F(IssueCardTest, TheClientMustBeACurrentOneOfTheStore) {
         EXPECT_FALSE(refused.reset);
     }
     ASSERT_TRUE(FindClient(Db(), store, "byv"));
-    EXPECT_FALSE(FindClient(Db(), store, "byv")->current);
+    EXPECT_FALSE(FindClient(Db(), store, "byv").value().current);
     EXPECT_FALSE(FindClient(Db(), store, "CIZ"));
     EXPECT_FALSE(card->Save(" nov ").refusal);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// A store with lots, clients and issue lines written straight through the record sets,
-// for the tests of returns, corrections and cancelling.
+// A store with a client, for the tests of returns, corrections and cancelling.
 
-#include <string>
+#include <memory>
 
 #include "core/stock/StockByDate.h"
 #include "core/store/RecordSets.h"
@@ -10,27 +9,12 @@
 
 namespace vemoly::test {
 
-struct LotSpec {
-    std::string code = "KLADIVO";
-    std::string name = "Kladivo";
-    int32_t day = 20070310;
-    double count = 5;
-    double total = 500;
-    std::string document = "FA-1";
-    int32_t receipt = -1;  // -1: a new receipt
-    int32_t goodsId = -1;  // -1: new goods
-};
-
 class MovementTest : public DbTest {
 protected:
     void SetUp() override;
 
-    LotKey AddLot(const LotSpec& entry);
-    LotKey AddLot(int32_t day, double count) {
-        return AddLot(LotSpec{.day = day, .count = count, .total = count * 100});
-    }
-    int32_t AddClient(const std::string& code, bool shown = true);
-    // A new issue number unless `issue` names one.
+    // Issues `count` pieces of the lot as the issue card saves them, lowering its remaining
+    // count; a new issue number unless `issue` names one.
     int32_t AddIssueLine(const LotKey& lot, int32_t client, int32_t day, double count, int32_t issue = -1);
 
     // Current values of a lot and of an issue line.

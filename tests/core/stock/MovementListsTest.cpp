@@ -2,7 +2,6 @@
 
 #include "core/stock/IssueHistory.h"
 #include "core/stock/MovementLists.h"
-#include "stock/LookupRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -12,12 +11,33 @@ class MovementListsTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        store = AddStoreRow("Sklad");
+        store = AddRow(*doc, TestStore{.name = "Sklad"});
         // Receipt 0 with lots on two days, receipt 1 on one day.
-        AddLot(Db(), store, 1, "A", 0, 20070105, 4, 40, 4, "D-5");
-        AddLot(Db(), store, 2, "B", 0, 20070110, 2, 10, 2, "D-10");
-        AddLot(Db(), store, 3, "C", 1, 20070201, 1, 3, 1, "D-20");
-        AddClientRow(Db(), store, 8, "K8");
+        AddRow(*doc, TestLot{.store = store,
+                             .goodsId = 1,
+                             .receipt = 0,
+                             .date = 20070105,
+                             .bought = 4,
+                             .code = "A",
+                             .total = 40,
+                             .document = "D-5"});
+        AddRow(*doc, TestLot{.store = store,
+                             .goodsId = 2,
+                             .receipt = 0,
+                             .date = 20070110,
+                             .bought = 2,
+                             .code = "B",
+                             .total = 10,
+                             .document = "D-10"});
+        AddRow(*doc, TestLot{.store = store,
+                             .goodsId = 3,
+                             .receipt = 1,
+                             .date = 20070201,
+                             .bought = 1,
+                             .code = "C",
+                             .total = 3,
+                             .document = "D-20"});
+        AddRow(*doc, TestClient{.store = store, .id = 8, .code = "K8"});
     }
 
     MovementListFill Fill(MovementList list, const std::string& from = "", const std::string& to = "") {
@@ -49,9 +69,15 @@ TEST_F(MovementListsTest, RangesAndNotices) {
 }
 
 TEST_F(MovementListsTest, IssuesShowTheirClientAndWhatWasIssued) {
-    AddIssueLine(Db(), store, 0, 1, 0, 8, 20070301, 4, 0);
-    AddIssueLine(Db(), store, 0, 2, 0, 8, 20070301, 1, 1);
-    AddIssueLine(Db(), store, 3, 3, 1, 8, 20070302, 1, 1);
+    AddRow(*doc,
+           TestIssueLine{
+               .lot = {store, 1, 0}, .number = 0, .client = 8, .date = 20070301, .out = 0, .issued = 4});
+    AddRow(*doc,
+           TestIssueLine{
+               .lot = {store, 2, 0}, .number = 0, .client = 8, .date = 20070301, .out = 1, .issued = 1});
+    AddRow(*doc,
+           TestIssueLine{
+               .lot = {store, 3, 1}, .number = 3, .client = 8, .date = 20070302, .out = 1, .issued = 1});
     MovementListFill fill = Fill(MovementList::CancelIssue);
     ASSERT_EQ(fill.rows.size(), 2u);
     EXPECT_EQ(ShownNumber(fill.rows[0].number), "4");
@@ -63,11 +89,13 @@ TEST_F(MovementListsTest, IssuesShowTheirClientAndWhatWasIssued) {
     const MovementLine& returned = details.lines[1].code == "A" ? details.lines[1] : details.lines[0];
     EXPECT_DOUBLE_EQ(returned.first, 4);  // everything came back; the pieces issued are shown
     EXPECT_DOUBLE_EQ(returned.second, 40);
-    EXPECT_EQ(ReadMovementDetails(Db(), store, MovementList::IssueSlip, 9, details)->number, 104);
+    EXPECT_EQ(MessageOf(ReadMovementDetails(Db(), store, MovementList::IssueSlip, 9, details)), 104);
 }
 
 TEST_F(MovementListsTest, MissingClientStopsTheIssueList) {
-    AddIssueLine(Db(), store, 0, 1, 0, 99);
+    AddRow(*doc,
+           TestIssueLine{
+               .lot = {store, 1, 0}, .number = 0, .client = 99, .date = 20070201, .out = 1, .issued = 1});
     EXPECT_EQ(Fill(MovementList::CancelIssue).refusal->number, 110);
     MovementListFill slip = Fill(MovementList::IssueSlip);
     EXPECT_EQ(slip.refusal->number, 104);
@@ -81,14 +109,20 @@ TEST_F(MovementListsTest, ReceiptDetailsInCodeOrder) {
     EXPECT_EQ(details.lines[0].code, "A");
     EXPECT_EQ(details.lines[1].goodsId, 2);
     EXPECT_EQ(details.party, "D-10");
-    EXPECT_EQ(ReadMovementDetails(Db(), store, MovementList::ReceiptSlip, 5, details)->number, 107);
+    EXPECT_EQ(MessageOf(ReadMovementDetails(Db(), store, MovementList::ReceiptSlip, 5, details)), 107);
 }
 
 TEST_F(MovementListsTest, IssueHistoryByPeriodClientAndLot) {
-    AddClientRow(Db(), store, 9, "K9");
-    AddIssueLine(Db(), store, 0, 1, 0, 8, 20070301, 2, 2);
-    AddIssueLine(Db(), store, 1, 1, 0, 9, 20070305, 1, 1);
-    AddIssueLine(Db(), store, 2, 1, 5, 9, 20070310, 1, 1);
+    AddRow(*doc, TestClient{.store = store, .id = 9, .code = "K9"});
+    AddRow(*doc,
+           TestIssueLine{
+               .lot = {store, 1, 0}, .number = 0, .client = 8, .date = 20070301, .out = 2, .issued = 2});
+    AddRow(*doc,
+           TestIssueLine{
+               .lot = {store, 1, 0}, .number = 1, .client = 9, .date = 20070305, .out = 1, .issued = 1});
+    AddRow(*doc,
+           TestIssueLine{
+               .lot = {store, 1, 5}, .number = 2, .client = 9, .date = 20070310, .out = 1, .issued = 1});
     IssueHistoryFilter filter;
     ASSERT_FALSE(ReadIssuePeriod(Db(), store, {"", "", ""}, filter));
     EXPECT_EQ(filter.periodText, "bez omezení");
@@ -104,8 +138,8 @@ TEST_F(MovementListsTest, IssueHistoryByPeriodClientAndLot) {
     EXPECT_EQ(filter.clientText, "K9  ( Jan Novák )");
     ASSERT_FALSE(ListIssueHistory(Db(), store, filter, 1, std::nullopt, rows));
     EXPECT_EQ(rows.size(), 2u);
-    EXPECT_EQ(ReadIssuePeriod(Db(), store, {"x", "", ""}, filter)->number, 46);
-    EXPECT_EQ(ReadIssuePeriod(Db(), store, {"", "", "K1"}, filter)->field, kPeriodFieldClient);
+    EXPECT_EQ(MessageOf(ReadIssuePeriod(Db(), store, {"x", "", ""}, filter)), 46);
+    EXPECT_EQ(ReadIssuePeriod(Db(), store, {"", "", "K1"}, filter).value().field, kPeriodFieldClient);
     EXPECT_EQ(IssueHistoryGoods("A", "Zboží A"), "A  ( Zboží A )");
 }
 

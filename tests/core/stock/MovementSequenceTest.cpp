@@ -37,7 +37,7 @@ class MovementSequenceTest : public DbTest {
 protected:
     // Every sequence starts on a store of its own, so that it meets its own lots only.
     void OpenStore(const std::string& name) {
-        store = AddStoreRow(name);
+        store = AddRow(*doc, TestStore{.name = name});
         doc->SetActiveStore(store, name);
         for (const char* code : kClients)
             ASSERT_TRUE(SaveNewClient(Db(), store, {code, "Jan", code, ""}).close);

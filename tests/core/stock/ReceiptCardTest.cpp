@@ -1,7 +1,7 @@
 #include "core/stock/ReceiptCard.h"
 
+#include "core/stock/MovementLists.h"
 #include "core/store/RecordSets.h"
-#include "stock/StockRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -11,14 +11,13 @@ class ReceiptCardTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        doc->SetActiveStore(AddStoreRow("Hlavní sklad"), "Hlavní sklad");
+        doc->SetActiveStore(AddRow(*doc, TestStore{.name = "Hlavní sklad"}), "Hlavní sklad");
         card = std::make_unique<ReceiptCard>(*doc);
     }
     std::optional<Refusal> Add(const std::string& code, const std::string& name, const std::string& count,
                                const std::string& price, bool topUp = false) {
         return card->AddEntry({code, name, price, count, "FA-1", "pozn", topUp});
     }
-    int MessageOf(const std::optional<Refusal>& refusal) { return refusal ? refusal->number : 0; }
     struct Ids {
         int32_t m_ID_VECI_FF, m_ID_NAKUP_FF;
     };
@@ -80,9 +79,9 @@ TEST_F(ReceiptCardTest, CodesAreUniqueInTheListAndTheStore) {
     EXPECT_EQ(MessageOf(Add("čep", "Čep", "1", "1")), 0);
     EXPECT_EQ(MessageOf(Add("ČEP", "Čep", "1", "1")), 41);
     card->ResetAll();
-    int32_t other = AddStoreRow("Dílna");
-    AddLotRow(Db(), {.store = other, .goodsId = 50, .receipt = 60, .code = "PILA"});
-    AddLotRow(Db(), {.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
+    int32_t other = AddRow(*doc, TestStore{.name = "Dílna"});
+    AddRow(*doc, TestLot{.store = other, .goodsId = 50, .receipt = 60, .code = "PILA"});
+    AddRow(*doc, TestLot{.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
     EXPECT_EQ(MessageOf(Add("pila", "Pila", "1", "1")), 0);
     EXPECT_EQ(MessageOf(Add("VRTAK", "Vrták", "1", "1")), 35);
     EXPECT_EQ(MessageOf(Add("VRTAK", "", "1", "1", true)), 29);
@@ -92,9 +91,10 @@ TEST_F(ReceiptCardTest, CodesAreUniqueInTheListAndTheStore) {
 }
 
 TEST_F(ReceiptCardTest, LookupFillsTheNameAndGuardsTheCode) {
-    AddLotRow(
-        Db(),
-        {.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak", .name = "Vrták"});
+    AddRow(
+        *doc,
+        TestLot{
+            .store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak", .name = "Vrták"});
     EXPECT_EQ(MessageOf(card->Lookup("nic").refusal), 34);
     EXPECT_EQ(MessageOf(card->Lookup("a%").refusal), 98);
     GoodsLookup found = card->Lookup(" vrtak ");
@@ -109,15 +109,16 @@ TEST_F(ReceiptCardTest, LookupFillsTheNameAndGuardsTheCode) {
 }
 
 TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
-    AddLotRow(Db(), {.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
+    AddRow(*doc, TestLot{.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
     Ids before = Counters();
     ASSERT_FALSE(Add("A", "Áčko", "2", "1,5"));
     ASSERT_FALSE(Add("Vrtak", "Vrták", "3", "2", true));
-    ASSERT_FALSE(Add("B", "Béčko", "4", "0"));
+    ASSERT_FALSE(Add("B", "Béčko", "7", "0,333"));  // a price per piece keeps all its decimals
     SaveOutcome saved = card->SaveNew(" 10.3.2007 ");
     ASSERT_FALSE(saved.refusal);
     EXPECT_TRUE(saved.reset);
     EXPECT_EQ(saved.number, before.m_ID_NAKUP_FF);
+    EXPECT_EQ(saved.notice, "Uložena příjemka č. " + ShownNumber(saved.number));
     Ids after = Counters();
     EXPECT_EQ(after.m_ID_VECI_FF, before.m_ID_VECI_FF + 2);
     EXPECT_EQ(after.m_ID_NAKUP_FF, before.m_ID_NAKUP_FF + 1);
@@ -128,7 +129,7 @@ TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
         int32_t goodsId;
         double count, price;
     };
-    for (const Row& row : {Row{"A", before.m_ID_VECI_FF + 1, 2, 3}, Row{"B", before.m_ID_VECI_FF, 4, 0},
+    for (const Row& row : {Row{"A", before.m_ID_VECI_FF + 1, 2, 3}, Row{"B", before.m_ID_VECI_FF, 7, 2.331},
                            Row{"Vrtak", 51, 3, 6}}) {
         ASSERT_FALSE(veci.IsEOF());
         EXPECT_EQ(veci.m_KOD, row.code);
@@ -176,6 +177,7 @@ TEST_F(ReceiptCardTest, AddingIntoAReceiptKeepsItsDateAndDocumentAndRefusesDupli
     SaveOutcome saved = card->SaveInto(*existing);
     ASSERT_FALSE(saved.refusal);
     EXPECT_EQ(saved.number, receipt);
+    EXPECT_EQ(saved.notice, "Zboží přidáno do příjemky č. " + ShownNumber(receipt));
     EXPECT_EQ(Counters().m_ID_NAKUP_FF, before.m_ID_NAKUP_FF);
     CSetVeci veci(Db());
     veci.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_NAKUP = ? ORDER BY VECI.KOD", {receipt});
@@ -189,7 +191,7 @@ TEST_F(ReceiptCardTest, AddingIntoAReceiptKeepsItsDateAndDocumentAndRefusesDupli
 }
 
 TEST_F(ReceiptCardTest, HeaderSortingFollowsTheColumn) {
-    AddLotRow(Db(), {.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
+    AddRow(*doc, TestLot{.store = doc->ActiveStoreId(), .goodsId = 51, .receipt = 61, .code = "Vrtak"});
     ASSERT_FALSE(Add("B", "Béčko", "3", "1"));
     ASSERT_FALSE(Add("Vrtak", "Vrták", "1", "5", true));
     ASSERT_FALSE(Add("A", "Áčko", "2", "9"));
@@ -210,14 +212,22 @@ TEST_F(ReceiptCardTest, HeaderSortingFollowsTheColumn) {
 
 TEST_F(ReceiptCardTest, DatabaseErrorOnSavingLosesTheList) {
     ASSERT_FALSE(Add("A", "Áčko", "2", "1"));
-    Db().Execute("DROP TABLE IDS");
+    ASSERT_FALSE(Add("B", "Béčko", "3", "1"));
+    Ids before = Counters();
+    // The list is saved from its top row, so B is written before A fails.
+    Db().Execute(
+        "CREATE TEMP TRIGGER lot_a_fails BEFORE INSERT ON main.VECI WHEN NEW.KOD = 'A' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     SaveOutcome failed = card->SaveNew("1.3.2007");
     EXPECT_EQ(MessageOf(failed.refusal), 36);
     EXPECT_TRUE(failed.reset);
     EXPECT_TRUE(card->Entries().empty());
     CSetVeci veci(Db());
-    veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ?", {std::string("A")});
+    veci.Open("SELECT * FROM VECI");
     EXPECT_TRUE(veci.IsEOF());
+    Ids after = Counters();
+    EXPECT_EQ(after.m_ID_VECI_FF, before.m_ID_VECI_FF);
+    EXPECT_EQ(after.m_ID_NAKUP_FF, before.m_ID_NAKUP_FF);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/stock/ReturnCard.h"
 
 #include "MovementFixture.h"
+#include "core/stock/MovementLists.h"
 #include "core/stock/MovementTexts.h"
 
 namespace vemoly::test {
@@ -49,7 +50,7 @@ TEST_F(ReturnCardTest, ReturnsLowerTheLineAndRaiseTheLot) {
     };
     for (const ReturnCase& c : cases) {
         SCOPED_TRACE(c.name);
-        LotKey lot = AddLot(20070310, 5);
+        LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
         int32_t issue = AddIssueLine(lot, client, 20070312, c.issued);
         double expectedRemaining = 5 - c.issued;
         for (const auto& [count, date] : c.returns) {
@@ -66,7 +67,7 @@ TEST_F(ReturnCardTest, ReturnsLowerTheLineAndRaiseTheLot) {
 }
 
 TEST_F(ReturnCardTest, LaterReturnDoesNotUncoverAnIssueThatCountedOnEarlierPieces) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t first = AddIssueLine(lot, client, 20070310, 4);
     ASSERT_EQ(Return(first, lot, 3, "20.3.2007"), std::nullopt);
     AddIssueLine(lot, client, 20070322, 3);  // possible only with the three pieces back
@@ -74,12 +75,12 @@ TEST_F(ReturnCardTest, LaterReturnDoesNotUncoverAnIssueThatCountedOnEarlierPiece
     // From 25 March on the model would count the first issue with all four pieces out
     // until then, and the issue of 22 March would have had nothing to take.
     EXPECT_EQ(Line(first, lot).m_POSLEDNI_VRACENI, 20070322);
-    EXPECT_GE(*StockOnDay(Db(), lot, 20070322), 0);
+    EXPECT_GE(StockOnDay(Db(), lot, 20070322).value_or(-1), 0);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 2);
 }
 
 TEST_F(ReturnCardTest, FullyReturnedLineIsNoLongerOffered) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t issue = AddIssueLine(lot, client, 20070312, 4);
     ASSERT_EQ(Return(issue, lot, 4, "20.3.2007"), std::nullopt);
     ReturnCard card(*doc);
@@ -91,9 +92,10 @@ TEST_F(ReturnCardTest, FullyReturnedLineIsNoLongerOffered) {
 }
 
 TEST_F(ReturnCardTest, SearchListsNewestFirstAndFilters) {
-    int32_t other = AddClient("SVOBODA");
-    LotKey hammer = AddLot(20070310, 5);
-    LotKey saw = AddLot({.code = "PILA", .name = "Pila", .day = 20070301, .count = 3, .total = 90});
+    int32_t other = AddRow(*doc, TestClient{.code = "SVOBODA"});
+    LotKey hammer = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw =
+        AddRow(*doc, TestLot{.date = 20070301, .bought = 3, .code = "PILA", .name = "Pila", .total = 90});
     int32_t first = AddIssueLine(hammer, client, 20070312, 1);
     int32_t second = AddIssueLine(saw, other, 20070315, 2);
     int32_t third = AddIssueLine(hammer, other, 20070314, 1);
@@ -128,7 +130,7 @@ TEST_F(ReturnCardTest, SearchListsNewestFirstAndFilters) {
 }
 
 TEST_F(ReturnCardTest, SearchRefusals) {
-    AddLot(20070310, 5);
+    AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     struct RefusalCase {
         ReturnFilters filters;
         int message;
@@ -169,24 +171,24 @@ TEST_F(ReturnCardTest, ReturnedPiecesAreRead) {
 }
 
 TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t early = AddIssueLine(lot, client, 20070312, 1);
     int32_t late = AddIssueLine(lot, client, 20070318, 1);
     ReturnCard card(*doc);
     ASSERT_EQ(card.Search({}, ui), std::nullopt);
     size_t lateRow = *Find(card, late, lot), earlyRow = *Find(card, early, lot);
 
-    EXPECT_EQ(card.CheckAdd(lateRow, "31.2.2007")->number, 151);
-    EXPECT_EQ(card.CheckAdd(std::nullopt, "15.3.2007")->number, 134);
-    EXPECT_EQ(card.CheckAdd(lateRow, "15.3.2007")->number, 152);
+    EXPECT_EQ(MessageOf(card.CheckAdd(lateRow, "31.2.2007")), 151);
+    EXPECT_EQ(MessageOf(card.CheckAdd(std::nullopt, "15.3.2007")), 134);
+    EXPECT_EQ(MessageOf(card.CheckAdd(lateRow, "15.3.2007")), 152);
     ASSERT_EQ(card.CheckAdd(earlyRow, "12.3.2007"), std::nullopt);  // the issue day itself
     card.Add(earlyRow, 1);
     EXPECT_TRUE(card.ReturnDayFixed());
-    EXPECT_EQ(card.CheckAdd(earlyRow, "12.3.2007")->number, 140);
+    EXPECT_EQ(MessageOf(card.CheckAdd(earlyRow, "12.3.2007")), 140);
     // The day is fixed: the date text no longer counts.
-    EXPECT_EQ(card.CheckAdd(lateRow, "20.3.2007")->number, 152);
+    EXPECT_EQ(MessageOf(card.CheckAdd(lateRow, "20.3.2007")), 152);
 
-    EXPECT_EQ(card.Remove(std::nullopt)->number, 135);
+    EXPECT_EQ(MessageOf(card.Remove(std::nullopt)), 135);
     ASSERT_EQ(card.Remove(0), std::nullopt);
     EXPECT_FALSE(card.ReturnDayFixed());
     ASSERT_EQ(card.CheckAdd(lateRow, "20.3.2007"), std::nullopt);
@@ -196,27 +198,31 @@ TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
     EXPECT_EQ(
         card.ReturnedColumns(card.Returned()[0]),
         (std::vector<std::string>{"KLADIVO", "Kladivo", "NOVAK (Jan Novák)", "0.50", "50.00", "100.00"}));
+    EXPECT_EQ(card.CarryOutNotice(),
+              "Vráceno zboží z výdejek č. " + ShownNumber(early) + ", " + ShownNumber(late));
     ASSERT_EQ(card.CarryOut(), std::nullopt);
     EXPECT_EQ(Line(early, lot).m_POSLEDNI_VRACENI, 20070320);
     EXPECT_EQ(Line(late, lot).m_POSLEDNI_VRACENI, 20070320);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 4.5);
     EXPECT_TRUE(card.Returned().empty());
-    EXPECT_EQ(card.CarryOut()->number, 141);
+    EXPECT_EQ(MessageOf(card.CarryOut()), 141);
 }
 
 TEST_F(ReturnCardTest, LineGoneMeanwhileRollsEverythingBack) {
-    LotKey lot = AddLot(20070310, 5);
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
     int32_t kept = AddIssueLine(lot, client, 20070312, 1);
     int32_t gone = AddIssueLine(lot, client, 20070313, 1);
     ReturnCard card(*doc);
     ASSERT_EQ(card.Search({}, ui), std::nullopt);
-    for (int32_t issue : {kept, gone}) {
+    // The list is carried out from its last row, so the vanished line comes after a row
+    // was written.
+    for (int32_t issue : {gone, kept}) {
         size_t row = *Find(card, issue, lot);
         ASSERT_EQ(card.CheckAdd(row, "20.3.2007"), std::nullopt);
         card.Add(row, 1);
     }
     Db().Execute("DELETE FROM VYDEJ WHERE ID_VYDEJ_VYDEJ = ?", {gone});
-    EXPECT_EQ(card.CarryOut()->number, 136);
+    EXPECT_EQ(MessageOf(card.CarryOut()), 136);
     EXPECT_TRUE(card.Issued().empty());
     EXPECT_DOUBLE_EQ(Line(kept, lot).m_POCET, 1);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 3);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <string>
+
 #include "core/store/CVemolDoc.h"
 #include "core/store/DateValue.h"
 
@@ -18,9 +21,19 @@ TEST(DateValueTest, ConversionsAndDisplay) {
     EXPECT_EQ(FormatAmount(1.005), "1.00");  // printf rounding of the binary value
 }
 
-TEST(DateValueTest, TodayIsAValidDate) {
-    CalendarDate today = CalendarFromValue(TodayValue());
-    EXPECT_TRUE(IsValidDate(today.year, today.month, today.day));
+// The clock's local date written YYYYMMDD, the way the encoding reads.
+int32_t ClockDate() {
+    std::time_t now = std::time(nullptr);
+    char digits[16];
+    std::strftime(digits, sizeof digits, "%Y%m%d", std::localtime(&now));
+    return std::stoi(digits);
+}
+
+TEST(DateValueTest, TodayIsTheClocksDate) {
+    int32_t before = ClockDate();
+    int32_t today = TodayValue();
+    int32_t after = ClockDate();  // a run across midnight sees either day
+    EXPECT_TRUE(today == before || today == after) << today << " " << before;
 }
 
 TEST(DateValueTest, TitleWithAndWithoutActiveStore) {

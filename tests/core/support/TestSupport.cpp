@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
-
 namespace vemoly::test {
 
 TempDir::TempDir() {
@@ -34,17 +31,5 @@ CommandResult RunCommand(const std::string& command) {
 }
 
 void DbTest::SetUp() { doc = std::make_unique<CVemolDoc>(dir.Path().string()); }
-
-int32_t DbTest::AddStoreRow(const std::string& name) {
-    Db().BeginTrans();
-    CSetVemol stores(Db());
-    stores.Open("SELECT * FROM VEMOL WHERE 0");
-    stores.AddNew();
-    stores.m_ID_VEMOL_VEMOL = TakeIdentifier(Db(), Counter::Store);
-    stores.m_NAZEV = name;
-    stores.Update();
-    Db().CommitTrans();
-    return stores.m_ID_VEMOL_VEMOL;
-}
 
 }  // namespace vemoly::test

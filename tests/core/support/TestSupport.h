@@ -5,14 +5,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/ScriptedAnswers.h"
+#include "common/TestRows.h"
 #include "core/store/CVemolDoc.h"
 #include "core/ui/Interaction.h"
-#include "common/ScriptedAnswers.h"
+#include "core/ui/Messages.h"
 
 namespace vemoly::test {
+
+// The message number of a refusal, 0 when there is none.
+inline int MessageOf(const std::optional<Refusal>& refusal) { return refusal ? refusal->number : 0; }
 
 // A temporary folder removed when the test ends.
 class TempDir {
@@ -38,8 +44,6 @@ class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     Database& Db() { return doc->Db(); }
-    // Adds a store row straight through the record set; returns its identifier.
-    int32_t AddStoreRow(const std::string& name);
 
     TempDir dir;
     std::unique_ptr<CVemolDoc> doc;

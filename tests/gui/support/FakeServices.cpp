@@ -1,21 +1,12 @@
 #include "support/FakeServices.h"
 
-#include "core/store/Counters.h"
-#include "core/store/RecordSets.h"
+#include "common/TestRows.h"
 
 namespace vemoly::test {
 
 FakeServices::FakeServices() : m_doc(std::make_unique<CVemolDoc>(m_dir.path().toStdString())) {
-    Database& db = m_doc->Db();
-    db.BeginTrans();
-    CSetVemol store(db);
-    store.Open("SELECT * FROM VEMOL WHERE 0");
-    store.AddNew();
-    store.m_ID_VEMOL_VEMOL = TakeIdentifier(db, Counter::Store);
-    store.m_NAZEV = "Hlavní sklad";
-    store.Update();
-    db.CommitTrans();
-    m_doc->SetActiveStore(store.m_ID_VEMOL_VEMOL, store.m_NAZEV);
+    TestStore store;
+    m_doc->SetActiveStore(AddRow(*m_doc, store), store.name);
 }
 
 void FakeServices::SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/app/AppServices.h"
 #include "common/ScriptedAnswers.h"
+#include "gui/app/AppServices.h"
 
 namespace vemoly::test {
 
@@ -27,6 +27,7 @@ public:
     void SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) override;
     void RunCommand(gui::CommandId id) override;
     void PrintSlip(int printKind, int32_t number) override { printed.emplace_back(printKind, number); }
+    void ShowStatus(const std::string& text) override { statusLines.push_back(text); }
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     void ShowModeless(QWidget* list) override { modeless.push_back(list); }
@@ -39,6 +40,7 @@ public:
     std::map<gui::CommandId, std::function<bool()>> enablers;
     std::vector<gui::CommandId> commandsRun;
     std::vector<std::pair<int, int32_t>> printed;
+    std::vector<std::string> statusLines;
     std::vector<ClientNotice> notices;
     std::vector<int> helpTopics;
     std::vector<QWidget*> modeless;

@@ -1,9 +1,9 @@
 #include "support/ModalDriver.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QPointer>
+#include <QDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace vemoly::test {
@@ -19,6 +19,13 @@ namespace {
 
 constexpr int kPollMs = 20;
 
+void Close(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->done(QDialog::Rejected);
+    else
+        window->close();
+}
+
 void Poll(const std::shared_ptr<ModalDriver::State>& state) {
     QTimer::singleShot(kPollMs, [state] {
         if (state->stopped || state->next >= state->steps.size()) return;
@@ -28,12 +35,21 @@ void Poll(const std::shared_ptr<ModalDriver::State>& state) {
         if (modal != nullptr && modal->isVisible() && modal != state->last) {
             state->last = modal;
             ModalStep step = state->steps[state->next++];
+            if (QTest::currentTestFailed()) {
+                Close(modal);
+                return;
+            }
+            CloseOnFailure guard(modal);
             step(modal);
         }
     });
 }
 
 }  // namespace
+
+CloseOnFailure::~CloseOnFailure() {
+    if (QTest::currentTestFailed() && m_window && m_window->isVisible()) Close(m_window);
+}
 
 ModalDriver::ModalDriver(std::vector<ModalStep> steps) : m_state(std::make_shared<State>()) {
     m_state->steps = std::move(steps);
@@ -46,29 +62,24 @@ size_t ModalDriver::Pending() const { return m_state->steps.size() - m_state->ne
 
 ModalStep PressInBox(const QString& button, QStringList* texts) {
     return [button, texts](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (box == nullptr) {
-            qWarning("expected a message box, got %s", modal->metaObject()->className());
-            return;
-        }
-        if (texts != nullptr) texts->append(box->text());
-        for (QAbstractButton* candidate : box->buttons()) {
+        auto* box = qobject_cast<gui::CMessageBox*>(modal);
+        if (box == nullptr)
+            QFAIL(qPrintable(QString("expected a message box, got ") + modal->metaObject()->className()));
+        if (texts != nullptr) texts->append(box->Text());
+        for (QPushButton* candidate : box->Buttons()) {
             if (candidate->text() == button) {
                 candidate->click();
                 return;
             }
         }
-        qWarning("no button %s in the message box", qPrintable(button));
+        QFAIL(qPrintable("no button " + button + " in the message box: " + box->Text()));
     };
 }
 
 void ClickButton(QWidget* parent, const QString& text) {
     QAbstractButton* button = FindChild<QAbstractButton>(
         parent, [&](QAbstractButton* candidate) { return candidate->text() == text; });
-    if (button == nullptr) {
-        qWarning("no button %s", qPrintable(text));
-        return;
-    }
+    if (button == nullptr) QFAIL(qPrintable("no button " + text));
     button->click();
 }
 

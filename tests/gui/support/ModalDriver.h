@@ -1,17 +1,37 @@
 #pragma once
 // Drives the modal windows that code under test opens with exec(): each step acts on the
-// next modal window that appears (a form or a message box), in order.
+// next modal window that appears (a form or a message box), in order. Once the test has
+// failed, the window of the failing step and every later one are closed, so that a failed
+// check inside a step ends the test instead of leaving it waiting for its time-out.
 
-#include <QMessageBox>
+#include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "gui/ui/CMessageBox.h"
+
 namespace vemoly::test {
 
 using ModalStep = std::function<void(QWidget* modal)>;
+
+// Guards code that drives a modal window from a timer: a failed QVERIFY or QCOMPARE there
+// only leaves the lambda, and the window would keep the test waiting until its time-out.
+// When the guard goes out of scope after the test has failed, it closes the window, so that
+// the test body goes on at once and reports the failure.
+class CloseOnFailure {
+public:
+    explicit CloseOnFailure(QWidget* window = QApplication::activeModalWidget()) : m_window(window) {}
+    ~CloseOnFailure();
+    CloseOnFailure(const CloseOnFailure&) = delete;
+    CloseOnFailure& operator=(const CloseOnFailure&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 class ModalDriver {
 public:

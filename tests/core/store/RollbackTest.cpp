@@ -1,0 +1,190 @@
+// Every operation that writes several rows either writes them all or none: the database is
+// made to fail on the first row written, then on the second, and so on until the operation
+// gets through, and each failure must leave all five tables exactly as they were. The rows
+// of a second store, which a transfer leaves with the same goods ids, receipt and issue
+// numbers, must survive every operation untouched.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/codelists/ClientImport.h"
+#include "core/codelists/Stores.h"
+#include "core/stock/Cancelling.h"
+#include "core/stock/CorrectionsCard.h"
+#include "core/stock/IssueCard.h"
+#include "core/stock/ReceiptCard.h"
+#include "core/stock/ReturnCard.h"
+#include "support/TestSupport.h"
+#include "support/WriteFault.h"
+
+namespace vemoly::test {
+namespace {
+
+// Two stores holding the same goods under the same numbers: hammers (two lots, receipts 1
+// and 2) and saws of receipt 1, drills and files of receipt 3, and issue 1 of two hammers
+// and a saw of receipt 1 to NOVAK. The second store also has the clients SVOBODA and DVORAK.
+struct World {
+    World() {
+        store = AddRow(doc, TestStore{.name = "Hlavní sklad"});
+        other = AddRow(doc, TestStore{.name = "Dílna"});
+        doc.SetActiveStore(store, "Hlavní sklad");
+        Fill(store);
+        Fill(other);
+        for (const char* code : {"SVOBODA", "DVORAK"}) AddRow(doc, TestClient{.store = other, .code = code});
+    }
+
+    void Fill(int32_t into) {
+        int32_t client = AddRow(doc, TestClient{.store = into});
+        auto lot = [&](const LotKey& same, int32_t receipt, const char* code, double bought, double remaining,
+                       const char* document) {
+            return AddRow(doc, TestLot{.store = into,
+                                       .goodsId = same.goodsId,
+                                       .receipt = receipt,
+                                       .bought = bought,
+                                       .remaining = remaining,
+                                       .code = code,
+                                       .total = bought * 10,
+                                       .document = document});
+        };
+        hammer = lot(hammer, 1, "KLADIVO", 5, 3, "FA-1");
+        saw = lot(saw, 1, "PILA", 3, 2, "FA-1");
+        laterHammer = lot(hammer, 2, "KLADIVO", 4, 4, "FA-2");
+        drill = lot(drill, 3, "VRTACKA", 2, 2, "FA-3");
+        file = lot(file, 3, "PILNIK", 2, 2, "FA-3");
+        for (auto [from, count] : {std::pair{hammer, 2.0}, std::pair{saw, 1.0}})
+            AddRow(doc, TestIssueLine{.lot = from, .number = kIssue, .client = client, .issued = count});
+    }
+
+    static constexpr int32_t kIssue = 1;
+    TempDir dir;
+    CVemolDoc doc{dir.Path().string()};
+    ScriptedAnswers ui;
+    int32_t store = -1, other = -1;
+    LotKey hammer, saw, laterHammer, drill, file;  // of the store filled last
+};
+
+std::optional<Refusal> ReceiveNew(World& world) {
+    ReceiptCard card(world.doc);
+    for (const ReceiptEntryInput& entry : {ReceiptEntryInput{"KLADIVO", "Kladivo", "12", "1", "", "", true},
+                                           ReceiptEntryInput{"SROUB", "Šroub", "0,333", "7", "", ""},
+                                           ReceiptEntryInput{"MATKA", "Matka", "1", "2", "", ""}}) {
+        if (auto refusal = card.AddEntry(entry)) return refusal;
+    }
+    return card.SaveNew("20.3.2007").refusal;
+}
+
+std::optional<Refusal> ReceiveIntoReceiptThree(World& world) {
+    ReceiptCard card(world.doc);
+    for (const ReceiptEntryInput& entry : {ReceiptEntryInput{"KLADIVO", "Kladivo", "12", "1", "", "", true},
+                                           ReceiptEntryInput{"SROUB", "Šroub", "1", "7", "", ""}}) {
+        if (auto refusal = card.AddEntry(entry)) return refusal;
+    }
+    std::optional<ExistingReceipt> receipt = FindReceipt(world.doc.Db(), world.store, 3);
+    if (!receipt) return Refuse(0);
+    return card.SaveInto(*receipt).refusal;
+}
+
+std::optional<Refusal> IssueHammerAndSaw(World& world) {
+    IssueCard card(world.doc);
+    for (const char* code : {"KLADIVO", "PILA"}) {
+        if (auto refusal = card.Lookup(code).refusal) return refusal;
+        std::optional<size_t> firstReceipt;
+        for (size_t row = 0; row < card.Lots().size(); ++row)
+            if (card.Lots()[row].receipt == 1) firstReceipt = row;
+        if (auto refusal = card.AddEntry({"1", "", "20.3.2007", "", firstReceipt})) return refusal;
+    }
+    return card.Save("NOVAK").refusal;
+}
+
+std::optional<Refusal> ReturnOnePieceOfEachLine(World& world) {
+    ReturnCard card(world.doc);
+    if (auto refusal = card.Search({}, world.ui)) return refusal;
+    for (size_t row = 0; row < card.Issued().size(); ++row) {
+        if (auto refusal = card.CheckAdd(row, "20.3.2007")) return refusal;
+        card.Add(row, 1);
+    }
+    return card.CarryOut();
+}
+
+// A new document and count for the hammers of receipt 1, a new code and name for all hammers.
+std::optional<Refusal> CorrectHammers(World& world) {
+    CorrectionsCard card(world.doc);
+    if (auto refusal = card.Load("KLADIVO")) return refusal;
+    for (size_t lot = 0; lot < card.Lots().size(); ++lot) {
+        if (card.Lots()[lot].receipt != 1) continue;
+        PurchaseFields fields = card.FormFields(lot);
+        fields.document = "FA-1/opr";
+        fields.count = "6";
+        world.ui.answers = {MsgResult::Yes};
+        if (auto refusal = card.ChangePurchase(lot, fields, world.ui)) return refusal;
+    }
+    world.ui.answers = {MsgResult::Yes};
+    return card.Write("KLADIVO-Z", "Kladivo zámečnické", world.ui);
+}
+
+std::optional<Refusal> ImportSvobodaAndDvorak(World& world) {
+    ClientImport import(world.doc.Db(), world.store);
+    if (auto refusal = import.ChooseSource(world.other)) return refusal;
+    std::vector<size_t> rows;
+    for (size_t row = 0; row < import.Available().size(); ++row)
+        if (import.Available()[row].code != "NOVAK") rows.push_back(row);
+    if (auto refusal = import.Add(rows)) return refusal;
+    std::vector<ClientRow> imported;
+    return import.Run(world.ui, imported).refusal;
+}
+
+std::optional<Refusal> Confirmed(World& world, const std::function<CancelOutcome()>& cancel) {
+    world.ui.answers = {MsgResult::Yes};
+    return cancel().refusal;
+}
+
+struct Operation {
+    const char* name;
+    int dbErrorMessage;
+    std::function<std::optional<Refusal>(World&)> run;
+};
+
+TEST(RollbackTest, AFailureOnAnyRowLeavesEveryTableAsItWas) {
+    const Operation operations[] = {
+        {"receipt", 36, ReceiveNew},
+        {"receipt into an existing one", 36, ReceiveIntoReceiptThree},
+        {"issue", 62, IssueHammerAndSaw},
+        {"return", 131, ReturnOnePieceOfEachLine},
+        {"corrections", 75, CorrectHammers},
+        {"cancelling an issue", 114,
+         [](World& w) { return Confirmed(w, [&] { return CancelIssue(w.doc, w.ui, World::kIssue); }); }},
+        {"cancelling an issue line", 114,
+         [](World& w) { return CancelIssueLine(w.doc, World::kIssue, w.hammer.goodsId, 1); }},
+        {"cancelling a receipt", 119,
+         [](World& w) { return Confirmed(w, [&] { return CancelReceipt(w.doc, w.ui, 3); }); }},
+        {"cancelling a receipt lot", 119,
+         [](World& w) { return CancelReceiptLot(w.doc, 3, w.drill.goodsId); }},
+        {"client import", 22, ImportSvobodaAndDvorak},
+        {"store deletion", 27, [](World& w) { return DeleteStore(w.doc.Db(), w.store); }},
+    };
+    for (const Operation& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        World world;
+        Database& db = world.doc.Db();
+        const std::vector<std::string> before = TableRows(db);
+        const std::vector<std::string> otherBefore = TableRows(db, world.other);
+        WriteFault fault(db);
+        int k = 1;
+        for (;; ++k) {
+            SCOPED_TRACE("failing row " + std::to_string(k));
+            fault.FailAt(k);
+            std::optional<Refusal> refusal = operation.run(world);
+            if (!refusal) break;
+            ASSERT_EQ(refusal->number, operation.dbErrorMessage);
+            ASSERT_FALSE(db.InTransaction());
+            ASSERT_EQ(TableRows(db), before);
+        }
+        EXPECT_EQ(fault.Written(), k - 1);
+        EXPECT_NE(TableRows(db), before);
+        EXPECT_EQ(TableRows(db, world.other), otherBefore);
+    }
+}
+
+}  // namespace
+}  // namespace vemoly::test
