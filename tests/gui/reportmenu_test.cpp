@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include "common/TestRows.h"
-
 #include "core/reports/ReportViewRules.h"
 #include "core/reports/ReportWriters.h"
 #include "core/store/DateValue.h"

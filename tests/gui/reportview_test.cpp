@@ -3,7 +3,6 @@
 #include <QtTest>
 
 #include "common/TestRows.h"
-
 #include "gui/reports/CSestavaView.h"
 #include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
