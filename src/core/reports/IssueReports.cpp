@@ -44,7 +44,7 @@ void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
     IssueSums total;
     int rows = 0;
     if (unit == IssueUnit::Line) {
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context.db, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             context.AddRow(line.goodsId,
                            {TextCell(lot.code), TextCell(lot.name), DateCell(lot.date), TextCell(lot.document),
@@ -122,7 +122,7 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
     SqlQuery query = IssueQuery(context.store);
     AndIssuePeriod(query, period);
     if (kind == 7) {
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context.db, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             std::vector<ReportCell> cells = ClientCells(lookups.Client(line.client), lot);
             cells.push_back(DateCell(lot.date));
@@ -144,7 +144,7 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
         groups.Finish();
     } else {
         std::set<std::pair<int32_t, int32_t>> listed;  // client, goods
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context.db, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             if (!listed.emplace(line.client, line.goodsId).second) return;
             context.AddRow(line.goodsId,
                            ClientCells(lookups.Client(line.client), lookups.Lot(line.goodsId, line.receipt)));

@@ -1,6 +1,8 @@
 // The movement reports: receipts, issues and returns of the store in one list, one row per
 // movement (4), per goods item and day (9) or per goods item (14).
 
+#include <algorithm>
+#include <climits>
 #include <tuple>
 
 #include "core/reports/ReportSource.h"
@@ -55,18 +57,21 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
     };
 
     SqlQuery receipts = LotQuery(context.store);
-    ForEachLot(context.db, AndLotPeriod(receipts, period), [&](const LotRow& lot) {
+    ForEachLot(context.db, AndLotPeriod(receipts, period).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.lookups.RememberLot(lot);
         addRow(lot.goodsId, context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
                {});
     });
 
-    // Lines issued in the period and lines whose latest return falls into it.
+    // The lines issued in the period and those whose latest return falls into it, each
+    // half read through its own index.
     SqlQuery issues = IssueQuery(context.store);
-    issues.AndIf(period.from != -1, "(DATUM >= ? OR POSLEDNI_VRACENI >= ?)", {period.from, period.from})
-        .AndIf(period.to != -1, "(DATUM <= ? OR POSLEDNI_VRACENI <= ? AND POSLEDNI_VRACENI >= 0)",
-               {period.to, period.to})
-        .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId});
+    if (period.from != -1 || period.to != -1) {
+        const int32_t from = period.from, to = period.to == -1 ? INT32_MAX : period.to;
+        issues.And("((DATUM >= ? AND DATUM <= ?) OR (POSLEDNI_VRACENI >= ? AND POSLEDNI_VRACENI <= ?))",
+                   {from, to, std::max(from, 0), to});
+    }
+    issues.AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId}).OrderBy(kLinesInEntryOrder);
     ForEachIssue(context.db, issues, [&](const IssueRow& line) {
         if (WithinPeriod(line.date, period)) {
             addRow(line.goodsId, context.lookups.Lot(line.goodsId, line.receipt), Movement::Issue, line.issued,

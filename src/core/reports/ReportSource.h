@@ -29,6 +29,12 @@ struct SqlQuery {
     SqlQuery& OrderBy(const char* order);
 };
 
+// The order of the reports that list single lots or issue lines: as they were entered,
+// so that rows equal in the sorted column keep an order of their own. "+ 0" keeps the
+// planner from walking a store's whole date index only to spare sorting the rows found.
+constexpr const char* kLotsInEntryOrder = "DATUM + 0, ID_VECI_NAKUP";
+constexpr const char* kLinesInEntryOrder = "DATUM + 0, ID_VYDEJ_VYDEJ";
+
 // The lot columns the reports read, in this order.
 struct LotRow {
     int32_t goodsId, receipt, date;

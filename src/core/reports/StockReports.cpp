@@ -48,7 +48,7 @@ void FillStock(FillContext& context, int32_t kind) {
     LotSums total;
     int rows = 0;
     if (kind == 3) {
-        ForEachLot(context.db, LotQuery(context.store).And("ZUSTATEK > 0", {}), [&](const LotRow& lot) {
+        ForEachLot(context.db, LotQuery(context.store).And("ZUSTATEK > 0", {}).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
             context.AddRow(lot.goodsId, LotCells(lot));
             total.Add(lot);
             ++rows;
@@ -79,7 +79,7 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
         total.price += lot.price;
     };
     if (kind == 5) {
-        ForEachLot(context.db, query, [&](const LotRow& lot) {
+        ForEachLot(context.db, query.OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
             std::vector<ReportCell> cells = LotCells(lot);
             cells.push_back(DateCell(lot.date));
             context.AddRow(lot.goodsId, std::move(cells));
@@ -136,7 +136,7 @@ void FillSearchResult(FillContext& context, const SearchQuery& search) {
     query.params.insert(query.params.end(), search.params.begin(), search.params.end());
     LotSums total;
     int rows = 0;
-    ForEachLot(context.db, query, [&](const LotRow& lot) {
+    ForEachLot(context.db, query.OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.AddRow(lot.goodsId,
                        {TextCell(lot.code), TextCell(lot.name), TextCell(lot.note), DateCell(lot.date),
                         TextCell(lot.document), AmountCell(lot.UnitPrice()), AmountCell(lot.bought),
