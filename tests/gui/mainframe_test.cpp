@@ -19,38 +19,16 @@
 #include "gui/stock/CPageNovy.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
+#include "support/RunningProgram.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
 using vemoly::test::ClickButton;
 using vemoly::test::ModalDriver;
 using vemoly::test::PressInBox;
+using vemoly::test::RunningProgram;
 
 namespace {
-
-// A running main window on a database with the given stores, the first one the default.
-struct RunningProgram {
-    explicit RunningProgram(const std::vector<std::string>& stores = {"Hlavní sklad"})
-        : doc(dir.path().toStdString()) {
-        for (size_t i = 0; i < stores.size(); ++i) {
-            StoreEntry created;
-            CreateStore(doc.Db(), {stores[i], "", i == 0}, created);
-        }
-        frame = std::make_unique<CMainFrame>(doc, settings, dir.path().toStdString());
-        frame->show();
-        started = frame->OpenStartStore();
-    }
-    bool Enabled(CommandId id) {
-        frame->RefreshCommands();
-        return frame->Action(id)->isEnabled();
-    }
-
-    QTemporaryDir dir;
-    CVemolDoc doc;
-    Settings settings;
-    std::unique_ptr<CMainFrame> frame;
-    bool started = false;
-};
 
 // One unsaved entry in the receipt card's list.
 void AddReceiptEntry(CPageNovy* card) {
@@ -105,7 +83,7 @@ private slots:
         program.frame->statusBar()->clearMessage();
         QCOMPARE(program.frame->statusBar()->currentMessage(), QStringLiteral("Připraven"));
         QCOMPARE(program.frame->ReportActions().size(), size_t{19});
-        for (QAction* report : program.frame->ReportActions()) QVERIFY(!report->isEnabled());
+        for (QAction* report : program.frame->ReportActions()) QVERIFY(report->isEnabled() && !report->isCheckable());
         auto* sheet = program.frame->InputView()->Sheet();
         QCOMPARE(sheet->count(), 5);
         QCOMPARE(sheet->tabText(0), QStringLiteral("  Příjem zboží  "));

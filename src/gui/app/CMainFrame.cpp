@@ -9,7 +9,6 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "core/app/SettingsFile.h"
 #include "core/app/SettingsForm.h"
@@ -25,6 +24,8 @@
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/reports/CSestavaView.h"
+#include "gui/reports/ReportCommands.h"
 #include "gui/stock/StockCommands.h"
 #include "gui/ui/FormParts.h"
 
@@ -51,20 +52,6 @@ unsigned MaskOf(CMainFrame::ViewKind kind) {
 QLineEdit* FocusedField() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
 bool ClipboardHasText() { return !QGuiApplication::clipboard()->text().isEmpty(); }
-
-// The search view until the search arrives: a page with its title.
-QWidget* CreateSearchPlaceholder() {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(Qs(texts::kSearchViewTitle), page);
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    title->setFont(font);
-    layout->addWidget(title);
-    return page;
-}
 
 QLabel* Indicator(QWidget* parent, const char* text) {
     auto* label = new QLabel(parent);
@@ -97,7 +84,10 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallShellCommands();
     InstallClientCommands(*this);
     InstallStockCommands(*this);
-    FindOrCreateView(ViewKind::Input);
+    InstallReportCommands(*this);
+    auto* input = new CVemolView(*this, m_stack);
+    m_stack->addWidget(input);
+    m_views[ViewKind::Input] = input;
     connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
         RefreshCommands();
         UpdateLockKeys();
@@ -184,7 +174,6 @@ void CMainFrame::BuildMenus() {
 }
 
 void CMainFrame::AddReportMenus(QMenu* view) {
-    // The reports arrive with the report views; until then their commands stay greyed.
     std::map<ReportLevel, QMenu*> submenus = {
         {ReportLevel::Detailed, view->addMenu(Qs(texts::kMenuDetailed))},
         {ReportLevel::Standard, view->addMenu(Qs(texts::kMenuStandard))},
@@ -192,7 +181,6 @@ void CMainFrame::AddReportMenus(QMenu* view) {
     for (const ReportEntry& entry : ReportEntries()) {
         auto* action = submenus[entry.level]->addAction(Qs(entry.text));
         if (entry.prompt != nullptr) action->setStatusTip(Qs(entry.prompt));
-        action->setEnabled(false);
         m_reportActions.push_back(action);
     }
 }
@@ -265,8 +253,7 @@ void CMainFrame::InstallShellCommands() {
     SetHandler(Settings, [this] { EditSettings(); });
     SetHandler(Lock, [this] { LockProgram(); });
     SetHandler(Exit, [this] { close(); });
-    SetHandler(ViewInput, [this] { ShowView(ViewKind::Input); });
-    SetHandler(ViewSearch, [this] { ShowView(ViewKind::Search); });
+    SetHandler(ViewInput, [this] { ShowInputView(); });
     SetHandler(ViewToolbar, [this] { m_toolbar->setVisible(!m_toolbar->isVisible()); });
     SetHandler(ViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     SetHandler(HelpIndex, [this] { ShowHelp(kMainHelpTopic); });
@@ -320,12 +307,19 @@ void CMainFrame::InstallNavigation() {
     auto inputCard = [this]() -> CInputCard* {
         return m_shown == ViewKind::Input ? InputView()->ActiveCard() : nullptr;
     };
+    // The active card of the input view, or the report view, pages its rows.
     for (const auto& [id, move] : moves) {
         Navigation navigation = move;
         SetHandler(
-            id, [inputCard, navigation] { inputCard()->Navigate(navigation); },
-            [inputCard, navigation] {
-                return inputCard() != nullptr && inputCard()->CanNavigate(navigation);
+            id,
+            [this, inputCard, navigation] {
+                if (CInputCard* card = inputCard()) card->Navigate(navigation);
+                if (CSestavaView* report = ShownReportView(*this)) report->Navigate(navigation);
+            },
+            [this, inputCard, navigation] {
+                if (CInputCard* card = inputCard()) return card->CanNavigate(navigation);
+                CSestavaView* report = ShownReportView(*this);
+                return report != nullptr && report->CanNavigate(navigation);
             });
     }
     SetHandler(
@@ -397,18 +391,12 @@ QWidget* CMainFrame::View(ViewKind kind) const {
     return found == m_views.end() ? nullptr : found->second;
 }
 
-QWidget* CMainFrame::FindOrCreateView(ViewKind kind) {
-    if (QWidget* view = View(kind)) return view;
-    QWidget* view = kind == ViewKind::Input ? new CVemolView(*this, m_stack) : CreateSearchPlaceholder();
-    m_stack->addWidget(view);
+bool CMainFrame::ShowView(ViewKind kind, QWidget* view, const std::function<void()>& prepare) {
+    if (view == CurrentView() && kind != ViewKind::Report) return true;
+    if (m_shown == ViewKind::Input && kind != ViewKind::Input && !InputView()->LeaveView()) return false;
+    if (m_stack->indexOf(view) < 0) m_stack->addWidget(view);
     m_views[kind] = view;
-    return view;
-}
-
-bool CMainFrame::ShowView(ViewKind kind) {
-    if (kind == m_shown) return true;
-    if (m_shown == ViewKind::Input && !InputView()->LeaveView()) return false;
-    QWidget* view = FindOrCreateView(kind);
+    if (prepare) prepare();
     bool maximize = kind == ViewKind::Report
                         ? m_windowState.ShowReport(isMaximized(), m_settings.reportDisplay == 1)
                         : m_windowState.ShowOther(isMaximized());
@@ -503,7 +491,7 @@ void CMainFrame::DeleteStore() {
 }
 
 void CMainFrame::OpenStore() {
-    if (!ShowView(ViewKind::Input)) return;
+    if (!ShowInputView()) return;
     CDlgVyberVemolu form(*this, this);
     // The question comes after the choice, so that a cancelled choice loses nothing.
     if (form.exec() != QDialog::Accepted || !InputView()->MayDropEntries()) return;

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <map>
 
 #include "core/app/WindowPlacement.h"
@@ -48,8 +49,13 @@ public:
     QAction* Action(CommandId id) const { return m_actions.at(id); }
     const std::vector<QAction*>& ReportActions() const { return m_reportActions; }
     ViewKind ShownView() const { return m_shown; }
+    QWidget* CurrentView() const { return m_stack->currentWidget(); }
     CVemolView* InputView() const;
     QWidget* View(ViewKind kind) const;
+    const std::string& ProgramDirectory() const { return m_programDirectory; }
+    // Shows `view` as a view of that kind (taking it over on first use): the input view is
+    // left first (false when it keeps the user), `prepare` runs before the view appears.
+    bool ShowView(ViewKind kind, QWidget* view, const std::function<void()>& prepare = {});
     // Enables and checks every command for the view shown now.
     void RefreshCommands();
     void UpdateLockKeys();
@@ -71,8 +77,7 @@ private:
     void InstallEditCommands();
     void InstallNavigation();
 
-    bool ShowView(ViewKind kind);
-    QWidget* FindOrCreateView(ViewKind kind);
+    bool ShowInputView() { return ShowView(ViewKind::Input, InputView()); }
     void SetFrameEnabled(bool enabled);
     void EndProgram();
     void closeEvent(QCloseEvent* event) override;
