@@ -91,7 +91,8 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     MovementTotals totals;
     using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client (-1 for receipts), day (0 for kind 14)
     struct Group {
-        std::string code, name;
+        bool named = false;
+        std::string code, name;  // of the first row
         double count = 0;
     };
     auto addGroups = [&](Movement movement) {
@@ -107,9 +108,10 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     };
     auto addTo = [&](auto& groups, const Key& key, const std::string& code, const std::string& name, double count) {
         Group& group = groups.At(key);
-        if (group.code.empty() && group.name.empty()) {
+        if (!group.named) {
             group.code = code;
             group.name = name;
+            group.named = true;
         }
         group.count += count;
     };
