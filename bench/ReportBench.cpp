@@ -216,6 +216,15 @@ void FillKind(benchmark::State& state, const Case& c) {
     state.counters["ratio"] = sqlite3 > 0 ? best / sqlite3 : 0;
 }
 
+// A header click on a text column of the 112,000-row issue report, and on a number column.
+void SortIssueReport(benchmark::State& state) {
+    FilledReport report = FillReport(Store().doc->Db(), kStore, Cases()[1].request).report;
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) SortByColumn(report, column);
+    state.counters["rows"] = static_cast<double>(report.rows.size());
+}
+BENCHMARK(SortIssueReport)->Arg(1)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 const bool kRegistered = [] {
     for (const Case& c : Cases()) {
         benchmark::RegisterBenchmark(c.name, FillKind, c)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
