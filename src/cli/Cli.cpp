@@ -168,6 +168,13 @@ std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int3
     return value;
 }
 
+bool ProgressThrottle::Due() {
+    if (Clock::now() < m_next) return false;
+    m_next = Clock::now() + std::chrono::seconds(1);
+    m_told = true;
+    return true;
+}
+
 std::string OneLine(const std::string& text) {
     std::string line;
     for (char c : text) {

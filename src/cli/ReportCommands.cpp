@@ -1,6 +1,5 @@
 // Reports and the search: each kind filled through its parameter form, as the report views
 // show it, written as text, HTML, xlsx or CSV.
-#include <cstdlib>
 #include <ostream>
 
 #include "cli/Cli.h"
@@ -32,12 +31,9 @@ std::vector<std::string> FormOptions(ParameterForm form) {
 }
 
 int32_t ReportKind(const std::string& text) {
-    char* end = nullptr;
-    long kind = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || !IsReportKind(static_cast<int32_t>(kind)) || kind == kSearchResultKind) {
-        throw UsageError{"neznámý druh sestavy: " + text};
-    }
-    return static_cast<int32_t>(kind);
+    std::optional<int32_t> kind = ReadInteger(text, 3, 23);
+    if (!kind || !IsReportKind(*kind) || *kind == kSearchResultKind) throw UsageError{"neznámý druh sestavy: " + text};
+    return *kind;
 }
 
 std::string OptionOrEmpty(Context& context, const char* option) { return context.Args().Value(option).value_or(""); }
@@ -77,18 +73,20 @@ ReportParameters FormParameters(Context& context, int32_t kind) {
     }
 }
 
-// Fills the report, sorts it by --sort and writes it in --format to --out or standard output.
+// Fills the report (telling of the rows read on standard error when it takes long), sorts
+// it by --sort and writes it in --format to --out or standard output.
 int Show(Context& context, const ReportRequest& request) {
-    FillAnswer answer = FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request);
+    ProgressThrottle throttle;
+    FillAnswer answer = FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request, [&](int64_t rowsRead) {
+        if (throttle.Due()) context.Err() << "načteno záznamů: " << rowsRead << "\n";
+    });
     if (answer.refusal) return context.Refused(*answer.refusal);
     FilledReport& report = answer.report;
     if (std::optional<std::string> sort = context.Args().Value("--sort")) {
-        char* end = nullptr;
-        long column = std::strtol(sort->c_str(), &end, 10);
-        if (sort->empty() || *end != '\0' || column < 0 || column >= static_cast<long>(report.columns.size())) {
-            throw UsageError{"neplatný sloupec řazení: " + *sort};
-        }
-        SortByColumn(report, static_cast<int>(column));
+        const auto last = static_cast<int32_t>(report.columns.size()) - 1;
+        std::optional<int32_t> column = ReadInteger(*sort, 0, last);
+        if (!column) throw UsageError{"neplatný sloupec řazení: " + *sort};
+        SortByColumn(report, *column);
     }
     const std::string format = context.Args().Value("--format").value_or("text");
     const std::optional<std::string> out = context.Args().Value("--out");

@@ -57,7 +57,7 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
     };
 
     SqlQuery receipts = LotQuery(context.store);
-    ForEachLot(context.db, AndLotPeriod(receipts, period).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
+    ForEachLot(context, AndLotPeriod(receipts, period).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.lookups.RememberLot(lot);
         addRow(lot.goodsId, context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
                {});
@@ -72,7 +72,7 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
                    {from, to, std::max(from, 0), to});
     }
     issues.AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId}).OrderBy(kLinesInEntryOrder);
-    ForEachIssue(context.db, issues, [&](const IssueRow& line) {
+    ForEachIssue(context, issues, [&](const IssueRow& line) {
         if (WithinPeriod(line.date, period)) {
             addRow(line.goodsId, context.lookups.Lot(line.goodsId, line.receipt), Movement::Issue, line.issued,
                    line.date, context.lookups.Client(line.client).text);
@@ -119,7 +119,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     auto receiptGroups = addGroups(Movement::Receipt);
     SqlQuery receipts = LotQuery(context.store);
     AndLotPeriod(receipts, period).OrderBy(byDay ? "ID_VECI_VECI, DATUM" : "ID_VECI_VECI, ID_VECI_NAKUP, DATUM");
-    ForEachLot(context.db, receipts, [&](const LotRow& lot) {
+    ForEachLot(context, receipts, [&](const LotRow& lot) {
         addTo(receiptGroups, {lot.goodsId, -1, byDay ? lot.date : 0}, lot.code, lot.name, lot.bought);
     });
     receiptGroups.Finish();
@@ -127,7 +127,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     auto issueGroups = addGroups(Movement::Issue);
     SqlQuery issues = IssueQuery(context.store);
     AndIssuePeriod(issues, period).OrderBy("ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM");
-    ForEachIssue(context.db, issues, [&](const IssueRow& line) {
+    ForEachIssue(context, issues, [&](const IssueRow& line) {
         const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
         addTo(issueGroups, {line.goodsId, line.client, byDay ? line.date : 0}, lot.code, lot.name, line.issued);
     });
@@ -141,7 +141,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
         .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to})
         .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
         .OrderBy("ID_VYDEJ_VECI, ID_VYDEJ_LIDE, POSLEDNI_VRACENI");
-    ForEachIssue(context.db, returns, [&](const IssueRow& line) {
+    ForEachIssue(context, returns, [&](const IssueRow& line) {
         const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
         addTo(returnGroups, {line.goodsId, line.client, byDay ? line.lastReturn : 0}, lot.code, lot.name,
               line.Returned());

@@ -124,12 +124,12 @@ std::optional<PeriodFormKind> PeriodFormOf(int32_t kind) {
     }
 }
 
-FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request) {
+FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress) {
     FillAnswer answer;
     FilledReport& report = answer.report;
     report.kind = request.kind;
     report.columns = ReportColumns(request.kind);
-    FillContext context{db, store, Lookups(db, store), report};
+    FillContext context{db, store, Lookups(db, store), report, progress};
     auto fail = [&](int number) {
         report.rows.clear();
         report.footer.clear();

@@ -16,6 +16,7 @@
 //      command line all read that same value; nothing computes a report twice.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -99,9 +100,12 @@ struct FillAnswer {
     FilledReport report;             // title and columns always set
 };
 
+// Told the number of lots and issue lines read so far, every 10,000 of them.
+using FillProgress = std::function<void(int64_t rowsRead)>;
+
 // Fills the report of `request.kind` over the lots, issue lines and clients of `store`.
 // The rows come sorted by column 0. Never throws DbError.
-FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request);
+FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress = {});
 
 // Sorts all rows by one column, ascending (a second call sorts the same way again).
 void SortByColumn(FilledReport& report, int column);

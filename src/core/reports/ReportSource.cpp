@@ -38,9 +38,9 @@ SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period) {
         .AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
 }
 
-void ForEachLot(Database& db, const SqlQuery& query, const std::function<void(const LotRow&)>& row) {
+void ForEachLot(FillContext& context, const SqlQuery& query, const std::function<void(const LotRow&)>& row) {
     LotRow lot;
-    db.Query(query.sql, query.params, [&](const Statement& s) {
+    context.db.Query(query.sql, query.params, [&](const Statement& s) {
         lot.goodsId = s.ColumnInt(0);
         lot.receipt = s.ColumnInt(1);
         lot.date = s.ColumnInt(2);
@@ -52,6 +52,7 @@ void ForEachLot(Database& db, const SqlQuery& query, const std::function<void(co
         lot.price = s.ColumnDouble(8);
         lot.remaining = s.ColumnDouble(9);
         row(lot);
+        context.CountRead();
     });
 }
 
@@ -68,9 +69,9 @@ SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period) {
         .AndIf(period.clientId != -1, "ID_VYDEJ_LIDE = ?", {period.clientId});
 }
 
-void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
+void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
     IssueRow issue;
-    db.Query(query.sql, query.params, [&](const Statement& s) {
+    context.db.Query(query.sql, query.params, [&](const Statement& s) {
         issue.goodsId = s.ColumnInt(0);
         issue.receipt = s.ColumnInt(1);
         issue.client = s.ColumnInt(2);
@@ -81,6 +82,7 @@ void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(
         issue.issued = s.ColumnDouble(7);
         issue.note = s.ColumnText(8);
         row(issue);
+        context.CountRead();
     });
 }
 
@@ -157,6 +159,10 @@ std::string PeriodTitle(const char* heading, const PeriodParameters& period, boo
 
 void FillContext::AddRow(int32_t goodsId, std::vector<ReportCell> cells) {
     report.rows.push_back({std::move(cells), goodsId});
+}
+
+void FillContext::CountRead() {
+    if (++rowsRead % 10000 == 0 && progress) progress(rowsRead);
 }
 
 void FillContext::SetFooter(std::string footer) {
