@@ -46,12 +46,13 @@ enum class ColumnValue { Text, Number, Date };
 struct ReportColumn {
     std::string heading;        // as the list header shows it
     ColumnAlign align = ColumnAlign::Left;
-    bool numeric = false;       // every count, price and value column: written as a number
-                                // to spreadsheets and CSV
     ColumnValue value = ColumnValue::Text;
     int defaultWidth = 100;     // pixels, before the view's scaling rule
     std::string printLabel;     // the print dialog's check box for this column
     bool printTicked = true;    // its initial state
+
+    // Every count, price and value column: written as a number to spreadsheets and CSV.
+    bool IsNumeric() const { return value == ColumnValue::Number; }
 };
 
 // One cell: the text the list shows and, for number and date columns, the value it sorts by.
@@ -75,7 +76,7 @@ struct FilledReport {
     const std::string& Cell(size_t row, size_t column) const { return rows[row].cells[column].text; }
 };
 
-// The columns of a kind, with headings, alignment, numeric flags, widths and print labels.
+// The columns of a kind, with headings, alignment, values, widths and print labels.
 std::vector<ReportColumn> ReportColumns(int32_t kind);
 
 // The parameters a kind takes: none (kinds 3 and 8), a period, a limit, a reference date,

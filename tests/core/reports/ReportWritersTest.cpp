@@ -15,7 +15,6 @@ ReportColumn Col(const char* heading, ColumnValue value) {
     ReportColumn column;
     column.heading = heading;
     column.value = value;
-    column.numeric = value == ColumnValue::Number;
     column.align = value == ColumnValue::Text ? ColumnAlign::Left : ColumnAlign::Right;
     return column;
 }
