@@ -34,6 +34,16 @@ public:
                                                  std::string& correctedCode) = 0;
 };
 
+// Answers every box Yes and the duplicate-code form skip-all, telling nobody: for work that
+// runs without a user (sample data, benchmarks, fuzzing).
+class QuietInteraction : public Interaction {
+public:
+    MsgResult MessageBox(const std::string&, MsgKind, MsgButtons) override { return MsgResult::Yes; }
+    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion&, std::string&) override {
+        return DuplicateAnswer::SkipAll;
+    }
+};
+
 // A yes/no question; true exactly when the user chose Yes.
 bool Ask(Interaction& interaction, const std::string& text);
 // A yes/no question whose Yes destroys data (cancelling, deleting, removing): No is the

@@ -12,6 +12,7 @@
 
 #include "core/app/SettingsFile.h"
 #include "core/app/SettingsForm.h"
+#include "core/backup/BackupTexts.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "gui/app/CAboutDlg.h"
@@ -21,9 +22,11 @@
 #include "gui/app/SettingsDialogs.h"
 #include "gui/app/ShellResources.h"
 #include "gui/app/ShellTexts.h"
+#include "gui/backup/BackupCommands.h"
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/printing/PrintCommands.h"
 #include "gui/reports/CSestavaView.h"
 #include "gui/reports/ReportCommands.h"
 #include "gui/stock/StockCommands.h"
@@ -34,7 +37,6 @@ namespace {
 
 constexpr int kMainHelpTopic = 6;
 constexpr int kRefreshMs = 250;
-
 
 unsigned MaskOf(CMainFrame::ViewKind kind) {
     switch (kind) {
@@ -85,6 +87,8 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallClientCommands(*this);
     InstallStockCommands(*this);
     InstallReportCommands(*this);
+    InstallBackupCommands(*this);
+    InstallPrintCommands(*this, [this] { return ShownReportView(*this); });
     auto* input = new CVemolView(*this, m_stack);
     m_stack->addWidget(input);
     m_views[ViewKind::Input] = input;
@@ -375,7 +379,8 @@ void CMainFrame::EndProgram() {
 // Closing the window by the user's choice is leaving the input view: a card with unsaved
 // entries asks first, so that nothing typed is lost by a slip of the mouse.
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!m_ending && m_shown == ViewKind::Input && m_views.count(ViewKind::Input) && !InputView()->LeaveView()) {
+    if (!m_ending && m_shown == ViewKind::Input && m_views.count(ViewKind::Input) &&
+        !InputView()->LeaveView()) {
         event->ignore();
         return;
     }
@@ -488,6 +493,37 @@ void CMainFrame::ChangeStore() {
 void CMainFrame::DeleteStore() {
     CDlgZruseniVemolu form(*this, this);
     if (form.exec() == QDialog::Accepted && form.Result().id == m_doc.ActiveStoreId()) RecoverActiveStore();
+}
+
+// A view other than the input view was shown after the input view's card had been left.
+bool CMainFrame::ShowFirstCard() { return m_shown != ViewKind::Input || InputView()->ChooseFirstCard(); }
+
+void CMainFrame::OpenStoreAfterReplace() {
+    m_doc.ClearActiveStore();
+    setWindowTitle(QString::fromStdString(MainWindowTitle(m_doc.Active())));
+    InputView()->ResetActiveCard();
+    StoreTableState state;
+    if (std::optional<Refusal> refusal = ReadStoreTableState(m_doc.Db(), state)) {
+        ShowRefusal(m_ui, *refusal);
+        EndProgram();
+        return;
+    }
+    // A restored database without stores starts as a first start does.
+    int32_t storeId = kNoStore;
+    while (!(state.empty ? CreateFirstStore(storeId) : ChooseStore(storeId))) {
+        if (Ask(m_ui, backup_texts::kQuitNow)) {
+            EndProgram();
+            return;
+        }
+    }
+    StoreEntry store;
+    if (std::optional<Refusal> refusal = FindStoreToOpen(m_doc.Db(), storeId, store)) {
+        ShowRefusal(m_ui, *refusal);
+        EndProgram();
+        return;
+    }
+    SetActiveStore(store);
+    InputView()->StoreOpened();
 }
 
 void CMainFrame::OpenStore() {

@@ -35,11 +35,14 @@ public:
     QWidget* Window() override { return this; }
     void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) override;
     void RunCommand(CommandId id) override;
-    void PrintSlip(int, int32_t) override {}
     void ShowStatus(const std::string& text) override;
+    QPrinter& Printer() override { return m_printer; }
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;
     void ShowModeless(QWidget* list) override;
+    bool ShowFirstCard() override;
+    void OpenStoreAfterReplace() override;
+    void EndProgram() override;
 
     // Opens the store the program starts with: the default one, one chosen from the list,
     // or, in an empty database, the first one created. False when the program is to end.
@@ -79,7 +82,6 @@ private:
 
     bool ShowInputView() { return ShowView(ViewKind::Input, InputView()); }
     void SetFrameEnabled(bool enabled);
-    void EndProgram();
     void closeEvent(QCloseEvent* event) override;
 
     void SetActiveStore(const StoreEntry& store);
@@ -112,7 +114,7 @@ private:
     QLabel* m_numLock = nullptr;
     QLabel* m_scrollLock = nullptr;
     QTimer m_refreshTimer;
-    QPrinter m_printer;
+    QPrinter m_printer{QPrinter::HighResolution};  // printer pixels, not screen pixels
     bool m_ending = false;  // the program ends by its own decision, without asking
 };
 

@@ -67,6 +67,11 @@ void CVemolView::ShowFirstCard() {
     FocusActiveCard();
 }
 
+bool CVemolView::ChooseFirstCard() {
+    m_sheet->setCurrentIndex(0);
+    return m_active == 0;
+}
+
 void CVemolView::StoreOpened() {
     ActiveCard()->ResetCard();
     if (m_active != 0) {

@@ -27,6 +27,9 @@ public:
     bool LeaveView();
     // Coming back from another view: the receipt card, focused.
     void ShowFirstCard();
+    // Changes to the first card as a click on its tab does (the card left may ask first);
+    // false when the card shown stays.
+    bool ChooseFirstCard();
     // Another store was opened: the active card is reset and the receipt card shown.
     void StoreOpened();
     void FocusActiveCard();

@@ -204,7 +204,7 @@ void CPageNovy::OnSaveInto() {
 void CPageNovy::AfterSave(const SaveOutcome& outcome) {
     Refused(outcome.refusal);
     AfterCardSave(Services(), outcome, Services().CurrentSettings().receiptSlip, texts::kAskPrintReceipt,
-                  kPrintReceiptSlip);
+                  MovementList::ReceiptSlip);
     if (outcome.reset) FullReset();
 }
 

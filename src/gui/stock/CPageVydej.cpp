@@ -229,7 +229,7 @@ void CPageVydej::OnSave() {
     SaveOutcome outcome = m_card.Save(m_client->Text());
     Refused(outcome.refusal);
     AfterCardSave(Services(), outcome, Services().CurrentSettings().issueSlip, texts::kAskPrintIssue,
-                  kPrintIssueSlip);
+                  MovementList::IssueSlip);
     if (outcome.reset) FullReset();
 }
 

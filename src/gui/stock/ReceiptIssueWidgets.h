@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/stock/CardSave.h"
+#include "core/stock/MovementLists.h"
 #include "core/ui/Messages.h"
 #include "gui/app/AppServices.h"
 #include "gui/ui/CListTable.h"
@@ -40,7 +41,7 @@ void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<con
 
 // After a save that went through: says in the status bar what was saved, then prints the
 // slip of the saved number as the setting says.
-void AfterCardSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
-                        const char* question, int printKind);
+void AfterCardSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting, const char* question,
+                   MovementList slip);
 
 }  // namespace vemoly::gui

@@ -76,6 +76,12 @@ ModalStep PressInBox(const QString& button, QStringList* texts) {
     };
 }
 
+ModalStep AcceptForm() {
+    return [](QWidget* modal) {
+        if (auto* form = qobject_cast<QDialog*>(modal)) form->accept();
+    };
+}
+
 void ClickButton(QWidget* parent, const QString& text) {
     QAbstractButton* button = FindChild<QAbstractButton>(
         parent, [&](QAbstractButton* candidate) { return candidate->text() == text; });

@@ -51,6 +51,9 @@ private:
 // is `button` ("OK", "&Ano", "&Ne"...).
 ModalStep PressInBox(const QString& button, QStringList* texts = nullptr);
 
+// Confirms the form (a print dialog with its printer as set up, for one).
+ModalStep AcceptForm();
+
 // Finds a child widget by type and a predicate on it; nullptr when none matches.
 template <typename T>
 T* FindChild(QWidget* parent, const std::function<bool(T*)>& match) {
