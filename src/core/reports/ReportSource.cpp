@@ -93,19 +93,13 @@ Statement& Lookups::Prepared(std::unique_ptr<Statement>& statement, const char* 
 }
 
 const LotData& Lookups::Lot(int32_t goodsId, int32_t receipt) {
-    auto [it, added] = m_lots.try_emplace(LotKey(goodsId, receipt));
-    if (!added) return it->second;
-    Statement& query = Prepared(m_lotQuery,
-                                "SELECT KOD, NAZEV, DOKLAD, DATUM, CENA_CELKEM, KOUPENO_KUSU FROM VECI "
-                                "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND ID_VECI_NAKUP = ?");
-    query.Bind({m_store, goodsId, receipt});
-    if (!query.Step()) {
-        m_lots.erase(it);
-        throw IntegrityError{};
+    auto lot = m_lots.find(LotKey(goodsId, receipt));
+    if (lot == m_lots.end()) {
+        Goods(goodsId);
+        lot = m_lots.find(LotKey(goodsId, receipt));
+        if (lot == m_lots.end()) throw IntegrityError{};
     }
-    it->second = {query.ColumnText(0), query.ColumnText(1), query.ColumnText(2), query.ColumnInt(3),
-                  query.ColumnDouble(4) / query.ColumnDouble(5)};
-    return it->second;
+    return lot->second;
 }
 
 void Lookups::RememberLot(const LotRow& lot) {
@@ -132,15 +126,22 @@ const ClientData& Lookups::Client(int32_t clientId) {
 }
 
 const GoodsTotals& Lookups::Goods(int32_t goodsId) {
-    auto [it, added] = m_goods.try_emplace(goodsId);
-    if (!added) return it->second;
+    auto [totals, added] = m_goods.try_emplace(goodsId);
+    if (!added) return totals->second;
     Statement& query = Prepared(m_goodsQuery,
-                                "SELECT TOTAL(ZUSTATEK), TOTAL(CENA_CELKEM / KOUPENO_KUSU * ZUSTATEK) FROM VECI "
-                                "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?");
+                                "SELECT ID_VECI_NAKUP, KOD, NAZEV, DOKLAD, DATUM, CENA_CELKEM, KOUPENO_KUSU, ZUSTATEK "
+                                "FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?");
     query.Bind({m_store, goodsId});
-    query.Step();
-    it->second = {query.ColumnDouble(0), query.ColumnDouble(1)};
-    return it->second;
+    while (query.Step()) {
+        const double unitPrice = query.ColumnDouble(5) / query.ColumnDouble(6);
+        const double remaining = query.ColumnDouble(7);
+        m_lots.try_emplace(LotKey(goodsId, query.ColumnInt(0)),
+                           LotData{query.ColumnText(1), query.ColumnText(2), query.ColumnText(3), query.ColumnInt(4),
+                                   unitPrice});
+        totals->second.remaining += remaining;
+        totals->second.value += unitPrice * remaining;
+    }
+    return totals->second;
 }
 
 ReportCell TextCell(std::string text) { return {std::move(text), 0}; }

@@ -77,7 +77,8 @@ struct GoodsTotals {
     double value = 0;
 };
 
-// Each client, lot and goods item read once per report, from the report's store only.
+// Each client and goods item read once per report, from the report's store only: the first
+// need of a lot reads all lots of its goods item, which also gives the goods item's totals.
 class Lookups {
 public:
     Lookups(Database& db, int32_t store) : m_db(db), m_store(store) {}
@@ -100,7 +101,7 @@ private:
     std::unordered_map<int64_t, LotData> m_lots;
     std::unordered_map<int32_t, ClientData> m_clients;
     std::unordered_map<int32_t, GoodsTotals> m_goods;
-    std::unique_ptr<Statement> m_lotQuery, m_clientQuery, m_goodsQuery;
+    std::unique_ptr<Statement> m_goodsQuery, m_clientQuery;
 };
 
 // Cells: texts as stored, amounts "%.02f", dates as the date text (empty when there is none).
