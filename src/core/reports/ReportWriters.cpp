@@ -184,8 +184,6 @@ std::string CsvText(const FilledReport& report) {
     return csv;
 }
 
-bool WriteCsv(const FilledReport& report, const std::string& path) { return WriteWholeFile(path, CsvText(report)); }
-
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
