@@ -9,7 +9,7 @@
 //   2. FillReport(db, store, request) reads the active store's rows in one pass and answers
 //      a FilledReport: title, columns, rows (display cells with sort keys) and footer,
 //      already sorted by column 0 as the view shows it after filling. A failure answers
-//      message 84 (database) or 85 (a missing client or lot) and no rows.
+//      message 84 (database), 85 (a missing client or lot) or 3 (memory) and no rows.
 //   3. SortByColumn(report, column) sorts the rows as a header click does (ascending, texts
 //      by Czech collation, numbers and dates by value).
 //   4. The screen model, printing, ReportWriters.h (HTML, xlsx, CSV, plain text) and the
@@ -97,7 +97,7 @@ struct ReportRequest {
 };
 
 struct FillAnswer {
-    std::optional<Refusal> refusal;  // 84 or 85; the report then has no rows
+    std::optional<Refusal> refusal;  // 84, 85 or 3; the report then has no rows
     FilledReport report;             // title and columns always set
 };
 
