@@ -1,6 +1,7 @@
 // Reports 4, 6, 8, 9 and 18 on a store of 100,000 lots and 1,000,000 issue lines, each
 // beside the time the stock sqlite3 tool needs for the equivalent query (the same rows,
-// joined and ordered as the report's first column) on the same file. Counters: "sqlite3"
+// joined and ordered as the report's first column) on the same file, with the program's
+// collation extension loaded. Counters: "sqlite3"
 // that time in ms, "ratio" the report's time over it, "rows" the report's rows and
 // "heap_mb" the memory the filled report holds.
 #include <benchmark/benchmark.h>
@@ -156,9 +157,11 @@ const std::vector<Case>& Cases() {
 
 double Seconds(std::chrono::steady_clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
-// The best of three runs of the stock tool, its output thrown away.
+// The best of three runs of the stock tool with the program's collation and LIKE loaded,
+// its output thrown away.
 double Sqlite3Seconds(const std::string& path, const char* query) {
-    const std::string command = "sqlite3 '" + path + "' \"" + query + "\" > /dev/null";
+    const std::string command = std::string("sqlite3 -batch -cmd '.load ") + VEMOLY_COLLATION_EXTENSION + "' '" +
+                                path + "' \"" + query + "\" > /dev/null";
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
         auto start = std::chrono::steady_clock::now();
@@ -212,6 +215,15 @@ void FillKind(benchmark::State& state, const Case& c) {
     state.counters["sqlite3_ms"] = sqlite3 * 1000;
     state.counters["ratio"] = sqlite3 > 0 ? best / sqlite3 : 0;
 }
+
+// A header click on a text column of the 112,000-row issue report, and on a number column.
+void SortIssueReport(benchmark::State& state) {
+    FilledReport report = FillReport(Store().doc->Db(), kStore, Cases()[1].request).report;
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) SortByColumn(report, column);
+    state.counters["rows"] = static_cast<double>(report.rows.size());
+}
+BENCHMARK(SortIssueReport)->Arg(1)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const bool kRegistered = [] {
     for (const Case& c : Cases()) {

@@ -1,7 +1,5 @@
 #include "cli/ReportArguments.h"
 
-#include <cstdlib>
-
 namespace vemoly::cli {
 namespace {
 
@@ -83,13 +81,10 @@ constexpr ExactOption kExactOptions[] = {
 }  // namespace
 
 int32_t ReportKindOf(const std::string& text) {
-    char* end = nullptr;
-    long kind = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || !IsReportKind(static_cast<int32_t>(kind)) ||
-        kind == kSearchResultKind) {
+    std::optional<int32_t> kind = ReadInteger(text, 3, 23);
+    if (!kind || !IsReportKind(*kind) || *kind == kSearchResultKind)
         throw UsageError{"neznámý druh sestavy: " + text};
-    }
-    return static_cast<int32_t>(kind);
+    return *kind;
 }
 
 std::vector<std::string> FormOptions(ParameterForm form) {
@@ -135,17 +130,18 @@ ReportRequest SearchRequestOf(Context& context) {
 }
 
 FilledReport FillAsAsked(Context& context, const ReportRequest& request) {
-    FillAnswer answer = FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request);
+    ProgressThrottle throttle;
+    FillAnswer answer =
+        FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request, [&](int64_t rowsRead) {
+            if (throttle.Due()) context.Err() << "načteno záznamů: " << rowsRead << "\n";
+        });
     RefuseIf(answer.refusal);
     FilledReport& report = answer.report;
     if (std::optional<std::string> sort = context.Args().Value("--sort")) {
-        char* end = nullptr;
-        long column = std::strtol(sort->c_str(), &end, 10);
-        if (sort->empty() || *end != '\0' || column < 0 ||
-            column >= static_cast<long>(report.columns.size())) {
-            throw UsageError{"neplatný sloupec řazení: " + *sort};
-        }
-        SortByColumn(report, static_cast<int>(column));
+        const auto last = static_cast<int32_t>(report.columns.size()) - 1;
+        std::optional<int32_t> column = ReadInteger(*sort, 0, last);
+        if (!column) throw UsageError{"neplatný sloupec řazení: " + *sort};
+        SortByColumn(report, *column);
     }
     return std::move(answer.report);
 }

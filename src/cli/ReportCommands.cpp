@@ -13,7 +13,8 @@ namespace {
 
 const std::vector<std::string> kOutputOptions = {"--store", "--sort", "--format", "--out"};
 
-// Fills the report, sorts it by --sort and writes it in --format to --out or standard output.
+// Fills the report (telling of the rows read on standard error when it takes long), sorts
+// it by --sort and writes it in --format to --out or standard output.
 int Show(Context& context, const ReportRequest& request) {
     FilledReport report = FillAsAsked(context, request);
     const std::string format = context.Args().Value("--format").value_or("text");

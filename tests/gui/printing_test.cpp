@@ -32,7 +32,7 @@ std::unique_ptr<CSestavaView> StockReport(test::FakeServices& services) {
                                                    .name = "Šroub " + std::to_string(id),
                                                    .total = 10});
     }
-    std::unique_ptr<CSestavaView> view(CreateReportView(services, 8));
+    std::unique_ptr<CSestavaView> view(CreateReportView(services, 8, nullptr));
     view->RunReport({8, kInputViewKind, {}});
     return view;
 }
