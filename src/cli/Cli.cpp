@@ -187,6 +187,13 @@ int FinishRun(Context& context, const RunEnd& end) {
     return kExitOk;
 }
 
+bool ProgressThrottle::Due() {
+    if (Clock::now() < m_next) return false;
+    m_next = Clock::now() + std::chrono::seconds(1);
+    m_told = true;
+    return true;
+}
+
 std::string OneLine(const std::string& text) {
     std::string line;
     for (char c : text) {

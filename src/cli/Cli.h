@@ -7,6 +7,7 @@
 // question answered No because --yes was not given.
 
 #include <cstdint>
+#include <chrono>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -140,6 +141,20 @@ private:
 int FinishRun(Context& context, const RunEnd& end);
 
 int Main(int argc, char** argv);
+
+// When a long command tells of its progress on standard error: once it has taken more than
+// a second, then at most once a second.
+class ProgressThrottle {
+public:
+    // True when a progress line is due now; it is then counted as told.
+    bool Due();
+    bool Told() const { return m_told; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point m_next = Clock::now() + std::chrono::seconds(1);
+    bool m_told = false;
+};
 
 // A whole decimal number from `lowest` to `highest`, nothing around it; nullopt otherwise
 // (a number past 32 bits included).

@@ -14,8 +14,8 @@ TEST(DemoCommandsTest, FillsANewStoreTheSameWayForOneSeed) {
                                         "5",    "--days",  "40",     "--seed",  "9"};
     CliResult filled = first.Run(demo);
     ASSERT_EQ(filled.status, 0) << filled.err;
-    // Nothing but progress, which a slow run reports.
-    EXPECT_EQ(std::regex_replace(filled.err, std::regex("den [0-9]+ z 40\n"), ""), "");
+    // A slow machine may take over a second, and then the progress shows; nothing else may.
+    EXPECT_TRUE(std::regex_match(filled.err, std::regex("(den [0-9]+ z 40\n)*"))) << filled.err;
     EXPECT_EQ(filled.out.rfind("goods\t15\nclients\t5\nreceipts\t", 0), 0u) << filled.out;
     ASSERT_EQ(second.Run(demo).out, filled.out);
 

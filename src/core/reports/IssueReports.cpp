@@ -44,7 +44,7 @@ void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
     IssueSums total;
     int rows = 0;
     if (unit == IssueUnit::Line) {
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             context.AddRow(line.goodsId,
                            {TextCell(lot.code), TextCell(lot.name), DateCell(lot.date), TextCell(lot.document),
@@ -65,7 +65,7 @@ void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
             ++rows;
         });
         query.OrderBy(unit == IssueUnit::Goods ? "ID_VYDEJ_VECI" : "ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM");
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context, query, [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             Key key{line.goodsId, unit == IssueUnit::Goods ? 0 : line.client,
                     unit == IssueUnit::GoodsClientDay ? line.date : 0};
@@ -122,7 +122,7 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
     SqlQuery query = IssueQuery(context.store);
     AndIssuePeriod(query, period);
     if (kind == 7) {
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             std::vector<ReportCell> cells = ClientCells(lookups.Client(line.client), lot);
             cells.push_back(DateCell(lot.date));
@@ -138,13 +138,13 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
             cells.push_back(DateCell(day));
             context.AddRow(goodsId, std::move(cells));
         });
-        ForEachIssue(context.db, query.OrderBy("ID_VYDEJ_LIDE, ID_VYDEJ_VECI, DATUM"), [&](const IssueRow& line) {
+        ForEachIssue(context, query.OrderBy("ID_VYDEJ_LIDE, ID_VYDEJ_VECI, DATUM"), [&](const IssueRow& line) {
             groups.At({line.client, line.goodsId, line.date}) = &lookups.Lot(line.goodsId, line.receipt);
         });
         groups.Finish();
     } else {
         std::set<std::pair<int32_t, int32_t>> listed;  // client, goods
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             if (!listed.emplace(line.client, line.goodsId).second) return;
             context.AddRow(line.goodsId,
                            ClientCells(lookups.Client(line.client), lookups.Lot(line.goodsId, line.receipt)));

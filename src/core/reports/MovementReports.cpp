@@ -1,6 +1,8 @@
 // The movement reports: receipts, issues and returns of the store in one list, one row per
 // movement (4), per goods item and day (9) or per goods item (14).
 
+#include <algorithm>
+#include <climits>
 #include <tuple>
 
 #include "core/reports/ReportSource.h"
@@ -55,19 +57,22 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
     };
 
     SqlQuery receipts = LotQuery(context.store);
-    ForEachLot(context.db, AndLotPeriod(receipts, period), [&](const LotRow& lot) {
+    ForEachLot(context, AndLotPeriod(receipts, period).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.lookups.RememberLot(lot);
         addRow(lot.goodsId, context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
                {});
     });
 
-    // Lines issued in the period and lines whose latest return falls into it.
+    // The lines issued in the period and those whose latest return falls into it, each
+    // half read through its own index.
     SqlQuery issues = IssueQuery(context.store);
-    issues.AndIf(period.from != -1, "(DATUM >= ? OR POSLEDNI_VRACENI >= ?)", {period.from, period.from})
-        .AndIf(period.to != -1, "(DATUM <= ? OR POSLEDNI_VRACENI <= ? AND POSLEDNI_VRACENI >= 0)",
-               {period.to, period.to})
-        .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId});
-    ForEachIssue(context.db, issues, [&](const IssueRow& line) {
+    if (period.from != -1 || period.to != -1) {
+        const int32_t from = period.from, to = period.to == -1 ? INT32_MAX : period.to;
+        issues.And("((DATUM >= ? AND DATUM <= ?) OR (POSLEDNI_VRACENI >= ? AND POSLEDNI_VRACENI <= ?))",
+                   {from, to, std::max(from, 0), to});
+    }
+    issues.AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId}).OrderBy(kLinesInEntryOrder);
+    ForEachIssue(context, issues, [&](const IssueRow& line) {
         if (WithinPeriod(line.date, period)) {
             addRow(line.goodsId, context.lookups.Lot(line.goodsId, line.receipt), Movement::Issue, line.issued,
                    line.date, context.lookups.Client(line.client).text);
@@ -86,7 +91,8 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     MovementTotals totals;
     using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client (-1 for receipts), day (0 for kind 14)
     struct Group {
-        std::string code, name;
+        bool named = false;
+        std::string code, name;  // of the first row
         double count = 0;
     };
     auto addGroups = [&](Movement movement) {
@@ -102,9 +108,10 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     };
     auto addTo = [&](auto& groups, const Key& key, const std::string& code, const std::string& name, double count) {
         Group& group = groups.At(key);
-        if (group.code.empty() && group.name.empty()) {
+        if (!group.named) {
             group.code = code;
             group.name = name;
+            group.named = true;
         }
         group.count += count;
     };
@@ -112,7 +119,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     auto receiptGroups = addGroups(Movement::Receipt);
     SqlQuery receipts = LotQuery(context.store);
     AndLotPeriod(receipts, period).OrderBy(byDay ? "ID_VECI_VECI, DATUM" : "ID_VECI_VECI, ID_VECI_NAKUP, DATUM");
-    ForEachLot(context.db, receipts, [&](const LotRow& lot) {
+    ForEachLot(context, receipts, [&](const LotRow& lot) {
         addTo(receiptGroups, {lot.goodsId, -1, byDay ? lot.date : 0}, lot.code, lot.name, lot.bought);
     });
     receiptGroups.Finish();
@@ -120,7 +127,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     auto issueGroups = addGroups(Movement::Issue);
     SqlQuery issues = IssueQuery(context.store);
     AndIssuePeriod(issues, period).OrderBy("ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM");
-    ForEachIssue(context.db, issues, [&](const IssueRow& line) {
+    ForEachIssue(context, issues, [&](const IssueRow& line) {
         const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
         addTo(issueGroups, {line.goodsId, line.client, byDay ? line.date : 0}, lot.code, lot.name, line.issued);
     });
@@ -134,7 +141,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
         .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to})
         .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
         .OrderBy("ID_VYDEJ_VECI, ID_VYDEJ_LIDE, POSLEDNI_VRACENI");
-    ForEachIssue(context.db, returns, [&](const IssueRow& line) {
+    ForEachIssue(context, returns, [&](const IssueRow& line) {
         const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
         addTo(returnGroups, {line.goodsId, line.client, byDay ? line.lastReturn : 0}, lot.code, lot.name,
               line.Returned());

@@ -48,7 +48,7 @@ void FillStock(FillContext& context, int32_t kind) {
     LotSums total;
     int rows = 0;
     if (kind == 3) {
-        ForEachLot(context.db, LotQuery(context.store).And("ZUSTATEK > 0", {}), [&](const LotRow& lot) {
+        ForEachLot(context, LotQuery(context.store).And("ZUSTATEK > 0", {}).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
             context.AddRow(lot.goodsId, LotCells(lot));
             total.Add(lot);
             ++rows;
@@ -61,7 +61,7 @@ void FillStock(FillContext& context, int32_t kind) {
             total.value += sums.value;
             ++rows;
         });
-        ForEachLot(context.db, LotQuery(context.store).OrderBy("ID_VECI_VECI, ID_VECI_NAKUP"),
+        ForEachLot(context, LotQuery(context.store).OrderBy("ID_VECI_VECI, ID_VECI_NAKUP"),
                    [&](const LotRow& lot) { goods.At(lot.goodsId).Add(lot); });
         goods.Finish();
     }
@@ -79,7 +79,7 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
         total.price += lot.price;
     };
     if (kind == 5) {
-        ForEachLot(context.db, query, [&](const LotRow& lot) {
+        ForEachLot(context, query.OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
             std::vector<ReportCell> cells = LotCells(lot);
             cells.push_back(DateCell(lot.date));
             context.AddRow(lot.goodsId, std::move(cells));
@@ -91,7 +91,7 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
             context.AddRow(goodsId, GoodsSumCells(sums));
             ++rows;
         });
-        ForEachLot(context.db, query.OrderBy("ID_VECI_VECI, ID_VECI_NAKUP, DATUM"), [&](const LotRow& lot) {
+        ForEachLot(context, query.OrderBy("ID_VECI_VECI, ID_VECI_NAKUP, DATUM"), [&](const LotRow& lot) {
             goods.At(lot.goodsId).Add(lot);
             count(lot);
         });
@@ -106,7 +106,7 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
                                        DateCell(sums.date)});
             ++rows;
         });
-        ForEachLot(context.db, query.OrderBy("ID_VECI_VECI, DATUM, ID_VECI_NAKUP"), [&](const LotRow& lot) {
+        ForEachLot(context, query.OrderBy("ID_VECI_VECI, DATUM, ID_VECI_NAKUP"), [&](const LotRow& lot) {
             days.At({lot.goodsId, lot.date}).Add(lot);
             count(lot);
         });
@@ -123,7 +123,7 @@ void FillLowStock(FillContext& context, const LimitParameters& limit) {
         context.AddRow(goodsId, {TextCell(sums.code), TextCell(sums.name), AmountCell(sums.remaining)});
         ++rows;
     });
-    ForEachLot(context.db, LotQuery(context.store).OrderBy("ID_VECI_VECI"),
+    ForEachLot(context, LotQuery(context.store).OrderBy("ID_VECI_VECI"),
                [&](const LotRow& lot) { goods.At(lot.goodsId).Add(lot); });
     goods.Finish();
     context.SetFooter(Format(t::kCountFooter, rows));
@@ -136,7 +136,7 @@ void FillSearchResult(FillContext& context, const SearchQuery& search) {
     query.params.insert(query.params.end(), search.params.begin(), search.params.end());
     LotSums total;
     int rows = 0;
-    ForEachLot(context.db, query, [&](const LotRow& lot) {
+    ForEachLot(context, query.OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.AddRow(lot.goodsId,
                        {TextCell(lot.code), TextCell(lot.name), TextCell(lot.note), DateCell(lot.date),
                         TextCell(lot.document), AmountCell(lot.UnitPrice()), AmountCell(lot.bought),

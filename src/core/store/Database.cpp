@@ -43,6 +43,8 @@ constexpr const char* kIndexes[] = {
     // The order of the reports grouped by goods, client and issue day.
     "CREATE INDEX VYDEJ_ZBOZI ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM)",
     "CREATE INDEX VYDEJ_DATUM ON VYDEJ (ID_VYDEJ_VEMOL, DATUM)",
+    // The returns of a period, for the movement reports.
+    "CREATE INDEX VYDEJ_VRACENI ON VYDEJ (ID_VYDEJ_VEMOL, POSLEDNI_VRACENI)",
     "CREATE INDEX LIDE_KOD ON LIDE (ID_LIDE_VEMOL, KOD)",
     "CREATE INDEX LIDE_LIDE ON LIDE (ID_LIDE_VEMOL, ID_LIDE_LIDE)",
 };

@@ -262,6 +262,15 @@ TEST_F(FullBackupTest, WrongMediumIsRefusedAndTheDatabaseStays) {
         {"other total", [&] { patchWord("Zaloha.v00", 2, 5'000'000); }},
         {"header magic", [&] { patchWord("Zaloha.v00", 6, 0); }},
         {"gap in the file", [&] { patchWord("Zaloha.v00", 0, kMediumChunkSize + 1); }},
+        {"last chunk short of the end",
+         [&] {
+             std::string last = pristine["Zaloha.v01"];
+             uint32_t length = DecodeWord(reinterpret_cast<const uint8_t*>(last.data()) + 4) - 1;
+             std::array<uint8_t, 4> encoded = EncodeWord(length);
+             last.replace(4, 4, reinterpret_cast<const char*>(encoded.data()), 4);
+             last.erase(32 + length, 1);
+             WriteBytes(media / "Zaloha.v01", last);
+         }},
         {"short header", [&] { WriteBytes(media / "Zaloha.v00", "kratky"); }},
     };
     for (const Case& c : cases) {
