@@ -18,6 +18,10 @@
 #include "core/ui/Interaction.h"
 #include "core/ui/Messages.h"
 
+namespace vemoly {
+struct RunEnd;
+}
+
 namespace vemoly::cli {
 
 enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
@@ -116,7 +120,16 @@ struct CommandRegistration {
     explicit CommandRegistration(std::vector<Command> commands);
 };
 
-int Main(int argc, char** argv);
+// Writes "N %" on standard error whenever the percentage of a long command changes.
+class PercentReport {
+public:
+    explicit PercentReport(std::ostream& err) : m_err(err) {}
+    void operator()(uint64_t total, uint64_t done);
+
+private:
+    std::ostream& m_err;
+    int m_last = -1;
+};
 
 // When a long command tells of its progress on standard error: once it has taken more than
 // a second, then at most once a second.
@@ -131,6 +144,12 @@ private:
     Clock::time_point m_next = Clock::now() + std::chrono::seconds(1);
     bool m_told = false;
 };
+
+// The exit status of a maintenance run's end: 0 when it did what was asked, else its
+// message or notice as a refusal (4 when a question went unanswered).
+int FinishRun(Context& context, const RunEnd& end);
+
+int Main(int argc, char** argv);
 
 // A whole decimal number from `lowest` to `highest`, nothing around it; nullopt otherwise
 // (a number past 32 bits included).

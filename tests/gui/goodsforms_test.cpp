@@ -122,6 +122,18 @@ private slots:
         CGoodsDetailsDlg missing(services, 7);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(44)));
     }
+
+    // After "Detaily" closes, Enter chooses the goods instead of opening the details again.
+    void enterAfterTheDetailsChoosesTheGoods() {
+        FakeServices services;
+        AddGoods(services);
+        CGoodsChooserDlg form(services, false);
+        form.show();
+        QCOMPARE(test::WindowsOpenedByDetailsThenEnter(&form, form.Details()),
+                 QStringList{"vemoly::gui::CGoodsDetailsDlg"});
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(form.Chosen());
+    }
 };
 
 QTEST_MAIN(GoodsFormsTest)

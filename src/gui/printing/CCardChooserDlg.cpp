@@ -16,9 +16,11 @@ constexpr int kDateFieldLength = 20;
 
 CListTable* NewLotTable(QWidget* parent) {
     const int widths[] = {90, 90, 170, 70, 90};
+    const ColumnKind kinds[] = {ColumnKind::KeyRight, ColumnKind::Key, ColumnKind::FreeText,
+                                ColumnKind::KeyRight, ColumnKind::KeyRight};
     std::vector<CListTable::Column> columns;
     for (size_t c = 0; c < std::size(kCardChooserColumns); ++c)
-        columns.push_back({Qs(kCardChooserColumns[c]), widths[c], c == 0 || c >= 3});
+        columns.push_back({Qs(kCardChooserColumns[c]), widths[c], kinds[c]});
     return new CListTable(columns, true, parent);
 }
 
