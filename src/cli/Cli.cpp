@@ -173,6 +173,13 @@ std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int3
     return value;
 }
 
+bool ProgressThrottle::Due() {
+    if (Clock::now() < m_next) return false;
+    m_next = Clock::now() + std::chrono::seconds(1);
+    m_told = true;
+    return true;
+}
+
 void PercentReport::operator()(uint64_t total, uint64_t done) {
     int percent = ProgressPercent(total, done);
     if (percent == m_last) return;
@@ -185,13 +192,6 @@ int FinishRun(Context& context, const RunEnd& end) {
     if (end.message != 0) return context.Refused(Refuse(end.message));
     if (end.dialog != RunEnd::Dialog::Accept) return context.Refused(RefuseWithText(end.notice));
     return kExitOk;
-}
-
-bool ProgressThrottle::Due() {
-    if (Clock::now() < m_next) return false;
-    m_next = Clock::now() + std::chrono::seconds(1);
-    m_told = true;
-    return true;
 }
 
 std::string OneLine(const std::string& text) {

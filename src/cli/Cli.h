@@ -136,12 +136,6 @@ private:
     int m_last = -1;
 };
 
-// The exit status of a maintenance run's end: 0 when it did what was asked, else its
-// message or notice as a refusal (4 when a question went unanswered).
-int FinishRun(Context& context, const RunEnd& end);
-
-int Main(int argc, char** argv);
-
 // When a long command tells of its progress on standard error: once it has taken more than
 // a second, then at most once a second.
 class ProgressThrottle {
@@ -155,6 +149,12 @@ private:
     Clock::time_point m_next = Clock::now() + std::chrono::seconds(1);
     bool m_told = false;
 };
+
+// The exit status of a maintenance run's end: 0 when it did what was asked, else its
+// message or notice as a refusal (4 when a question went unanswered).
+int FinishRun(Context& context, const RunEnd& end);
+
+int Main(int argc, char** argv);
 
 // A whole decimal number from `lowest` to `highest`, nothing around it; nullopt otherwise
 // (a number past 32 bits included).

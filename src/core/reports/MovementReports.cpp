@@ -16,9 +16,9 @@ namespace t = report_texts;
 enum class Movement { Receipt, Issue, Return };
 
 // The three count columns: the count in the column of its movement, the other two empty.
-std::vector<ReportCell> CountCells(Movement movement, double count) {
+std::vector<ReportCell> CountCells(CellTexts& texts, Movement movement, double count) {
     std::vector<ReportCell> cells(3, EmptyAmount());
-    cells[static_cast<size_t>(movement)] = AmountCell(count);
+    cells[static_cast<size_t>(movement)] = texts.Amount(count);
     return cells;
 }
 
@@ -44,13 +44,14 @@ bool WithinPeriod(int32_t date, const PeriodParameters& period) {
 }
 
 void FillDetailedMovement(FillContext& context, const PeriodParameters& period) {
+    CellTexts& texts = context.texts;
     MovementTotals totals;
     auto addRow = [&](int32_t goodsId, const LotData& lot, Movement movement, double count, int32_t date,
                       std::string client) {
-        std::vector<ReportCell> cells = {TextCell(lot.code), TextCell(lot.name), DateCell(lot.date),
-                                         TextCell(lot.document), AmountCell(lot.unitPrice)};
-        Append(cells, CountCells(movement, count));
-        cells.push_back(DateCell(date));
+        std::vector<ReportCell> cells = {TextCell(lot.code), TextCell(lot.name), texts.Date(lot.date),
+                                         TextCell(lot.document), texts.Amount(lot.unitPrice)};
+        Append(cells, CountCells(texts, movement, count));
+        cells.push_back(texts.Date(date));
         cells.push_back(TextCell(std::move(client)));
         context.AddRow(goodsId, std::move(cells));
         totals.Add(movement, count);
@@ -88,6 +89,7 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
 // Kinds 9 and 14: movements of one kind merged per goods item and client, and for kind 9
 // also per day.
 void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameters& period) {
+    CellTexts& texts = context.texts;
     MovementTotals totals;
     using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client (-1 for receipts), day (0 for kind 14)
     struct Group {
@@ -99,8 +101,8 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
         return MakeConsecutive<Key, Group>([&, movement](const Key& key, const Group& group) {
             auto [goodsId, clientId, day] = key;
             std::vector<ReportCell> cells = {TextCell(group.code), TextCell(group.name)};
-            Append(cells, CountCells(movement, group.count));
-            if (byDay) cells.push_back(DateCell(day));
+            Append(cells, CountCells(texts, movement, group.count));
+            if (byDay) cells.push_back(texts.Date(day));
             cells.push_back(TextCell(clientId == -1 ? std::string() : context.lookups.Client(clientId).text));
             context.AddRow(goodsId, std::move(cells));
             totals.Add(movement, group.count);

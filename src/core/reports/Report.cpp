@@ -129,7 +129,7 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
     FilledReport& report = answer.report;
     report.kind = request.kind;
     report.columns = ReportColumns(request.kind);
-    FillContext context{db, store, Lookups(db, store), report, progress};
+    FillContext context{db, store, Lookups(db, store), report, progress, {}, 0};
     auto fail = [&](int number) {
         report.rows.clear();
         report.footer.clear();

@@ -145,8 +145,17 @@ const GoodsTotals& Lookups::Goods(int32_t goodsId) {
 }
 
 ReportCell TextCell(std::string text) { return {std::move(text), 0}; }
-ReportCell AmountCell(double value) { return {FormatAmount(value), value}; }
-ReportCell DateCell(int32_t date) { return {date > 0 ? DisplayDate(date) : std::string(), static_cast<double>(date)}; }
+ReportCell CellTexts::Amount(double value) {
+    auto [text, added] = m_amounts.try_emplace(value);
+    if (added) text->second = FormatAmount(value);
+    return {text->second, value};
+}
+
+ReportCell CellTexts::Date(int32_t date) {
+    auto [text, added] = m_dates.try_emplace(date);
+    if (added && date > 0) text->second = DisplayDate(date);
+    return {text->second, static_cast<double>(date)};
+}
 ReportCell EmptyAmount() { return {std::string(), std::numeric_limits<double>::lowest()}; }
 
 std::string PeriodTitle(const char* heading, const PeriodParameters& period, bool goodsWithWord) {

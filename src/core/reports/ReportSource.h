@@ -106,10 +106,20 @@ private:
 
 // Cells: texts as stored, amounts "%.02f", dates as the date text (empty when there is none).
 ReportCell TextCell(std::string text);
-ReportCell AmountCell(double value);
-ReportCell DateCell(int32_t date);
 // An empty cell of a number column, sorting before every number.
 ReportCell EmptyAmount();
+
+// The cells of amounts and dates, each text formatted once per report: a report repeats
+// its counts, prices and days over many rows.
+class CellTexts {
+public:
+    ReportCell Amount(double value);
+    ReportCell Date(int32_t date);
+
+private:
+    std::unordered_map<double, std::string> m_amounts;
+    std::unordered_map<int32_t, std::string> m_dates;
+};
 
 // printf into a string, for the titles and footers.
 template <typename... Args>
@@ -130,6 +140,7 @@ struct FillContext {
     Lookups lookups;
     FilledReport& report;
     const FillProgress& progress;
+    CellTexts texts;
     int64_t rowsRead = 0;
 
     void AddRow(int32_t goodsId, std::vector<ReportCell> cells);
