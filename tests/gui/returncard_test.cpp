@@ -30,8 +30,6 @@ private:
         });
     }
 
-    CListTable* List(CPageVraceni& card, int which) { return card.findChildren<CListTable*>().at(which); }
-
 private slots:
     void returnsPiecesThroughTheCard() {
         test::FakeServices services;
@@ -66,8 +64,9 @@ private slots:
         card.resize(860, 560);
         card.show();
         card.OnShow();
-        CListTable* issued = List(card, 0);
-        CListTable* returned = List(card, 1);
+        auto* issued = card.findChild<CListTable*>("issued");
+        auto* returned = card.findChild<CListTable*>("returned");
+        QVERIFY(issued && returned);
 
         card.Search();
         QCOMPARE(issued->rowCount(), 2);
@@ -93,7 +92,8 @@ private slots:
         QCOMPARE(returned->rowCount(), 1);
         QCOMPARE(returned->item(0, 3)->text(), QStringLiteral("3.00"));
         QCOMPARE(returned->item(0, 4)->text(), QStringLiteral("300.00"));
-        auto* returnDate = card.findChildren<CQVEdit*>().at(4);
+        auto* returnDate = card.findChild<CQVEdit*>("returnDate");
+        QVERIFY(returnDate);
         QVERIFY(returnDate->isReadOnly());
         test::GrabIfAsked(&card, QStringLiteral("return-card"));
 

@@ -55,6 +55,9 @@ CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
       m_cancel(new QPushButton(Qs(labels::kCancel), this)),
       m_issued(MovementList(labels::kIssuedColumns, {90, 180, 170, 75, 80, 75, 85}, this)),
       m_returned(MovementList(labels::kReturnedColumns, {90, 180, 170, 80, 80, 75}, this)) {
+    m_returnDate->setObjectName("returnDate");
+    m_issued->setObjectName("issued");
+    m_returned->setObjectName("returned");
     BuildLayout();
     Connect();
     FullReset();
