@@ -64,7 +64,8 @@ public:
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& Path() const { return m_path; }
 
-    // One transaction at a time; a nested begin is a programming error.
+    // One transaction at a time; a nested begin is a programming error, std::logic_error,
+    // which no operation catches.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
