@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "support/CliRunner.h"
 
 namespace vemoly::test {
@@ -11,7 +13,8 @@ TEST(DemoCommandsTest, FillsANewStoreTheSameWayForOneSeed) {
                                         "5",    "--days",  "40",     "--seed",  "9"};
     CliResult filled = first.Run(demo);
     ASSERT_EQ(filled.status, 0) << filled.err;
-    EXPECT_EQ(filled.err, "");
+    // A slow run reports its progress, a fast one says nothing: either way nothing else.
+    EXPECT_TRUE(std::regex_match(filled.err, std::regex("(den [0-9]+ z 40\n)*"))) << filled.err;
     EXPECT_EQ(filled.out.rfind("goods\t15\nclients\t5\nreceipts\t", 0), 0u) << filled.out;
     ASSERT_EQ(second.Run(demo).out, filled.out);
 
