@@ -1,5 +1,5 @@
 // Commands that need no store: creating the database and showing the message catalogue.
-#include <cstdlib>
+#include <climits>
 #include <filesystem>
 #include <ostream>
 
@@ -26,10 +26,9 @@ int Messages(Context& context) {
 int Message(Context& context) {
     context.Args().AllowOnly({});
     const std::string& word = context.Args().At(0, "číslo zprávy");
-    char* end = nullptr;
-    long number = std::strtol(word.c_str(), &end, 10);
-    if (word.empty() || *end != '\0') throw UsageError{"číslo zprávy není číslo: " + word};
-    if (const char* text = CatalogueText(static_cast<int>(number))) context.Out() << text << "\n";
+    std::optional<int32_t> number = ReadInteger(word, INT32_MIN, INT32_MAX);
+    if (!number) throw UsageError{"číslo zprávy není číslo: " + word};
+    if (const char* text = CatalogueText(*number)) context.Out() << text << "\n";
     return kExitOk;
 }
 

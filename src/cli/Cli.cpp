@@ -1,9 +1,11 @@
 #include "cli/Cli.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 
 #include "core/store/RecordSets.h"
+#include "core/ui/FieldRules.h"
 
 namespace vemoly::cli {
 namespace {
@@ -158,6 +160,14 @@ CommandRegistration::CommandRegistration(std::vector<Command> commands) {
     for (Command& command : commands) Registry().push_back(std::move(command));
 }
 
+std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int32_t highest) {
+    int32_t value = 0;
+    const char* end = word.data() + word.size();
+    auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
 std::string OneLine(const std::string& text) {
     std::string line;
     for (char c : text) {
@@ -193,6 +203,10 @@ int Main(int argc, char** argv) {
         }
     } catch (const UsageError& error) {
         std::cerr << error.text << "\n" << "použití: vemoly-cli " << command->name << " " << command->usage << "\n";
+        return kExitUsage;
+    } catch (const UnstorableText& error) {
+        // Texts are given as the forms' fields would hold them, so this is a usage error.
+        std::cerr << error.what() << "\n";
         return kExitUsage;
     }
 }

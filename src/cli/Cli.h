@@ -5,6 +5,7 @@
 // Exit statuses: 0 done, 2 usage error, 3 refused (a message, printed as "message N" and
 // its text on standard error), 4 a question answered No because --yes was not given.
 
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -115,6 +116,10 @@ struct CommandRegistration {
 };
 
 int Main(int argc, char** argv);
+
+// A whole decimal number from `lowest` to `highest`, nothing around it; nullopt otherwise
+// (a number past 32 bits included).
+std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int32_t highest);
 
 // Texts written the way the forms show them, for tab-separated output.
 std::string OneLine(const std::string& text);  // line breaks as the two characters \n

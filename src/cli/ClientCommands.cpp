@@ -19,18 +19,6 @@ void PrintClient(Context& context, const ClientRow& row) {
                   << OneLine(row.note) << "\t" << (row.current ? 1 : 0) << "\n";
 }
 
-// The fields as the form's one-line edit fields would hold them: no tab or line break,
-// which would also break the tab-separated lines of the output.
-void RequireTypeable(const ClientFields& fields) {
-    for (const std::string* text : {&fields.code, &fields.firstName, &fields.surname, &fields.note}) {
-        bool control = std::any_of(text->begin(), text->end(), [](unsigned char c) { return c < 0x20; });
-        if (control || !IsCp1250Representable(*text))
-            throw UsageError{"text obsahuje znak, který program neumí uložit: " + *text};
-    }
-    if (!FitsClientLimits(fields))
-        throw UsageError{"kód má nejvýš 32 znaků, jméno a příjmení 64, poznámka 128"};
-}
-
 ClientRow CurrentClient(Context& context, const std::string& code) {
     std::optional<ClientRow> client =
         FindCurrentClient(context.Doc().Db(), context.Doc().ActiveStoreId(), code);
@@ -54,7 +42,6 @@ int Add(Context& context) {
     context.SelectStoreOption();
     ClientFields fields{context.Args().At(0, "kód klienta"), context.Args().At(1, "jméno"),
                         context.Args().At(2, "příjmení"), context.Args().Value("--note").value_or("")};
-    RequireTypeable(fields);
     return FinishSave(context, SaveNewClient(context.Doc().Db(), context.Doc().ActiveStoreId(), fields));
 }
 
@@ -66,7 +53,6 @@ int Change(Context& context) {
     ClientFields fields{
         args.Value("--code").value_or(client.code), args.Value("--first").value_or(client.firstName),
         args.Value("--last").value_or(client.surname), args.Value("--note").value_or(client.note)};
-    RequireTypeable(fields);
     return FinishSave(context,
                       SaveChangedClient(context.Doc().Db(), context.Doc().ActiveStoreId(), client, fields));
 }

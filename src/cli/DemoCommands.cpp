@@ -1,6 +1,5 @@
 // Sample data for trying the program out and for the benchmarks.
 #include <chrono>
-#include <cstdlib>
 #include <ostream>
 
 #include "cli/Cli.h"
@@ -12,12 +11,9 @@ namespace {
 int PositiveOption(const Arguments& args, const char* name, int fallback) {
     std::optional<std::string> text = args.Value(name);
     if (!text) return fallback;
-    char* end = nullptr;
-    long value = std::strtol(text->c_str(), &end, 10);
-    if (text->empty() || *end != '\0' || value < 1 || value > 1000000) {
-        throw UsageError{std::string("volba ") + name + " chce kladné číslo: " + *text};
-    }
-    return static_cast<int>(value);
+    std::optional<int32_t> value = ReadInteger(*text, 1, 1000000);
+    if (!value) throw UsageError{std::string("volba ") + name + " chce kladné číslo: " + *text};
+    return *value;
 }
 
 // Tells of the progress on standard error once the filling has taken more than a second,

@@ -1,19 +1,15 @@
 #include "cli/MovementArguments.h"
 
 #include <climits>
-#include <cstdlib>
 
 #include "cli/Cli.h"
 
 namespace vemoly::cli {
 
 int32_t StoredNumber(const std::string& shown, const char* what) {
-    char* end = nullptr;
-    long number = std::strtol(shown.c_str(), &end, 10);
-    if (shown.empty() || *end != '\0' || number < 1 || number > INT32_MAX) {
-        throw UsageError{std::string(what) + " není platné číslo: " + shown};
-    }
-    return static_cast<int32_t>(number - 1);
+    std::optional<int32_t> number = ReadInteger(shown, 1, INT32_MAX);
+    if (!number) throw UsageError{std::string(what) + " není platné číslo: " + shown};
+    return *number - 1;
 }
 
 std::vector<std::string> SplitLine(const std::string& line, size_t parts, const char* form) {

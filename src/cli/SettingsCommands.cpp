@@ -39,17 +39,6 @@ void TakeChoice(const Arguments& args, const std::string& option, int32_t highes
     field = (*value)[0] - '0';
 }
 
-std::string TakeText(const Arguments& args, const std::string& option, size_t maxLength,
-                     const std::string& now) {
-    std::optional<std::string> value = args.Value(option);
-    if (!value) return now;
-    std::optional<std::string> cp1250 = ConvertToCp1250(*value);
-    if (!cp1250) throw UsageError{"volba " + option + " obsahuje znak mimo kódovou stránku 1250"};
-    if (cp1250->size() > maxLength)
-        throw UsageError{"volba " + option + " je delší než " + std::to_string(maxLength)};
-    return *value;
-}
-
 int Set(Context& context) {
     const Arguments& args = context.Args();
     args.AllowOnly({"--name", "--password", "--password-at-start", "--allow-lock", "--report-display",
@@ -57,8 +46,7 @@ int Set(Context& context) {
     Settings settings = CurrentSettings(context);
     if (args.Value("--name")) {
         std::string name;
-        if (std::optional<Refusal> refusal =
-                CheckUserName(TakeText(args, "--name", kUserNameLength, ""), name)) {
+        if (std::optional<Refusal> refusal = CheckUserName(*args.Value("--name"), name)) {
             return context.Refused(*refusal);
         }
         settings.userName = name;
@@ -73,13 +61,12 @@ int Set(Context& context) {
         if (!settings.PasswordInUse()) {
             throw UsageError{"heslo se ukládá jen se zapnutou volbou --password-at-start nebo --allow-lock"};
         }
-        // The length is the form's check below (message 7), not a limit of the option.
-        settings.password = Trim(TakeText(args, "--password", std::string::npos, ""));
+        settings.password = Trim(*args.Value("--password"));
     }
     if (!settings.PasswordInUse()) settings.password.clear();
-    size_t length = ToCp1250(settings.password).size();
-    if (settings.PasswordInUse() && (length < 3 || length > kPasswordFieldLength))
-        return context.Refused(Refuse(7));
+    if (settings.PasswordInUse()) {
+        if (std::optional<Refusal> refusal = CheckPassword(settings.password)) return context.Refused(*refusal);
+    }
     if (!WriteSettings(SettingsPath(context.Directory()), settings)) return context.Refused(Refuse(11));
     return kExitOk;
 }

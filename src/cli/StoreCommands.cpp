@@ -39,19 +39,10 @@ StoreEntry FindStore(Context& context, const std::string& name) {
     throw RefusedError{Refuse(16)};
 }
 
-// Texts the forms' fields would accept.
-const std::string& FieldText(const std::string& text) {
-    std::optional<std::string> cp1250 = ConvertToCp1250(text);
-    if (!cp1250) throw UsageError{"text obsahuje znak mimo kódovou stránku 1250: " + text};
-    if (cp1250->size() > kStoreTextLength) throw UsageError{"text je delší než 128 znaků: " + text};
-    return text;
-}
-
 int Add(Context& context) {
     Arguments& args = context.Args();
     args.AllowOnly({"--note", "--default"});
-    StoreInput input{FieldText(args.At(0, "název vemolu")), FieldText(args.Value("--note").value_or("")),
-                     args.Flag("--default")};
+    StoreInput input{args.At(0, "název vemolu"), args.Value("--note").value_or(""), args.Flag("--default")};
     StoreEntry created;
     Finished(CreateStore(context.Doc().Db(), input, created));
     PrintStore(context, created, DefaultStore(context));
@@ -65,8 +56,8 @@ int Change(Context& context) {
         throw UsageError{"--default a --no-default spolu"};
     StoreEntry store = FindStore(context, args.At(0, "název vemolu"));
     int32_t currentDefault = DefaultStore(context);
-    StoreInput input{FieldText(args.Value("--name").value_or(store.name)),
-                     FieldText(args.Value("--note").value_or(store.note)), store.id == currentDefault};
+    StoreInput input{args.Value("--name").value_or(store.name), args.Value("--note").value_or(store.note),
+                     store.id == currentDefault};
     if (args.Flag("--default")) input.makeDefault = true;
     if (args.Flag("--no-default")) input.makeDefault = false;
     StoreEntry changed;

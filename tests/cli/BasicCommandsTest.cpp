@@ -35,7 +35,14 @@ TEST(BasicCommandsTest, MessageShowsOneNumberAsTheProgramWould) {
     CliResult silent = cli.Run({"message", "133"});
     EXPECT_EQ(silent.status, 0);
     EXPECT_EQ(silent.out, "");
-    EXPECT_EQ(cli.Run({"message", "x"}).status, 2);
+    // Numbers past 32 bits are no numbers of the program (4294967298 would wrap to 2).
+    for (const char* word : {"x", "4294967298", "-4294967294", "2x", ""}) {
+        SCOPED_TRACE(word);
+        CliResult wrong = cli.Run({"message", word});
+        EXPECT_EQ(wrong.status, 2);
+        EXPECT_EQ(wrong.out, "");
+    }
+    EXPECT_EQ(cli.Run({"demo", "--store", "S", "--seed", "4294967297"}).status, 2);
     EXPECT_EQ(cli.Run({"no-such-command"}).status, 2);
 }
 

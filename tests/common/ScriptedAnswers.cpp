@@ -3,7 +3,7 @@
 namespace vemoly::test {
 
 MsgResult ScriptedAnswers::MessageBox(const std::string& text, MsgKind kind, MsgButtons buttons) {
-    shown.push_back({text, kind});
+    shown.push_back({text, kind, buttons});
     if (buttons == MsgButtons::Ok) return MsgResult::Yes;
     if (answers.empty()) return buttons == MsgButtons::OkCancel ? MsgResult::Cancel : MsgResult::No;
     MsgResult answer = answers.front();

@@ -15,6 +15,7 @@ public:
     struct Shown {
         std::string text;
         MsgKind kind;
+        MsgButtons buttons;
     };
     struct DuplicateReply {
         DuplicateAnswer answer;

@@ -107,11 +107,14 @@ private slots:
         QCOMPARE(services.ui.shown.back().kind, MsgKind::Question);
         QCOMPARE(List(&card, "entries")->rowCount(), 2);
 
-        // Enter in the issue list presses the default button "Vydat".
+        // Enter in the issue list presses the default button "Vydat"; the slip prints
+        // through the print dialog.
+        test::ModalDriver printDialog({test::AcceptForm()});
         QTest::keyClick(List(&card, "entries"), Qt::Key_Return);
+        QCOMPARE(printDialog.Pending(), size_t(0));
         QCOMPARE(List(&card, "entries")->rowCount(), 0);
-        QCOMPARE(services.printed.size(), size_t(1));
-        QCOMPARE(services.printed[0].first, kPrintIssueSlip);
+        QString slip = services.PrintedText();
+        QVERIFY2(slip.contains(QStringLiteral("Výdej zboží ze vemolu: Hlavní sklad")), qPrintable(slip));
         QVERIFY(Field(&card, "client")->text().isEmpty());
         QVERIFY(!Field(&card, "date")->isReadOnly());
 
@@ -123,7 +126,9 @@ private slots:
         QCOMPARE(vydej.m_POCET_ORIG, 1.0);
         QCOMPARE(vydej.m_DATUM, 20070320);
         QCOMPARE(vydej.m_VRATIT_DO, 20070401);
-        QCOMPARE(services.printed[0].second, vydej.m_ID_VYDEJ_VYDEJ + 1);
+        QVERIFY(slip.contains(QStringLiteral("Č. výdejky : %1").arg(vydej.m_ID_VYDEJ_VYDEJ + 1)));
+        QCOMPARE(services.statusLines, std::vector<std::string>{"Uložena výdejka č. " +
+                                                                std::to_string(vydej.m_ID_VYDEJ_VYDEJ + 1)});
         vydej.MoveNext();
         QCOMPARE(vydej.m_ID_VYDEJ_NAKUP, 5);
         QCOMPARE(vydej.m_POCET_ORIG, 2.0);

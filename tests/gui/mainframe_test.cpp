@@ -4,12 +4,14 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
 #include "core/app/SettingsFile.h"
 #include "core/codelists/Stores.h"
+#include "core/stock/ReceiptIssueTexts.h"
 #include "gui/app/CAboutDlg.h"
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/CMainFrame.h"
@@ -17,38 +19,24 @@
 #include "gui/stock/CPageNovy.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
+#include "support/RunningProgram.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
 using vemoly::test::ClickButton;
 using vemoly::test::ModalDriver;
 using vemoly::test::PressInBox;
+using vemoly::test::RunningProgram;
 
 namespace {
 
-// A running main window on a database with the given stores, the first one the default.
-struct RunningProgram {
-    explicit RunningProgram(const std::vector<std::string>& stores = {"Hlavní sklad"})
-        : doc(dir.path().toStdString()) {
-        for (size_t i = 0; i < stores.size(); ++i) {
-            StoreEntry created;
-            CreateStore(doc.Db(), {stores[i], "", i == 0}, created);
-        }
-        frame = std::make_unique<CMainFrame>(doc, settings, dir.path().toStdString());
-        frame->show();
-        started = frame->OpenStartStore();
-    }
-    bool Enabled(CommandId id) {
-        frame->RefreshCommands();
-        return frame->Action(id)->isEnabled();
-    }
-
-    QTemporaryDir dir;
-    CVemolDoc doc;
-    Settings settings;
-    std::unique_ptr<CMainFrame> frame;
-    bool started = false;
-};
+// One unsaved entry in the receipt card's list.
+void AddReceiptEntry(CPageNovy* card) {
+    for (auto [field, text] :
+         {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
+        card->findChild<CQVEdit*>(field)->setText(text);
+    ClickButton(card, "  Přidat");
+}
 
 void SetField(QWidget* form, int index, const QString& text) {
     form->findChildren<CQVEdit*>().at(index)->setText(text);
@@ -95,7 +83,7 @@ private slots:
         program.frame->statusBar()->clearMessage();
         QCOMPARE(program.frame->statusBar()->currentMessage(), QStringLiteral("Připraven"));
         QCOMPARE(program.frame->ReportActions().size(), size_t{19});
-        for (QAction* report : program.frame->ReportActions()) QVERIFY(!report->isEnabled());
+        for (QAction* report : program.frame->ReportActions()) QVERIFY(report->isEnabled() && !report->isCheckable());
         auto* sheet = program.frame->InputView()->Sheet();
         QCOMPARE(sheet->count(), 5);
         QCOMPARE(sheet->tabText(0), QStringLiteral("  Příjem zboží  "));
@@ -138,10 +126,7 @@ private slots:
         RunningProgram program;
         auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
         QVERIFY(card);
-        for (auto [field, text] :
-             {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
-            card->findChild<CQVEdit*>(field)->setText(text);
-        ClickButton(card, "  Přidat");
+        AddReceiptEntry(card);
         QCOMPARE(card->List()->rowCount(), 1);
 
         QStringList questions;
@@ -163,10 +148,7 @@ private slots:
     void closingWithUnsavedEntriesAsksFirst() {
         RunningProgram program;
         auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
-        for (auto [field, text] :
-             {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
-            card->findChild<CQVEdit*>(field)->setText(text);
-        ClickButton(card, "  Přidat");
+        AddReceiptEntry(card);
         {
             ModalDriver driver({PressInBox("&Ne")});
             program.frame->RunCommand(CommandId::Exit);
@@ -243,6 +225,65 @@ private slots:
         program.frame->RunCommand(CommandId::OpenStore);
         QCOMPARE(program.frame->ShownView(), CMainFrame::ViewKind::Input);
         QCOMPARE(program.frame->windowTitle(), QStringLiteral("Vemoly 1.5C - Hlavní sklad"));
+    }
+
+    // A click on another tab leaves the card with unsaved entries in front until it is
+    // answered; No keeps it, Yes shows the chosen card.
+    void otherTabWaitsForTheLeaveAnswer() {
+        RunningProgram program;
+        QTabWidget* sheet = program.frame->InputView()->Sheet();
+        auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
+        QVERIFY(card);
+        AddReceiptEntry(card);
+        QList<QWidget*> inFront;
+        auto answer = [&](const QString& button) {
+            return [&inFront, sheet, button](QWidget* box) {
+                inFront.append(sheet->currentWidget());
+                PressInBox(button)(box);
+            };
+        };
+        auto clickIssueTab = [sheet] {
+            QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {}, sheet->tabBar()->tabRect(1).center());
+        };
+        {
+            ModalDriver driver({answer("&Ne")});
+            clickIssueTab();
+        }
+        QCOMPARE(sheet->currentWidget(), card);
+        QCOMPARE(card->List()->rowCount(), 1);
+        {
+            ModalDriver driver({answer("&Ano")});
+            clickIssueTab();
+        }
+        QCOMPARE(inFront, (QList<QWidget*>{card, card}));
+        QCOMPARE(sheet->currentIndex(), 1);
+        QCOMPARE(card->List()->rowCount(), 0);
+    }
+
+    // Opening another store drops the card's entries only after the card's own question.
+    void openStoreAsksBeforeDroppingEntries() {
+        RunningProgram program({"Hlavní sklad", "Dílna"});
+        auto* card = qobject_cast<CPageNovy*>(program.frame->InputView()->ActiveCard());
+        QVERIFY(card);
+        AddReceiptEntry(card);
+        auto chooseWorkshop = [](QWidget* form) {
+            form->findChild<CStoreList*>()->selectRow(0);  // "Dílna", the newest
+            ClickButton(form, "OK");
+        };
+        QStringList questions;
+        {
+            ModalDriver driver({chooseWorkshop, PressInBox("&Ne", &questions)});
+            program.frame->RunCommand(CommandId::OpenStore);
+        }
+        QCOMPARE(questions, QStringList{QString::fromUtf8(texts::kReceiptLeaveQuestion)});
+        QCOMPARE(card->List()->rowCount(), 1);
+        QCOMPARE(program.frame->windowTitle(), QStringLiteral("Vemoly 1.5C - Hlavní sklad"));
+        {
+            ModalDriver driver({chooseWorkshop, PressInBox("&Ano", &questions)});
+            program.frame->RunCommand(CommandId::OpenStore);
+        }
+        QCOMPARE(card->List()->rowCount(), 0);
+        QCOMPARE(program.frame->windowTitle(), QStringLiteral("Vemoly 1.5C - Dílna"));
     }
 
     void deletingTheActiveStoreChoosesAnother() {

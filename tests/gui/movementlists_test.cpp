@@ -16,6 +16,7 @@ using vemoly::test::GrabIfAsked;
 using vemoly::test::TestClient;
 using vemoly::test::TestIssueLine;
 using vemoly::test::TestLot;
+using vemoly::test::ModalDriver;
 
 class MovementListsTest : public QObject {
     Q_OBJECT
@@ -183,9 +184,40 @@ private slots:
         form.Details()->click();
         QCOMPARE(services.ui.shown.back().text,
                  std::string("Pozor, skutečně si přejete stornovat výdej vybraného zboží?"));
+        QCOMPARE(services.ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);
         QCOMPARE(lines.size(), size_t(1));
         QCOMPARE(std::get<0>(lines[0]), 0);
         QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    // After "Detaily" closes, Enter is the form's "OK" (which asks first), not the details again.
+    void enterAfterTheDetailsIsTheFormsOk() {
+        FakeServices services;
+        AddMovements(services);
+        int wholes = 0;
+        CancelHandlers handlers{[&](std::optional<int32_t>) {
+                                    ++wholes;
+                                    return false;
+                                },
+                                [](int32_t, int32_t, int32_t) { return false; }};
+        CMovementListDlg form(services, MovementList::CancelIssue, handlers);
+        OpenRange(form);
+        form.show();
+        QStringList opened;
+        ModalDriver driver({[&](QWidget* details) {
+                                opened.append(details->metaObject()->className());
+                                QTest::keyClick(details, Qt::Key_Escape);
+                            },
+                            [&](QWidget* again) {
+                                opened.append(again->metaObject()->className());
+                                QTest::keyClick(again, Qt::Key_Escape);
+                            }});
+        form.Details()->setFocus();
+        form.Details()->click();
+        QVERIFY(form.focusWidget());
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        QCOMPARE(opened, QStringList{"vemoly::gui::CMovementDetailsDlg"});
+        QCOMPARE(wholes, 1);
     }
 };
 

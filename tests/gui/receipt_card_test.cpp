@@ -112,10 +112,15 @@ private slots:
 
         // Enter in the list presses the default button "Přidat".
         services.ui.answers = {MsgResult::Yes};
+        test::ModalDriver printDialog({test::AcceptForm()});
         QTest::keyClick(card.List(), Qt::Key_Return);
         QCOMPARE(services.ui.shown.back().text, std::string("Přejete si vytisknout příjemku?"));
-        QCOMPARE(services.printed.size(), size_t(1));
-        QCOMPARE(services.printed[0].first, kPrintReceiptSlip);
+        QCOMPARE(printDialog.Pending(), size_t(0));
+        QString slip = services.PrintedText();
+        QVERIFY2(slip.contains(QStringLiteral("Příjem zboží do vemolu: Hlavní sklad")), qPrintable(slip));
+        // The print dialog has no parent here, so the card is activated again by hand.
+        card.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
         QCOMPARE(card.List()->rowCount(), 0);
         QVERIFY(!Field(&card, "document")->isReadOnly());
 
@@ -128,7 +133,11 @@ private slots:
         QCOMPARE(veci.m_DATUM, 20070310);
         QCOMPARE(veci.m_DOKLAD, std::string("FA 7"));
         QCOMPARE(veci.m_POZNAMKA, std::string("do dílny"));
-        QCOMPARE(services.printed[0].second, veci.m_ID_VECI_NAKUP + 1);
+        QVERIFY(slip.contains(QStringLiteral("Č. příjemky : %1").arg(veci.m_ID_VECI_NAKUP + 1)));
+        QVERIFY(slip.contains(QStringLiteral("Celkem položek: 2")));
+        // The status bar says what was saved, under the number the user sees.
+        QCOMPARE(services.statusLines,
+                 std::vector<std::string>{"Uložena příjemka č. " + std::to_string(veci.m_ID_VECI_NAKUP + 1)});
         veci.MoveNext();
         QCOMPARE(veci.m_KOD, std::string("K2"));
         QCOMPARE(veci.m_DOKLAD, std::string("FA 7"));
@@ -242,6 +251,7 @@ private slots:
         Type(&card, "date", "1.1.2008");
         QVERIFY(SaveIntoFirstReceipt(&card));
         QCOMPARE(card.List()->rowCount(), 0);
+        QCOMPARE(services.statusLines.back(), std::string("Zboží přidáno do příjemky č. 1"));
 
         CSetVeci veci(services.Doc().Db());
         veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ?", {std::string("K2")});

@@ -104,6 +104,7 @@ private slots:
                  std::string("V seznamu vraceného zboží není žádné vybrané, vyberte si nějaké!"));
 
         card.CarryOut();
+        QCOMPARE(services.statusLines, std::vector<std::string>{"Vráceno zboží z výdejky č. 1"});
         QCOMPARE(issued->rowCount(), 0);
         QCOMPARE(returned->rowCount(), 0);
         QVERIFY(!returnDate->isReadOnly());

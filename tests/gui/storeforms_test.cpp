@@ -14,10 +14,6 @@ void SetField(QWidget* form, int index, const QString& text) {
     form->findChildren<CQVEdit*>().at(index)->setText(text);
 }
 
-QString LastShown(const test::FakeServices& services) {
-    return services.ui.shown.empty() ? QString() : QString::fromStdString(services.ui.shown.back().text);
-}
-
 }  // namespace
 
 class StoreFormsTest : public QObject {
@@ -30,11 +26,11 @@ private slots:
         SetField(&form, 0, "  ");
         form.accept();
         QVERIFY(form.isVisible());
-        QCOMPARE(LastShown(services), QStringLiteral("Nezadali jste název vemolu, doplňte jej!"));
+        QCOMPARE(services.LastShown(), QStringLiteral("Nezadali jste název vemolu, doplňte jej!"));
         SetField(&form, 0, "hlavní SKLAD");
         form.accept();
         QVERIFY(form.isVisible());
-        QVERIFY(LastShown(services).startsWith("Vemol se zadaným názvem již existuje"));
+        QVERIFY(services.LastShown().startsWith("Vemol se zadaným názvem již existuje"));
         SetField(&form, 0, " Dílna ");
         SetField(&form, 1, "dvůr 'B'");
         form.findChild<QCheckBox*>()->setChecked(true);
@@ -79,7 +75,7 @@ private slots:
         list->clearSelection();
         deletion.accept();
         QVERIFY(deletion.isVisible());
-        QCOMPARE(LastShown(services),
+        QCOMPARE(services.LastShown(),
                  QStringLiteral("Nezvolili jste žádný vemol. Vyberte nějaký anebo akci stornujte!"));
         list->selectRow(0);
         services.ui.answers = {MsgResult::Yes, MsgResult::No};

@@ -6,15 +6,11 @@
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/TextCollation.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
 namespace {
-
-size_t CharacterCount(const std::string& text) {
-    std::optional<std::string> bytes = ConvertToCp1250(text);
-    return bytes ? bytes->size() : text.size();
-}
 
 bool LengthAllowed(const std::string& password) {
     size_t length = CharacterCount(password);
@@ -32,8 +28,16 @@ std::optional<Refusal> CheckNewPassword(const std::string& password, const std::
 }  // namespace
 
 std::optional<Refusal> CheckUserName(const std::string& typed, std::string& name) {
+    RequireFieldText(typed, kUserNameLength);
     name = Trim(typed);
     if (name.empty()) return Refuse(5, kFieldName);
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckPassword(const std::string& password) {
+    // Any length may be typed here; its check is message 7, not a field's limit.
+    RequireFieldText(password, std::string::npos);
+    if (!LengthAllowed(password)) return Refuse(7);
     return std::nullopt;
 }
 

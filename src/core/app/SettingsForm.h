@@ -27,8 +27,12 @@ constexpr size_t kUserNameLength = 64;
 constexpr size_t kPasswordFieldLength = 16;
 constexpr size_t kIdentityFieldLength = 32;
 
-// First-start name form: the trimmed name, or message 5.
+// First-start name form: the trimmed name, or message 5. Texts that no field could hold
+// (UnstorableText) are refused everywhere the settings take text.
 std::optional<Refusal> CheckUserName(const std::string& typed, std::string& name);
+
+// A password of the settings: 3 to 16 characters, or message 7.
+std::optional<Refusal> CheckPassword(const std::string& password);
 
 // Identity check and lock: the typed text, untrimmed, must equal the password exactly.
 std::optional<Refusal> CheckIdentity(const Settings& settings, const std::string& typed);

@@ -6,6 +6,7 @@
 #include "core/store/RecordSets.h"
 #include "core/ui/Interaction.h"
 #include "core/ui/TextPattern.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -13,18 +14,16 @@ namespace {
 
 constexpr int kClientDbError = 22;
 
-// Characters of a UTF-8 text, as the forms' length limits count them.
-size_t CharacterCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char byte : text) count += (byte & 0xC0) != 0x80;
-    return count;
-}
-
 ClientRow RowOf(const CSetLide& set) {
     return {set.m_ID_LIDE_LIDE, set.m_KOD, set.m_JMENO, set.m_PRIJMENI, set.m_POZNAMKA, set.m_UKAZOVAT};
 }
 
+// The fields as the forms' fields hold them, trimmed.
 ClientFields Trimmed(const ClientFields& fields) {
+    RequireFieldText(fields.code, kClientCodeLength);
+    RequireFieldText(fields.firstName, kClientNameLength);
+    RequireFieldText(fields.surname, kClientNameLength);
+    RequireFieldText(fields.note, kClientNoteLength);
     return {Trim(fields.code), Trim(fields.firstName), Trim(fields.surname), Trim(fields.note)};
 }
 
@@ -59,14 +58,6 @@ std::optional<Refusal> CheckFields(Database& db, int32_t store, const ClientFiel
 }
 
 }  // namespace
-
-bool FitsClientLimits(const ClientFields& fields) {
-    auto fits = [](const std::string& text, int limit) {
-        return CharacterCount(text) <= static_cast<size_t>(limit);
-    };
-    return fits(fields.code, kClientCodeLength) && fits(fields.firstName, kClientNameLength) &&
-           fits(fields.surname, kClientNameLength) && fits(fields.note, kClientNoteLength);
-}
 
 std::vector<ClientRow> ListClients(Database& db, int32_t store, bool currentOnly) {
     CSetLide set(db);
@@ -141,8 +132,8 @@ ClientFormAnswer SaveChangedClient(Database& db, int32_t store, const std::optio
 ClientFormAnswer RemoveClient(Database& db, Interaction& ui, int32_t store,
                               const std::optional<ClientRow>& selected) {
     if (!selected) return ClientFormAnswer::Stay(Refuse(23, kClientFieldList));
-    if (!Ask(ui, FillPattern(client_texts::kRemoveQuestion,
-                             {selected->code, selected->firstName, selected->surname}))) {
+    if (!AskBeforeDestroying(ui, FillPattern(client_texts::kRemoveQuestion,
+                                             {selected->code, selected->firstName, selected->surname}))) {
         return ClientFormAnswer::Stay();
     }
     return ClientFormAnswer::Close(RunChange(db, kClientDbError, [&]() -> std::optional<Refusal> {

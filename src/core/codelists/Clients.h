@@ -38,9 +38,6 @@ struct ClientRow {
     bool current = true;
 };
 
-// Whether every field is within its length (the forms' fields cannot hold more).
-bool FitsClientLimits(const ClientFields& fields);
-
 // The clients of `store` (only the current ones with `currentOnly`), ascending by code.
 std::vector<ClientRow> ListClients(Database& db, int32_t store, bool currentOnly);
 
@@ -66,7 +63,8 @@ struct ClientFormAnswer {
     }
 };
 
-// The new-client form's "OK": validates the trimmed fields, then adds the client.
+// The new-client form's "OK": validates the trimmed fields, then adds the client. A field
+// that no form could hold throws UnstorableText.
 ClientFormAnswer SaveNewClient(Database& db, int32_t store, const ClientFields& fields);
 
 // The change form's "OK" for the selected client (nullopt when no row is selected).

@@ -6,6 +6,7 @@
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -37,6 +38,12 @@ std::optional<Refusal> CheckStoreName(Database& db, const std::string& name, boo
     });
     if (refusal && refusal->field == 0) refusal->field = kFieldStoreName;
     return refusal;
+}
+
+// The name and note as the forms' fields hold them.
+void RequireStoreTexts(const StoreInput& input) {
+    RequireFieldText(input.name, kStoreTextLength);
+    RequireFieldText(input.note, kStoreTextLength);
 }
 
 void OpenIdsForEdit(CSetIDS& ids) {
@@ -81,6 +88,7 @@ void SortStores(std::vector<StoreEntry>& stores, StoreColumn column) {
 }
 
 std::optional<Refusal> CreateStore(Database& db, const StoreInput& input, StoreEntry& created) {
+    RequireStoreTexts(input);
     std::string name = Trim(input.name);
     std::string note = Trim(input.note);
     if (std::optional<Refusal> refusal = CheckStoreName(db, name, false, nullptr)) return refusal;
@@ -103,6 +111,7 @@ std::optional<Refusal> CreateStore(Database& db, const StoreInput& input, StoreE
 
 std::optional<Refusal> ChangeStore(Database& db, const StoreEntry* selected, const StoreInput& input,
                                    int32_t currentDefault, StoreEntry& changed) {
+    RequireStoreTexts(input);
     std::string name = Trim(input.name);
     std::string note = Trim(input.note);
     if (std::optional<Refusal> refusal = CheckStoreName(db, name, true, selected)) return refusal;
@@ -128,7 +137,7 @@ std::optional<Refusal> ChangeStore(Database& db, const StoreEntry* selected, con
 }
 
 bool ConfirmStoreDeletion(Interaction& interaction, const StoreEntry& store) {
-    return AskWarning(interaction, kDeleteQuestion + store.name) && Ask(interaction, kDeleteLastChance);
+    return AskWarning(interaction, kDeleteQuestion + store.name) && AskBeforeDestroying(interaction, kDeleteLastChance);
 }
 
 std::optional<Refusal> DeleteStore(Database& db, int32_t storeId) {

@@ -13,11 +13,15 @@ std::optional<Refusal> Browse::Open(int32_t store) {
     Reset();
     m_store = store;
     try {
-        m_lots.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? ORDER BY VECI.KOD", {store});
+        OpenLots();
     } catch (const DbError&) {
         return Failed(76);
     }
     return Move(BrowseMove::First);
+}
+
+void Browse::OpenLots() {
+    m_lots.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? ORDER BY VECI.KOD", {m_store});
 }
 
 bool Browse::CanMove(BrowseMove move) const {
@@ -88,29 +92,26 @@ std::optional<Refusal> Browse::Move(BrowseMove move) {
     }
 }
 
-std::optional<CRecordSet::Bookmark> Browse::FirstLotOf(int32_t goodsId) {
-    std::optional<std::string> code;
-    m_db.Query("SELECT KOD FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_VECI = ? LIMIT 1",
-               {m_store, goodsId}, [&](const Statement& row) { code = row.ColumnText(0); });
-    if (!code) return std::nullopt;
-    // The set is in code order, so the lots whose codes sort before the goods' code stand
-    // before its first lot, and their count is its place in the set, which is what a
-    // bookmark of this record set holds.
-    CRecordSet::Bookmark before = 0;
-    m_db.Query("SELECT COUNT(*) FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.KOD < ?", {m_store, *code},
-               [&](const Statement& row) { before = row.ColumnInt64(0); });
-    return before;
+bool Browse::PlaceOnFirstLotOf(int32_t goodsId, const std::vector<int64_t>& lots) {
+    std::optional<CRecordSet::Bookmark> first = m_lots.FirstBookmarkOf(lots);
+    if (!first) return false;
+    m_lots.SetBookmark(*first);
+    return m_lots.m_ID_VECI_VECI == goodsId;
 }
 
 std::optional<Refusal> Browse::Position(int32_t goodsId) {
     if (!m_lots.IsOpen()) return Failed(77);
     try {
-        std::optional<CRecordSet::Bookmark> first = FirstLotOf(goodsId);
-        if (!first) return Refuse(79);
-        m_lots.SetBookmark(*first);
-        // Should another goods share the code, its lots may stand first.
-        while (!m_lots.IsEOF() && m_lots.m_ID_VECI_VECI != goodsId) m_lots.MoveNext();
-        if (m_lots.IsEOF()) return Failed(77);
+        std::vector<int64_t> lots;
+        m_db.Query("SELECT rowid FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_VECI = ?",
+                   {m_store, goodsId}, [&](const Statement& row) { lots.push_back(row.ColumnInt64(0)); });
+        if (lots.empty()) return Refuse(79);
+        // Goods received since the set was opened are not in it: the set is read anew, as
+        // the store stands now.
+        if (!PlaceOnFirstLotOf(goodsId, lots)) {
+            OpenLots();
+            if (!PlaceOnFirstLotOf(goodsId, lots)) return Failed(77);
+        }
         m_current = goodsId;
         return ShowCurrent();
     } catch (const DbError&) {

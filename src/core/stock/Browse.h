@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/stock/GoodsLookup.h"
 #include "core/store/RecordSets.h"
@@ -41,8 +42,10 @@ private:
     // Steps toward the end (or the start) until the goods id has changed `changes` times,
     // stopping at the last (first) row.
     void Step(bool forward, int changes);
-    // The bookmark of the goods' first lot in the set, found without walking the set.
-    std::optional<CRecordSet::Bookmark> FirstLotOf(int32_t goodsId);
+    void OpenLots();
+    // Puts the set on the goods' first lot in its order, found without walking the set;
+    // false when the set does not hold that goods.
+    bool PlaceOnFirstLotOf(int32_t goodsId, const std::vector<int64_t>& lots);
     std::optional<Refusal> ShowCurrent();
     std::optional<Refusal> Failed(int message);
 

@@ -88,7 +88,7 @@ CancelOutcome Outcome(std::optional<Refusal> refusal) {
 
 CancelOutcome CancelIssue(CVemolDoc& doc, Interaction& ui, std::optional<int32_t> issue) {
     if (!issue) return {Refuse(113), false};
-    if (!Ask(ui, texts::kCancelIssueQuestion)) return {};
+    if (!AskBeforeDestroying(ui, texts::kCancelIssueQuestion)) return {};
     return Outcome(RunChange(doc.Db(), kIssueDbError, [&] {
         return DeleteIssueLines(
             doc,
@@ -100,7 +100,7 @@ CancelOutcome CancelIssue(CVemolDoc& doc, Interaction& ui, std::optional<int32_t
 
 CancelOutcome CancelReceipt(CVemolDoc& doc, Interaction& ui, std::optional<int32_t> receipt) {
     if (!receipt) return {Refuse(116), false};
-    if (!Ask(ui, texts::kCancelReceiptQuestion)) return {};
+    if (!AskBeforeDestroying(ui, texts::kCancelReceiptQuestion)) return {};
     return Outcome(DeleteReceiptLots(doc, *receipt, std::nullopt));
 }
 

@@ -13,8 +13,9 @@ namespace vemoly {
 
 struct SaveOutcome {
     std::optional<Refusal> refusal;
-    bool reset = false;   // the card goes back to its empty state (saved, or a database error)
-    int32_t number = -1;  // the receipt or issue number saved, as stored
+    bool reset = false;       // the card goes back to its empty state (saved, or a database error)
+    int32_t number = -1;      // the receipt or issue number saved, as stored
+    std::string notice = {};  // the status bar's line after a save that went through
 };
 
 // The slip setting after a save: print, ask `question` first, or not at all.

@@ -5,10 +5,12 @@
 #include "core/stock/LotRecords.h"
 #include "core/stock/MovementTexts.h"
 #include "core/stock/StockByDate.h"
+#include "core/stock/LotFields.h"
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "core/ui/TextPattern.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -79,6 +81,8 @@ PurchaseFields CorrectionsCard::FormFields(size_t lot) const {
 std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const PurchaseFields& fields,
                                                        Interaction& ui) {
     CorrectionLot& row = m_lots.at(lot);
+    RequireFieldText(fields.document, kDocumentLength);
+    RequireFieldText(fields.note, kNoteLength);
     std::string document = Trim(fields.document), note = Trim(fields.note);
     std::optional<double> price = ReadFormNumber(Trim(fields.price), row.UnitPrice(), false);
     if (!price) return Refuse(69, kLotPrice);
@@ -134,6 +138,8 @@ std::optional<Refusal> CorrectionsCard::CheckLowering(const CorrectionLot& lot, 
 
 std::optional<Refusal> CorrectionsCard::Write(const std::string& newCode, const std::string& name,
                                               Interaction& ui) {
+    RequireFieldText(newCode, kGoodsCodeLength);
+    RequireFieldText(name, kGoodsNameLength);
     std::string code = Trim(newCode), newName = Trim(name);
     if (code.empty()) return Refuse(72, kNewCode);
     if (newName.empty()) return Refuse(73, kGoodsName);

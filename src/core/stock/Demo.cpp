@@ -107,15 +107,6 @@ private:
     std::chrono::sys_days m_first;
 };
 
-// The cards ask nothing that the demo has to answer and tell nothing it needs.
-class QuietInteraction : public Interaction {
-public:
-    MsgResult MessageBox(const std::string&, MsgKind, MsgButtons) override { return MsgResult::Yes; }
-    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion&, std::string&) override {
-        return DuplicateAnswer::SkipAll;
-    }
-};
-
 class DemoFiller {
 public:
     DemoFiller(CVemolDoc& doc, const DemoSize& size, DemoCounts& counts)

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/stock/MovementLists.h"
+#include "core/stock/ReceiptIssueTexts.h"
 #include "core/stock/StockByDate.h"
+#include "core/stock/LotFields.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
+#include "core/ui/FieldRules.h"
+#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -75,6 +80,7 @@ std::optional<Refusal> IssueCard::CheckStock(const IssueLot& lot, int32_t day, d
 }
 
 std::optional<Refusal> IssueCard::AddEntry(const IssueEntryInput& typed) {
+    RequireFieldText(typed.note, kNoteLength);
     std::string countText = Trim(typed.count), dateText = Trim(typed.date),
                 returnByText = Trim(typed.returnBy);
     if (m_goodsId == -1) return Refuse(56, kIssueCode);
@@ -170,7 +176,7 @@ SaveOutcome IssueCard::Save(const std::string& clientField) {
         refusal = RunChange(m_doc.Db(), kDbErrorMessage, [&] { return WriteEntries(client, number); });
     ResetAll();
     if (refusal) return {refusal, true, -1};
-    return {std::nullopt, true, number};
+    return {std::nullopt, true, number, FillPattern(texts::kIssueSavedNotice, {ShownNumber(number)})};
 }
 
 // One VYDEJ row per entry under one issue number, taken with the first row; each lot

@@ -1,7 +1,5 @@
 #include "core/stock/MovementLists.h"
 
-#include <map>
-
 #include "core/stock/LookupTexts.h"
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
@@ -11,9 +9,6 @@
 
 namespace vemoly {
 namespace {
-
-constexpr int32_t kEarliest = 0;
-constexpr int32_t kLatest = 99999999;
 
 int DbErrorMessage(MovementList list) {
     switch (list) {
@@ -31,39 +26,6 @@ int DbErrorMessage(MovementList list) {
 }
 
 int IntegrityMessage(MovementList list) { return list == MovementList::CancelIssue ? 110 : 104; }
-
-std::optional<Refusal> ReadBound(const std::string& typed, int32_t empty, int field, int32_t& value) {
-    if (Trim(typed).empty()) {
-        value = empty;
-        return std::nullopt;
-    }
-    std::optional<CalendarDate> date = ParseDate(typed);
-    if (!date) return Refuse(101, field);
-    value = DateValue(*date);
-    return std::nullopt;
-}
-
-// Client texts of the issue lists, each client read once.
-class ClientTexts {
-public:
-    ClientTexts(Database& db, int32_t store) : m_clients(db), m_store(store) {}
-    // nullopt for a client that is not in the store.
-    std::optional<std::string> Of(int32_t clientId) {
-        auto known = m_texts.find(clientId);
-        if (known != m_texts.end()) return known->second;
-        m_clients.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_VEMOL = ? AND LIDE.ID_LIDE_LIDE = ?",
-                       {m_store, clientId});
-        if (m_clients.IsEOF()) return std::nullopt;
-        std::string text = FillPattern(lookup_texts::kListClientText,
-                                       {m_clients.m_KOD, m_clients.m_JMENO, m_clients.m_PRIJMENI});
-        return m_texts.emplace(clientId, std::move(text)).first->second;
-    }
-
-private:
-    CSetLide m_clients;
-    int32_t m_store;
-    std::map<int32_t, std::string> m_texts;
-};
 
 constexpr const char* kReceiptRows =
     "SELECT ID_VECI_NAKUP, DATUM, DOKLAD FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.DATUM >= ? AND "
@@ -134,6 +96,30 @@ std::optional<Refusal> ReadIssueDetails(Database& db, int32_t store, int32_t num
 
 }  // namespace
 
+std::optional<Refusal> ReadDateBound(const std::string& typed, int32_t empty, int message, int field,
+                                     int32_t& value) {
+    if (Trim(typed).empty()) {
+        value = empty;
+        return std::nullopt;
+    }
+    std::optional<CalendarDate> date = ParseDate(typed);
+    if (!date) return Refuse(message, field);
+    value = DateValue(*date);
+    return std::nullopt;
+}
+
+ClientTexts::ClientTexts(Database& db, int32_t store) : m_clients(db), m_store(store) {}
+
+std::optional<std::string> ClientTexts::Of(int32_t clientId) {
+    auto known = m_texts.find(clientId);
+    if (known != m_texts.end()) return known->second;
+    m_clients.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_VEMOL = ? AND LIDE.ID_LIDE_LIDE = ?", {m_store, clientId});
+    if (m_clients.IsEOF()) return std::nullopt;
+    std::string text =
+        FillPattern(lookup_texts::kListClientText, {m_clients.m_KOD, m_clients.m_JMENO, m_clients.m_PRIJMENI});
+    return m_texts.emplace(clientId, std::move(text)).first->second;
+}
+
 bool IsReceiptList(MovementList list) {
     return list == MovementList::ReceiptToEdit || list == MovementList::ReceiptSlip ||
            list == MovementList::CancelReceipt;
@@ -148,8 +134,8 @@ MovementListFill FillMovementList(Database& db, int32_t store, MovementList list
     MovementListFill fill;
     int32_t first = kEarliest;
     int32_t last = kLatest;
-    if ((fill.refusal = ReadBound(from, kEarliest, kListFieldFrom, first))) return fill;
-    if ((fill.refusal = ReadBound(to, kLatest, kListFieldTo, last))) return fill;
+    if ((fill.refusal = ReadDateBound(from, kEarliest, 101, kListFieldFrom, first))) return fill;
+    if ((fill.refusal = ReadDateBound(to, kLatest, 101, kListFieldTo, last))) return fill;
     bool receipts = IsReceiptList(list);
     fill.refusal = RunRead(DbErrorMessage(list), [&]() -> std::optional<Refusal> {
         std::vector<MovementRow> rows = GroupByNumber(db, receipts, {store, first, last});

@@ -4,11 +4,13 @@
 // higher.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/store/Database.h"
+#include "core/store/RecordSets.h"
 #include "core/ui/Messages.h"
 
 namespace vemoly {
@@ -44,6 +46,29 @@ int NoSelectionMessage(MovementList list);
 
 // A number as the user sees it.
 std::string ShownNumber(int32_t stored);
+
+// The bounds of a date range typed in a list form: an empty field means no limit.
+constexpr int32_t kEarliest = 0;
+constexpr int32_t kLatest = 99999999;
+
+// One bound as typed: `empty` when blank, else the date; `message` with `field` when the
+// text is not a date.
+std::optional<Refusal> ReadDateBound(const std::string& typed, int32_t empty, int message, int field,
+                                     int32_t& value);
+
+// Clients of a store as the issue lists and the printouts name them, "%s (%s %s)" of
+// code, first name and surname, each client read once.
+class ClientTexts {
+public:
+    ClientTexts(Database& db, int32_t store);
+    // nullopt for a client that is not in the store.
+    std::optional<std::string> Of(int32_t clientId);
+
+private:
+    CSetLide m_clients;
+    int32_t m_store;
+    std::map<int32_t, std::string> m_texts;
+};
 
 // One line of a details form.
 struct MovementLine {

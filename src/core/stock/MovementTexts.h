@@ -6,6 +6,9 @@ namespace vemoly::texts {
 
 // Return card
 constexpr const char* kNoIssueFound = "Nebyl nalezen žádný výdej odpovídající zadaným parametrům!";
+// The status bar after a return, with the numbers of the issues as shown.
+constexpr const char* kReturnedFromIssueNotice = "Vráceno zboží z výdejky č. %s";
+constexpr const char* kReturnedFromIssuesNotice = "Vráceno zboží z výdejek č. %s";
 
 // Corrections card
 constexpr const char* kDocumentChangeQuestion =

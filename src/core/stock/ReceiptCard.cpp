@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "core/stock/LotFields.h"
+#include "core/stock/MovementLists.h"
+#include "core/stock/ReceiptIssueTexts.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
+#include "core/ui/FieldRules.h"
+#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -76,6 +81,10 @@ std::optional<Refusal> ReceiptCard::FindGoodsId(const std::string& code, bool to
 }
 
 std::optional<Refusal> ReceiptCard::AddEntry(const ReceiptEntryInput& typed) {
+    RequireFieldText(typed.code, kGoodsCodeLength);
+    RequireFieldText(typed.name, kGoodsNameLength);
+    RequireFieldText(typed.document, kDocumentLength);
+    RequireFieldText(typed.note, kNoteLength);
     ReceiptEntryInput input = Trimmed(typed);
     if (auto refusal = CheckEntryText(input)) return refusal;
     PolozkaPrijmu entry{input.code,
@@ -204,7 +213,9 @@ SaveOutcome ReceiptCard::Save(std::optional<ExistingReceipt> into, int32_t date)
     ResetAll();
     if (refusal) return {refusal, true, -1};
     m_history[kReceiptDate] = DisplayDate(date);
-    return {std::nullopt, true, receipt};
+    return {std::nullopt, true, receipt,
+            FillPattern(into ? texts::kReceiptAddedToNotice : texts::kReceiptSavedNotice,
+                        {ShownNumber(receipt)})};
 }
 
 void ReceiptCard::ResetAll() {

@@ -24,6 +24,9 @@ inline constexpr const char* kReceiptRemoveButton = "  Odebrat";
 inline constexpr const char* kSaveNewButton = "Přidat";
 inline constexpr const char* kSaveIntoButton = "    Přidat do...";
 inline constexpr const char* kReceiptColumns[] = {"Kód", "Název", "Počet", "Cena kusu", "Poznámka", "Akce"};
+// The status bar after a save, with the receipt number as shown.
+inline constexpr const char* kReceiptSavedNotice = "Uložena příjemka č. %s";
+inline constexpr const char* kReceiptAddedToNotice = "Zboží přidáno do příjemky č. %s";
 
 // Issue card
 inline constexpr const char* kIssueTitle = "  Výdej zboží  ";
@@ -46,6 +49,8 @@ inline constexpr const char* kLotColumns[] = {"Koupeno dne", "Doklad", "Na vemol
                                               "Poznámka k nákupu"};
 inline constexpr const char* kIssueColumns[] = {
     "Kód", "Název", "Počet", "Cena kusu", "Poznámka k výdeji", "Vrátit do"};
+// The status bar after a save, with the issue number as shown.
+inline constexpr const char* kIssueSavedNotice = "Uložena výdejka č. %s";
 
 // Both cards
 inline constexpr const char* kGoodsCodeLabel = "&Kód zboží";

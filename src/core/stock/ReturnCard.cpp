@@ -1,9 +1,11 @@
 #include "core/stock/ReturnCard.h"
 
 #include <cmath>
+#include <set>
 
 #include "core/stock/LookupTexts.h"
 #include "core/stock/LotRecords.h"
+#include "core/stock/MovementLists.h"
 #include "core/stock/MovementTexts.h"
 #include "core/stock/StockByDate.h"
 #include "core/store/Change.h"
@@ -232,6 +234,15 @@ std::optional<Refusal> ReturnCard::CarryOut() {
     });
     Reset();
     return refusal;
+}
+
+std::string ReturnCard::CarryOutNotice() const {
+    std::set<int32_t> issues;
+    for (const PolozkaVraceni& line : m_returned) issues.insert(line.issue);
+    std::string numbers;
+    for (int32_t issue : issues) numbers += (numbers.empty() ? "" : ", ") + ShownNumber(issue);
+    return FillPattern(
+        issues.size() == 1 ? texts::kReturnedFromIssueNotice : texts::kReturnedFromIssuesNotice, {numbers});
 }
 
 std::string ReturnCard::ClientText(int32_t clientId) const {

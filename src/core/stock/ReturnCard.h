@@ -87,6 +87,9 @@ public:
     std::optional<Refusal> Remove(std::optional<size_t> returned);
     // Carrying out (C); the card is reset whatever the outcome.
     std::optional<Refusal> CarryOut();
+    // The status bar's line for carrying out the returned list as it stands: the issues
+    // whose pieces come back.
+    std::string CarryOutNotice() const;
     void Reset();
 
     const std::vector<IssuedRow>& Issued() const { return m_issued; }

@@ -23,12 +23,21 @@ public:
     explicit CVemolDoc(const std::string& programDirectory);
 
     Database& Db() { return m_db; }
+    const std::string& ProgramDirectory() const { return m_programDirectory; }
+
+    // The maintenance operations close the database while they copy or replace its file,
+    // then open it again (exclusively, as at start); reopening throws DbError when the
+    // file is missing or cannot be opened.
+    void CloseDatabase() { m_db.Close(); }
+    void ReopenDatabase();
+
     const ActiveStore& Active() const { return m_active; }
     int32_t ActiveStoreId() const { return m_active.id; }
     void SetActiveStore(int32_t id, std::string name);
     void ClearActiveStore();
 
 private:
+    std::string m_programDirectory;
     Database m_db;
     ActiveStore m_active;
 };

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <filesystem>
+#include <regex>
 
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
@@ -31,9 +32,13 @@ constexpr const char* kIndexes[] = {
     "CREATE INDEX VYDEJ_LOT ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_VECI, ID_VYDEJ_NAKUP, DATUM)",
     "CREATE INDEX VYDEJ_NAKUP ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_NAKUP)",
     "CREATE INDEX VYDEJ_VYDEJ ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_VYDEJ)",
-    "CREATE INDEX VYDEJ_LIDE ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE)",
+    // Also the order of the reports grouped by client, goods and issue day.
+    "CREATE INDEX VYDEJ_LIDE ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, ID_VYDEJ_VECI, DATUM)",
+    // The order of the reports grouped by goods, client and issue day.
+    "CREATE INDEX VYDEJ_ZBOZI ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM)",
     "CREATE INDEX VYDEJ_DATUM ON VYDEJ (ID_VYDEJ_VEMOL, DATUM)",
     "CREATE INDEX LIDE_KOD ON LIDE (ID_LIDE_VEMOL, KOD)",
+    "CREATE INDEX LIDE_LIDE ON LIDE (ID_LIDE_VEMOL, ID_LIDE_LIDE)",
 };
 
 }  // namespace
@@ -114,6 +119,7 @@ void Database::Open(const std::string& path) {
             CreateSchema();
         } else {
             CheckSchema();
+            MoveToOwnCollation();
         }
         Execute("COMMIT");
     } catch (const DbError&) {
@@ -144,6 +150,37 @@ void Database::CheckSchema() {
     for (const TableDescription& table : AllTables()) {
         Statement probe(m_db, "SELECT " + table.ColumnList() + " FROM " + table.name + " LIMIT 0");
         probe.Step();
+    }
+}
+
+// Files written while the program still took SQLite's NOCASE for its collation hold
+// indexes that another tool may have built in another order, so none of them is trusted:
+// each such table is built anew with the program's collation, its columns in their order
+// and its rows under their row ids, and its indexes are made again from their definitions.
+void Database::MoveToOwnCollation() {
+    static const std::regex kNoCase(R"(COLLATE\s+["'`\[]?NOCASE["'`\]]?)", std::regex::icase);
+    const std::string ownCollation = std::string("COLLATE ") + kTextCollation;
+    for (const TableDescription& table : AllTables()) {
+        std::string tableSql;
+        std::vector<std::string> indexSql;
+        Query("SELECT type, sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL",
+              {table.name}, [&](const Statement& row) {
+                  if (row.ColumnText(0) == "table") {
+                      tableSql = row.ColumnText(1);
+                  } else {
+                      indexSql.push_back(row.ColumnText(1));
+                  }
+              });
+        if (!std::regex_search(tableSql, kNoCase)) continue;
+        std::string columns = "rowid";
+        Query("SELECT name FROM pragma_table_info(?)", {table.name},
+              [&](const Statement& row) { columns += ", \"" + row.ColumnText(0) + "\""; });
+        const std::string old = table.name + "_BEFORE_COLLATION";
+        Execute("ALTER TABLE " + table.name + " RENAME TO " + old);
+        Execute(std::regex_replace(tableSql, kNoCase, ownCollation));
+        Execute("INSERT INTO " + table.name + " (" + columns + ") SELECT " + columns + " FROM " + old);
+        Execute("DROP TABLE " + old);
+        for (const std::string& sql : indexSql) Execute(std::regex_replace(sql, kNoCase, ownCollation));
     }
 }
 

@@ -57,8 +57,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens the file for exclusive read-write use, creating the five tables and the IDS row
-    // when the file does not exist. A locked file, or one that is not such a database,
-    // fails with DbError and is left untouched.
+    // when the file does not exist, and moving an older file's text columns to the
+    // program's collation. A locked file, or one that is not such a database, fails with
+    // DbError and is left untouched.
     void Open(const std::string& path);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
@@ -81,6 +82,7 @@ private:
     void Configure();
     void CreateSchema();
     void CheckSchema();
+    void MoveToOwnCollation();
 
     sqlite3* m_db = nullptr;
     std::string m_path;

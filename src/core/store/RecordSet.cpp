@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <unordered_set>
+
+#include "core/store/TextCollation.h"
+
 namespace vemoly {
 namespace {
 
-const char* SqlType(ColumnType type) {
+std::string SqlType(ColumnType type) {
     switch (type) {
         case ColumnType::Long:
         case ColumnType::Bool:
@@ -13,7 +17,7 @@ const char* SqlType(ColumnType type) {
         case ColumnType::Double:
             return "REAL";
         case ColumnType::Text:
-            return "TEXT COLLATE NOCASE";
+            return std::string("TEXT COLLATE ") + kTextCollation;
     }
     return "";
 }
@@ -233,6 +237,15 @@ void CRecordSet::SetBookmark(Bookmark bookmark) {
     m_mode = Mode::None;
     m_position = bookmark;
     m_bof = m_eof = false;
+}
+
+std::optional<CRecordSet::Bookmark> CRecordSet::FirstBookmarkOf(const std::vector<int64_t>& rowIds) const {
+    RequireOpen();
+    const std::unordered_set<int64_t> wanted(rowIds.begin(), rowIds.end());
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        if (!m_deleted[i] && wanted.count(m_keys[i]) != 0) return static_cast<Bookmark>(i);
+    }
+    return std::nullopt;
 }
 
 void CRecordSet::AddNew() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     void MoveLast();
     Bookmark GetBookmark() const;
     void SetBookmark(Bookmark bookmark);
+    // The bookmark of the first row of the set, in its order, that is one of the table's
+    // rows `rowIds`; nullopt when none of them is in the set (added since it was opened).
+    std::optional<Bookmark> FirstBookmarkOf(const std::vector<int64_t>& rowIds) const;
 
     void AddNew();
     void Edit();

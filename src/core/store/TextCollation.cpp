@@ -1,6 +1,12 @@
 #include "core/store/TextCollation.h"
 
+#ifdef VEMOLY_SQLITE_EXTENSION
+// Built into the loadable extension, the SQLite calls go through the loading program.
+#include <sqlite3ext.h>
+SQLITE_EXTENSION_INIT3
+#else
 #include <sqlite3.h>
+#endif
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/utf16.h>
@@ -17,15 +23,23 @@ struct CollatorCloser {
 };
 using Collator = std::unique_ptr<UCollator, CollatorCloser>;
 
-Collator OpenCzechCollator() {
+Collator OpenCzechCollator(UCollationStrength strength) {
     UErrorCode status = U_ZERO_ERROR;
     Collator collator(ucol_open("cs", &status));
-    if (U_FAILURE(status)) collator.reset();
+    if (U_FAILURE(status)) return nullptr;
+    ucol_setStrength(collator.get(), strength);
     return collator;
 }
 
+// Letter case counted as the last difference, for sorting lists.
 UCollator* SharedCollator() {
-    static thread_local Collator collator = OpenCzechCollator();
+    static thread_local Collator collator = OpenCzechCollator(UCOL_TERTIARY);
+    return collator.get();
+}
+
+// Letters and accents only: case differences are equal.
+UCollator* CaselessCollator() {
+    static thread_local Collator collator = OpenCzechCollator(UCOL_SECONDARY);
     return collator.get();
 }
 
@@ -73,15 +87,13 @@ int Collate(const std::u16string& a, const std::u16string& b) {
     return a == b ? 0 : (a < b ? -1 : 1);
 }
 
-// Orders texts by their case-folded code points. For plain ASCII this is exactly SQLite's
-// own NOCASE, so the stock sqlite3 tool agrees with the program about the text indexes.
-int CompareIgnoringCase(std::string_view a, std::string_view b) {
+int CompareFolded(std::string_view a, std::string_view b) {
     std::u32string foldedA = Folded(a);
     std::u32string foldedB = Folded(b);
     return foldedA == foldedB ? 0 : (foldedA < foldedB ? -1 : 1);
 }
 
-int NoCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+int CaselessCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
     return CompareIgnoringCase(std::string_view(static_cast<const char*>(a), lengthA),
                                std::string_view(static_cast<const char*>(b), lengthB));
 }
@@ -146,17 +158,32 @@ void LikeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
+// Czech order first; texts it cannot tell apart (case differences, and characters that
+// collation ignores, such as control characters) are ordered by their folded code points,
+// so that equality stays exactly "the same letters in any case".
+int CompareIgnoringCase(std::string_view a, std::string_view b) {
+    if (UCollator* collator = CaselessCollator()) {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollationResult result = ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                                   static_cast<int32_t>(b.size()), &status);
+        if (U_SUCCESS(status) && result != UCOL_EQUAL) return result == UCOL_LESS ? -1 : 1;
+    }
+    return CompareFolded(a, b);
+}
+
 int CompareCzech(std::string_view a, std::string_view b) {
     if (a == b) return 0;
     return Collate(ToUtf16(a), ToUtf16(b));
 }
 
-void InstallTextCollation(sqlite3* db) {
-    sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, NoCaseCollation);
+int InstallTextCollation(sqlite3* db) {
+    int rc = sqlite3_create_collation(db, kTextCollation, SQLITE_UTF8, nullptr, CaselessCollation);
     for (int argc : {2, 3}) {
-        sqlite3_create_function(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFunction, nullptr,
-                                nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_create_function(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFunction,
+                                         nullptr, nullptr);
     }
+    return rc;
 }
 
 }  // namespace vemoly

@@ -6,8 +6,13 @@ bool Ask(Interaction& interaction, const std::string& text) {
     return interaction.MessageBox(text, MsgKind::Question, MsgButtons::YesNo) == MsgResult::Yes;
 }
 
+bool AskBeforeDestroying(Interaction& interaction, const std::string& text) {
+    return interaction.MessageBox(text, MsgKind::Question, MsgButtons::YesNoDefaultNo) == MsgResult::Yes;
+}
+
 bool AskWarning(Interaction& interaction, const std::string& text) {
-    return interaction.MessageBox(text, MsgKind::WarningQuestion, MsgButtons::YesNo) == MsgResult::Yes;
+    return interaction.MessageBox(text, MsgKind::WarningQuestion, MsgButtons::YesNoDefaultNo) ==
+           MsgResult::Yes;
 }
 
 void Inform(Interaction& interaction, const std::string& text) {

@@ -7,9 +7,11 @@
 
 namespace vemoly {
 
-// Kinds and buttons keep the numbers of the product's message box call.
+// Kinds and buttons keep the numbers of the product's message box call; YesNoDefaultNo is
+// Yes and No with the second button as the default (256), so that a stray Enter does not
+// destroy anything.
 enum class MsgKind { Information = 1, Question = 2, Error = 3, WarningQuestion = 4 };
-enum class MsgButtons { Ok = 512, YesNo = 3, OkCancel = 516 };
+enum class MsgButtons { Ok = 512, YesNo = 3, YesNoDefaultNo = 3 | 256, OkCancel = 516 };
 enum class MsgResult { Yes = 1, No = 2, Cancel = 4 };
 
 // Answers of the duplicate-code form of the client import.
@@ -32,9 +34,22 @@ public:
                                                  std::string& correctedCode) = 0;
 };
 
+// Answers every box Yes and the duplicate-code form skip-all, telling nobody: for work that
+// runs without a user (sample data, benchmarks, fuzzing).
+class QuietInteraction : public Interaction {
+public:
+    MsgResult MessageBox(const std::string&, MsgKind, MsgButtons) override { return MsgResult::Yes; }
+    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion&, std::string&) override {
+        return DuplicateAnswer::SkipAll;
+    }
+};
+
 // A yes/no question; true exactly when the user chose Yes.
 bool Ask(Interaction& interaction, const std::string& text);
-// The first of the two confirmations of a store deletion.
+// A yes/no question whose Yes destroys data (cancelling, deleting, removing): No is the
+// default answer.
+bool AskBeforeDestroying(Interaction& interaction, const std::string& text);
+// The first of the two confirmations of a store deletion (No is the default).
 bool AskWarning(Interaction& interaction, const std::string& text);
 // A notice of success or of an empty result.
 void Inform(Interaction& interaction, const std::string& text);

@@ -1,8 +1,9 @@
 #pragma once
 // What forms and cards need from the running program: the document, the settings, the
-// user, the main window's commands and the print hook. The main window provides it; GUI
+// user, the main window's commands and the printer. The main window provides it; GUI
 // tests provide a small fake.
 
+#include <QPrinter>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -99,9 +100,12 @@ public:
     virtual void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) = 0;
     virtual void RunCommand(CommandId id) = 0;
 
-    // Prints (or previews) a receipt slip or an issue slip of that number as shown to the
-    // user; does nothing until slips can be printed.
-    virtual void PrintSlip(int printKind, int32_t number) = 0;
+    // The printer that every printout goes to; "Nastavení tisku..." sets it up, and the
+    // choice of printer and paper holds for as long as the program runs.
+    virtual QPrinter& Printer() = 0;
+
+    // Shows a line in the status bar's message pane, such as what a save did.
+    virtual void ShowStatus(const std::string& text) = 0;
 
     // Passes a client notice to the visible view, which hands it to the active card.
     virtual void SendClientNotice(const ClientNotice& notice) = 0;
@@ -112,10 +116,17 @@ public:
     // Shows a modeless list window (the store and client lists) centred over the main
     // window, which stays disabled until the list is closed; the list is freed then.
     virtual void ShowModeless(QWidget* list) = 0;
-};
 
-// Print kinds of the main view's print mechanism.
-constexpr int kPrintReceiptSlip = 3;
-constexpr int kPrintIssueSlip = 4;
+    // The maintenance commands close the database while they run: first the input view
+    // changes to its first card, as a click on its tab does, so that no card holds rows
+    // of the database open. False when the card shown stays (the user kept its entries).
+    virtual bool ShowFirstCard() = 0;
+    // The database file has been replaced (a restore or an import of stores): the store
+    // chooser is shown until the user picks a store, which is opened, or ends the program.
+    virtual void OpenStoreAfterReplace() = 0;
+    // Ends the program at once, without the questions of a normal close (after a fatal
+    // error of the database file).
+    virtual void EndProgram() = 0;
+};
 
 }  // namespace vemoly::gui

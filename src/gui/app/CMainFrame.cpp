@@ -9,10 +9,10 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "core/app/SettingsFile.h"
 #include "core/app/SettingsForm.h"
+#include "core/backup/BackupTexts.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "gui/app/CAboutDlg.h"
@@ -22,9 +22,13 @@
 #include "gui/app/SettingsDialogs.h"
 #include "gui/app/ShellResources.h"
 #include "gui/app/ShellTexts.h"
+#include "gui/backup/BackupCommands.h"
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/printing/PrintCommands.h"
+#include "gui/reports/CSestavaView.h"
+#include "gui/reports/ReportCommands.h"
 #include "gui/stock/StockCommands.h"
 #include "gui/ui/FormParts.h"
 
@@ -33,7 +37,6 @@ namespace {
 
 constexpr int kMainHelpTopic = 6;
 constexpr int kRefreshMs = 250;
-
 
 unsigned MaskOf(CMainFrame::ViewKind kind) {
     switch (kind) {
@@ -51,20 +54,6 @@ unsigned MaskOf(CMainFrame::ViewKind kind) {
 QLineEdit* FocusedField() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
 bool ClipboardHasText() { return !QGuiApplication::clipboard()->text().isEmpty(); }
-
-// The search view until the search arrives: a page with its title.
-QWidget* CreateSearchPlaceholder() {
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(Qs(texts::kSearchViewTitle), page);
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    title->setFont(font);
-    layout->addWidget(title);
-    return page;
-}
 
 QLabel* Indicator(QWidget* parent, const char* text) {
     auto* label = new QLabel(parent);
@@ -97,7 +86,12 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallShellCommands();
     InstallClientCommands(*this);
     InstallStockCommands(*this);
-    FindOrCreateView(ViewKind::Input);
+    InstallReportCommands(*this);
+    InstallBackupCommands(*this);
+    InstallPrintCommands(*this, [this] { return ShownReportView(*this); });
+    auto* input = new CVemolView(*this, m_stack);
+    m_stack->addWidget(input);
+    m_views[ViewKind::Input] = input;
     connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
         RefreshCommands();
         UpdateLockKeys();
@@ -184,7 +178,6 @@ void CMainFrame::BuildMenus() {
 }
 
 void CMainFrame::AddReportMenus(QMenu* view) {
-    // The reports arrive with the report views; until then their commands stay greyed.
     std::map<ReportLevel, QMenu*> submenus = {
         {ReportLevel::Detailed, view->addMenu(Qs(texts::kMenuDetailed))},
         {ReportLevel::Standard, view->addMenu(Qs(texts::kMenuStandard))},
@@ -192,7 +185,6 @@ void CMainFrame::AddReportMenus(QMenu* view) {
     for (const ReportEntry& entry : ReportEntries()) {
         auto* action = submenus[entry.level]->addAction(Qs(entry.text));
         if (entry.prompt != nullptr) action->setStatusTip(Qs(entry.prompt));
-        action->setEnabled(false);
         m_reportActions.push_back(action);
     }
 }
@@ -265,8 +257,7 @@ void CMainFrame::InstallShellCommands() {
     SetHandler(Settings, [this] { EditSettings(); });
     SetHandler(Lock, [this] { LockProgram(); });
     SetHandler(Exit, [this] { close(); });
-    SetHandler(ViewInput, [this] { ShowView(ViewKind::Input); });
-    SetHandler(ViewSearch, [this] { ShowView(ViewKind::Search); });
+    SetHandler(ViewInput, [this] { ShowInputView(); });
     SetHandler(ViewToolbar, [this] { m_toolbar->setVisible(!m_toolbar->isVisible()); });
     SetHandler(ViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     SetHandler(HelpIndex, [this] { ShowHelp(kMainHelpTopic); });
@@ -320,12 +311,19 @@ void CMainFrame::InstallNavigation() {
     auto inputCard = [this]() -> CInputCard* {
         return m_shown == ViewKind::Input ? InputView()->ActiveCard() : nullptr;
     };
+    // The active card of the input view, or the report view, pages its rows.
     for (const auto& [id, move] : moves) {
         Navigation navigation = move;
         SetHandler(
-            id, [inputCard, navigation] { inputCard()->Navigate(navigation); },
-            [inputCard, navigation] {
-                return inputCard() != nullptr && inputCard()->CanNavigate(navigation);
+            id,
+            [this, inputCard, navigation] {
+                if (CInputCard* card = inputCard()) card->Navigate(navigation);
+                if (CSestavaView* report = ShownReportView(*this)) report->Navigate(navigation);
+            },
+            [this, inputCard, navigation] {
+                if (CInputCard* card = inputCard()) return card->CanNavigate(navigation);
+                CSestavaView* report = ShownReportView(*this);
+                return report != nullptr && report->CanNavigate(navigation);
             });
     }
     SetHandler(
@@ -347,6 +345,8 @@ void CMainFrame::InstallStoreCommands() {
 void CMainFrame::SendClientNotice(const ClientNotice& notice) {
     if (m_shown == ViewKind::Input) InputView()->PassClientNotice(notice);
 }
+
+void CMainFrame::ShowStatus(const std::string& text) { statusBar()->showMessage(Qs(text)); }
 
 void CMainFrame::ShowHelp(int topic) { CHelpWindow::ShowTopic(topic); }
 
@@ -379,7 +379,8 @@ void CMainFrame::EndProgram() {
 // Closing the window by the user's choice is leaving the input view: a card with unsaved
 // entries asks first, so that nothing typed is lost by a slip of the mouse.
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!m_ending && m_shown == ViewKind::Input && m_views.count(ViewKind::Input) && !InputView()->LeaveView()) {
+    if (!m_ending && m_shown == ViewKind::Input && m_views.count(ViewKind::Input) &&
+        !InputView()->LeaveView()) {
         event->ignore();
         return;
     }
@@ -395,18 +396,12 @@ QWidget* CMainFrame::View(ViewKind kind) const {
     return found == m_views.end() ? nullptr : found->second;
 }
 
-QWidget* CMainFrame::FindOrCreateView(ViewKind kind) {
-    if (QWidget* view = View(kind)) return view;
-    QWidget* view = kind == ViewKind::Input ? new CVemolView(*this, m_stack) : CreateSearchPlaceholder();
-    m_stack->addWidget(view);
+bool CMainFrame::ShowView(ViewKind kind, QWidget* view, const std::function<void()>& prepare) {
+    if (view == CurrentView() && kind != ViewKind::Report) return true;
+    if (m_shown == ViewKind::Input && kind != ViewKind::Input && !InputView()->LeaveView()) return false;
+    if (m_stack->indexOf(view) < 0) m_stack->addWidget(view);
     m_views[kind] = view;
-    return view;
-}
-
-bool CMainFrame::ShowView(ViewKind kind) {
-    if (kind == m_shown) return true;
-    if (m_shown == ViewKind::Input && !InputView()->LeaveView()) return false;
-    QWidget* view = FindOrCreateView(kind);
+    if (prepare) prepare();
     bool maximize = kind == ViewKind::Report
                         ? m_windowState.ShowReport(isMaximized(), m_settings.reportDisplay == 1)
                         : m_windowState.ShowOther(isMaximized());
@@ -500,10 +495,42 @@ void CMainFrame::DeleteStore() {
     if (form.exec() == QDialog::Accepted && form.Result().id == m_doc.ActiveStoreId()) RecoverActiveStore();
 }
 
+// A view other than the input view was shown after the input view's card had been left.
+bool CMainFrame::ShowFirstCard() { return m_shown != ViewKind::Input || InputView()->ChooseFirstCard(); }
+
+void CMainFrame::OpenStoreAfterReplace() {
+    m_doc.ClearActiveStore();
+    setWindowTitle(QString::fromStdString(MainWindowTitle(m_doc.Active())));
+    InputView()->ResetActiveCard();
+    StoreTableState state;
+    if (std::optional<Refusal> refusal = ReadStoreTableState(m_doc.Db(), state)) {
+        ShowRefusal(m_ui, *refusal);
+        EndProgram();
+        return;
+    }
+    // A restored database without stores starts as a first start does.
+    int32_t storeId = kNoStore;
+    while (!(state.empty ? CreateFirstStore(storeId) : ChooseStore(storeId))) {
+        if (Ask(m_ui, backup_texts::kQuitNow)) {
+            EndProgram();
+            return;
+        }
+    }
+    StoreEntry store;
+    if (std::optional<Refusal> refusal = FindStoreToOpen(m_doc.Db(), storeId, store)) {
+        ShowRefusal(m_ui, *refusal);
+        EndProgram();
+        return;
+    }
+    SetActiveStore(store);
+    InputView()->StoreOpened();
+}
+
 void CMainFrame::OpenStore() {
-    if (!ShowView(ViewKind::Input)) return;
+    if (!ShowInputView()) return;
     CDlgVyberVemolu form(*this, this);
-    if (form.exec() != QDialog::Accepted) return;
+    // The question comes after the choice, so that a cancelled choice loses nothing.
+    if (form.exec() != QDialog::Accepted || !InputView()->MayDropEntries()) return;
     SetActiveStore(form.Result());
     InputView()->StoreOpened();
 }

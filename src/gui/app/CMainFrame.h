@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <map>
 
 #include "core/app/WindowPlacement.h"
@@ -34,10 +35,14 @@ public:
     QWidget* Window() override { return this; }
     void SetHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {}) override;
     void RunCommand(CommandId id) override;
-    void PrintSlip(int, int32_t) override {}
+    void ShowStatus(const std::string& text) override;
+    QPrinter& Printer() override { return m_printer; }
     void SendClientNotice(const ClientNotice& notice) override;
     void ShowHelp(int topic) override;
     void ShowModeless(QWidget* list) override;
+    bool ShowFirstCard() override;
+    void OpenStoreAfterReplace() override;
+    void EndProgram() override;
 
     // Opens the store the program starts with: the default one, one chosen from the list,
     // or, in an empty database, the first one created. False when the program is to end.
@@ -47,8 +52,13 @@ public:
     QAction* Action(CommandId id) const { return m_actions.at(id); }
     const std::vector<QAction*>& ReportActions() const { return m_reportActions; }
     ViewKind ShownView() const { return m_shown; }
+    QWidget* CurrentView() const { return m_stack->currentWidget(); }
     CVemolView* InputView() const;
     QWidget* View(ViewKind kind) const;
+    const std::string& ProgramDirectory() const { return m_programDirectory; }
+    // Shows `view` as a view of that kind (taking it over on first use): the input view is
+    // left first (false when it keeps the user), `prepare` runs before the view appears.
+    bool ShowView(ViewKind kind, QWidget* view, const std::function<void()>& prepare = {});
     // Enables and checks every command for the view shown now.
     void RefreshCommands();
     void UpdateLockKeys();
@@ -70,10 +80,8 @@ private:
     void InstallEditCommands();
     void InstallNavigation();
 
-    bool ShowView(ViewKind kind);
-    QWidget* FindOrCreateView(ViewKind kind);
+    bool ShowInputView() { return ShowView(ViewKind::Input, InputView()); }
     void SetFrameEnabled(bool enabled);
-    void EndProgram();
     void closeEvent(QCloseEvent* event) override;
 
     void SetActiveStore(const StoreEntry& store);
@@ -106,7 +114,7 @@ private:
     QLabel* m_numLock = nullptr;
     QLabel* m_scrollLock = nullptr;
     QTimer m_refreshTimer;
-    QPrinter m_printer;
+    QPrinter m_printer{QPrinter::HighResolution};  // printer pixels, not screen pixels
     bool m_ending = false;  // the program ends by its own decision, without asking
 };
 

@@ -34,29 +34,30 @@ CVemolView::CVemolView(AppServices& services, QWidget* parent)
 
 void CVemolView::CardChosen(int index) {
     if (m_reverting || index == m_active) return;
-    if (!ActiveCard()->LeaveCheck()) {
-        m_reverting = true;
-        m_sheet->setCurrentIndex(m_active);
-        m_reverting = false;
-        return;
-    }
+    // The card being left stays in front while it asks; the chosen one comes when let go.
+    ShowTab(m_active);
+    if (!ActiveCard()->LeaveCheck()) return;
     ActiveCard()->OnLeave();
     Activate(index);
 }
 
-void CVemolView::Activate(int index) {
-    m_active = index;
+void CVemolView::ShowTab(int index) {
     m_reverting = true;
     m_sheet->setCurrentIndex(index);
     m_reverting = false;
+}
+
+void CVemolView::Activate(int index) {
+    m_active = index;
+    ShowTab(index);
     ActiveCard()->OnShow();
 }
 
+bool CVemolView::MayDropEntries() { return !AsksBeforeLeaving(m_active) || ActiveCard()->LeaveCheck(); }
+
 bool CVemolView::LeaveView() {
-    if (AsksBeforeLeaving(m_active)) {
-        if (!ActiveCard()->LeaveCheck()) return false;
-        ActiveCard()->ResetCard();
-    }
+    if (!MayDropEntries()) return false;
+    if (AsksBeforeLeaving(m_active)) ActiveCard()->ResetCard();
     ActiveCard()->OnLeave();
     return true;
 }
@@ -64,6 +65,11 @@ bool CVemolView::LeaveView() {
 void CVemolView::ShowFirstCard() {
     Activate(0);
     FocusActiveCard();
+}
+
+bool CVemolView::ChooseFirstCard() {
+    m_sheet->setCurrentIndex(0);
+    return m_active == 0;
 }
 
 void CVemolView::StoreOpened() {

@@ -19,11 +19,17 @@ public:
     int ActiveIndex() const { return m_active; }
     QTabWidget* Sheet() const { return m_sheet; }
 
-    // Leaving the view for another one: the receipt, issue and corrections cards may keep
-    // the user (false); a card let go is reset.
+    // Whether the entries of the active card may go: the receipt, issue and corrections cards
+    // ask when they hold unsaved ones, and a No keeps them (false).
+    bool MayDropEntries();
+    // Leaving the view for another one: false when the active card keeps the user; a card
+    // let go is reset.
     bool LeaveView();
     // Coming back from another view: the receipt card, focused.
     void ShowFirstCard();
+    // Changes to the first card as a click on its tab does (the card left may ask first);
+    // false when the card shown stays.
+    bool ChooseFirstCard();
     // Another store was opened: the active card is reset and the receipt card shown.
     void StoreOpened();
     void FocusActiveCard();
@@ -42,6 +48,8 @@ protected:
 
 private:
     void CardChosen(int index);
+    // Brings a card's tab to the front without the leave and show steps.
+    void ShowTab(int index);
     void PlaceSheetInView();
     void Activate(int index);
 

@@ -29,7 +29,6 @@ inline constexpr const char* kMenuNavigation = "&Navigace";
 inline constexpr const char* kMenuHelp = "Nápo&věda";
 inline constexpr const char* kMenuRelax = "&Relaxace";
 inline constexpr const char* kToolbar = "Panel nástrojů";
-inline constexpr const char* kSearchViewTitle = "Vyhledávání";
 
 // Settings forms.
 inline constexpr const char* kOk = "OK";

@@ -6,6 +6,7 @@
 
 #include "core/codelists/ClientTexts.h"
 #include "core/store/Change.h"
+#include "gui/printing/PrintRun.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
@@ -212,11 +213,16 @@ void CChooseClientDlg::accept() {
 CClientListDlg::CClientListDlg(AppServices& services, QWidget* parent) : QDialog(parent) {
     QVBoxLayout* layout = StartForm(this, services, kListTitle, kListHeading);
     m_list = AddClientList(this, layout, nullptr, ClientColumns::Choosing, RowsOrClose(this, services, true));
-    // Printing the list comes with the printouts; until then both buttons stay greyed.
     auto* preview = new QPushButton(Qs(kListPreview), this);
     auto* print = new QPushButton(Qs(kListPrint), this);
-    preview->setEnabled(false);
-    print->setEnabled(false);
+    const std::pair<QPushButton*, PrintMode> printing[] = {{preview, PrintMode::Preview}, {print, PrintMode::Print}};
+    for (const auto& [button, mode] : printing) {
+        button->setAutoDefault(false);
+        button->setEnabled(m_list->rowCount() > 0);
+        connect(button, &QPushButton::clicked, this, [this, &services, mode] {
+            PrintShownList(services, ListPrintoutKind::Clients, *m_list, mode);
+        });
+    }
     // "OK" closes the window as its frame does, so that the main window sees it close.
     layout->addLayout(ButtonRow({preview, print, ClosingOkButton(this)}));
 }

@@ -10,6 +10,7 @@
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/printing/PrintRun.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
@@ -247,10 +248,15 @@ CDlgSeznamVemolu::CDlgSeznamVemolu(AppServices& services, QWidget* parent)
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { m_list->SortBy(column == 0 ? StoreColumn::Name : StoreColumn::Note); });
     QHBoxLayout* row = AddButtons(false);
-    // The list printout is not part of the program yet: both stay greyed until it is.
-    for (const char* caption : {texts::kPreview, texts::kPrint}) {
+    const std::pair<const char*, PrintMode> printing[] = {{texts::kPreview, PrintMode::Preview},
+                                                          {texts::kPrint, PrintMode::Print}};
+    for (const auto& [caption, mode] : printing) {
         auto* button = new QPushButton(Qs(caption), this);
-        button->setEnabled(false);
+        button->setAutoDefault(false);
+        button->setEnabled(m_list->rowCount() > 0);
+        connect(button, &QPushButton::clicked, this, [this, mode] {
+            PrintShownList(m_services, ListPrintoutKind::Stores, *m_list, mode);
+        });
         row->insertWidget(row->count() - 1, button);
     }
 }

@@ -203,8 +203,8 @@ void CPageNovy::OnSaveInto() {
 
 void CPageNovy::AfterSave(const SaveOutcome& outcome) {
     Refused(outcome.refusal);
-    PrintSlipAfterSave(Services(), outcome, Services().CurrentSettings().receiptSlip, texts::kAskPrintReceipt,
-                       kPrintReceiptSlip);
+    AfterCardSave(Services(), outcome, Services().CurrentSettings().receiptSlip, texts::kAskPrintReceipt,
+                  MovementList::ReceiptSlip);
     if (outcome.reset) FullReset();
 }
 

@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "core/stock/LotFields.h"
 #include "core/stock/MovementTexts.h"
 #include "gui/stock/CPurchaseChangeDialog.h"
 #include "gui/stock/Choosers.h"
@@ -33,7 +34,7 @@ CPageOpravy::CPageOpravy(AppServices& services, QWidget* parent)
       m_card(services.Doc()),
       m_oldCode(new CQVEdit(this, 32)),
       m_newCode(new CQVEdit(this, 32)),
-      m_name(new CQVEdit(this)),
+      m_name(new CQVEdit(this, static_cast<int>(kGoodsNameLength))),
       m_load(PlainOkButton(this)),
       m_browse(new QPushButton(Qs(labels::kBrowse), this)),
       m_correct(new QPushButton(Qs(labels::kCorrect), this)),

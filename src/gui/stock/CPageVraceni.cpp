@@ -178,9 +178,11 @@ void CPageVraceni::RemoveSelected() {
 void CPageVraceni::CarryOut() {
     // An empty list refuses without touching the filters; anything else ends in a reset.
     bool nothingToReturn = m_card.Returned().empty();
+    std::string notice = m_card.CarryOutNotice();
     std::optional<Refusal> refusal = m_card.CarryOut();
     if (!nothingToReturn) FullReset();
-    if (refusal) Refuse(*refusal);
+    if (refusal) return Refuse(*refusal);
+    Services().ShowStatus(notice);
 }
 
 void CPageVraceni::FullReset() {

@@ -228,8 +228,8 @@ void CPageVydej::OnRemove() {
 void CPageVydej::OnSave() {
     SaveOutcome outcome = m_card.Save(m_client->Text());
     Refused(outcome.refusal);
-    PrintSlipAfterSave(Services(), outcome, Services().CurrentSettings().issueSlip, texts::kAskPrintIssue,
-                       kPrintIssueSlip);
+    AfterCardSave(Services(), outcome, Services().CurrentSettings().issueSlip, texts::kAskPrintIssue,
+                  MovementList::IssueSlip);
     if (outcome.reset) FullReset();
 }
 

@@ -133,7 +133,12 @@ void CMovementListDlg::ShowDetails() {
         };
     }
     CMovementDetailsDlg details(m_services, m_kind, row->number, cancelLine, this);
-    if (details.exec() == QDialog::Accepted && cancelLine) QDialog::accept();
+    if (details.exec() == QDialog::Accepted && cancelLine) {
+        QDialog::accept();
+        return;
+    }
+    // Back in the list, Enter is the form's "OK" again rather than another "Detaily".
+    m_list->setFocus();
 }
 
 CMovementDetailsDlg::CMovementDetailsDlg(AppServices& services, MovementList list, int32_t number,
@@ -182,7 +187,9 @@ void CMovementDetailsDlg::accept() {
         ShowMessage(m_services.Ui(), receipts ? 116 : 113);
         return;
     }
-    if (!Ask(m_services.Ui(), receipts ? kCancelReceiptLineQuestion : kCancelIssueLineQuestion)) return;
+    if (!AskBeforeDestroying(m_services.Ui(),
+                             receipts ? kCancelReceiptLineQuestion : kCancelIssueLineQuestion))
+        return;
     const MovementLine& line = m_details.lines.at(static_cast<size_t>(*key));
     if (m_cancelLine(line.goodsId, line.receipt)) QDialog::accept();
 }

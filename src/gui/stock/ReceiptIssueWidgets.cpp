@@ -1,6 +1,7 @@
 #include "gui/stock/ReceiptIssueWidgets.h"
 
 #include "core/stock/CardSave.h"
+#include "gui/printing/PrintRun.h"
 
 namespace vemoly::gui {
 
@@ -44,11 +45,11 @@ void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<con
     }
 }
 
-void PrintSlipAfterSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
-                        const char* question, int printKind) {
+void AfterCardSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting, const char* question,
+                   MovementList slip) {
     if (!outcome.reset || outcome.refusal) return;
-    if (ShouldPrintSlip(slipSetting, services.Ui(), question))
-        services.PrintSlip(printKind, outcome.number + 1);  // as shown: one higher than stored
+    services.ShowStatus(outcome.notice);
+    if (ShouldPrintSlip(slipSetting, services.Ui(), question)) PrintSlip(services, slip, outcome.number, PrintMode::Print);
 }
 
 }  // namespace vemoly::gui

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/stock/CardSave.h"
+#include "core/stock/MovementLists.h"
 #include "core/ui/Messages.h"
 #include "gui/app/AppServices.h"
 #include "gui/ui/CListTable.h"
@@ -38,8 +39,9 @@ void ChainTabOrder(std::initializer_list<QWidget*> widgets);
 // Gives each field widget the object name at its field number, for tests and styling.
 void NameFields(const std::map<int, QWidget*>& fields, std::initializer_list<const char*> names);
 
-// After a save that went through: prints the slip of the saved number as the setting says.
-void PrintSlipAfterSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting,
-                        const char* question, int printKind);
+// After a save that went through: says in the status bar what was saved, then prints the
+// slip of the saved number as the setting says.
+void AfterCardSave(AppServices& services, const SaveOutcome& outcome, int32_t slipSetting, const char* question,
+                   MovementList slip);
 
 }  // namespace vemoly::gui

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "core/store/DateValue.h"
+#include "core/store/TextCollation.h"
 
 namespace vemoly::gui {
 namespace {
@@ -17,7 +18,7 @@ public:
         QVariant mine = data(kOrderRole);
         QVariant theirs = other.data(kOrderRole);
         if (mine.isValid() && theirs.isValid()) return mine.toDouble() < theirs.toDouble();
-        return QString::localeAwareCompare(text(), other.text()) < 0;
+        return CompareCzech(text().toStdString(), other.text().toStdString()) < 0;
     }
 };
 

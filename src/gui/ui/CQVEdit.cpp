@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 
+#include "core/ui/FieldRules.h"
+
 namespace vemoly::gui {
 
 QValidator::State Cp1250Validator::validate(QString& input, int&) const {
-    return IsCp1250Representable(input.toStdString()) ? Acceptable : Invalid;
+    return IsStorableText(input.toStdString()) ? Acceptable : Invalid;
 }
 
 CQVEdit::CQVEdit(QWidget* parent, int maxLength, ResultType type) : QLineEdit(parent), m_type(type) {

@@ -11,7 +11,7 @@
 
 namespace vemoly::gui {
 
-// Refuses characters outside code page 1250.
+// Refuses what no field may hold: characters outside code page 1250 and control characters.
 class Cp1250Validator : public QValidator {
     Q_OBJECT
 public:

@@ -76,6 +76,7 @@ TEST_F(ClientsTest, FormerCodeIsNeverGivenAgainButOtherStoresMayUseIt) {
     EXPECT_EQ(ui.shown.back().text,
               "Pozor, tato akce je nevratná! Skutečně si přejete z aktivního vemolu odebrat vybraného "
               "klienta?\n\n B2  -  Jan Novák ");
+    EXPECT_EQ(ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_TRUE(Codes().empty());
     EXPECT_EQ(Codes(false), std::vector<std::string>{"B2"});
     ClientFormAnswer again = SaveNewClient(Db(), store, {"b2", "Jan", "Novák", ""});

@@ -104,6 +104,9 @@ TEST_F(StoresTest, DeletionTakesTheWholeStoreAndNothingElse) {
     EXPECT_FALSE(ConfirmStoreDeletion(ui, doomed));
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0].kind, MsgKind::WarningQuestion);
+    // A stray Enter answers neither question Yes.
+    EXPECT_EQ(ui.shown[0].buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(ui.shown[1].buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_NE(ui.shown[0].text.find("\n\nZrušit"), std::string::npos);
     ui.answers = {MsgResult::Yes, MsgResult::Yes};
     EXPECT_TRUE(ConfirmStoreDeletion(ui, doomed));

@@ -91,7 +91,7 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
         ASSERT_FALSE(browse.Move(BrowseMove::Next));
         walked.push_back(ShownGoods(browse));
     }
-    ASSERT_EQ(walked.size(), 6u);
+    EXPECT_EQ(walked, (std::vector<int32_t>{5, 2, 3, 1, 0, 4}));  // a1 c1 Č1 H1 ch1 i1
     for (size_t i = 0; i < walked.size(); ++i) {
         SCOPED_TRACE("goods " + std::to_string(walked[i]));
         ASSERT_FALSE(browse.Position(walked[i]));
@@ -110,6 +110,53 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
     // Goods of another store are not found, and the position stays.
     EXPECT_EQ(MessageOf(browse.Position(10)), 79);
     EXPECT_EQ(ShownGoods(browse), walked[4]);
+}
+
+// The set was opened before a receipt was cancelled and another one saved elsewhere.
+TEST_F(BrowseTest, GoingToGoodsAfterLotsWereDeletedOrAdded) {
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 1,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "A",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 2,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "B",
+                         .total = 10});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 3,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "C",
+                         .total = 10});
+    Browse browse(Db());
+    ASSERT_FALSE(browse.Open(store));
+    Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = 1");
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 4,
+                         .receipt = 0,
+                         .date = 20070101,
+                         .bought = 1,
+                         .code = "Á",
+                         .total = 10});
+    for (int32_t goods : {2, 4, 3}) {
+        SCOPED_TRACE(goods);
+        std::optional<Refusal> refusal = browse.Position(goods);
+        EXPECT_FALSE(refusal) << refusal->number;
+        ASSERT_TRUE(browse.Shown());
+        EXPECT_EQ(browse.Shown()->goodsId, goods);
+    }
+    ASSERT_FALSE(browse.Move(BrowseMove::First));
+    EXPECT_EQ(ShownCode(browse), "Á");
+    ASSERT_FALSE(browse.Move(BrowseMove::Next));
+    EXPECT_EQ(ShownCode(browse), "B");
+    EXPECT_EQ(browse.Position(1)->number, 79);
 }
 
 TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {

@@ -48,6 +48,7 @@ TEST_F(CancellingTest, CancelledIssueGivesBackThePiecesStillOut) {
     EXPECT_EQ(done.refusal, std::nullopt);
     EXPECT_TRUE(done.closeForm);
     EXPECT_EQ(ui.shown.back().text, texts::kCancelIssueQuestion);
+    EXPECT_EQ(ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_DOUBLE_EQ(Lot(lot).m_ZUSTATEK, 5);
     EXPECT_DOUBLE_EQ(Lot(saw).m_ZUSTATEK, 2);
     EXPECT_EQ(LineCount(issue), 0);
@@ -100,6 +101,8 @@ TEST_F(CancellingTest, ReceiptStaysWhileAnythingOfItWasEverIssued) {
     CancelOutcome done = CancelReceipt(*doc, ui, lot.receipt);
     EXPECT_EQ(done.refusal, std::nullopt);
     EXPECT_TRUE(done.closeForm);
+    EXPECT_EQ(ui.shown.back().text, texts::kCancelReceiptQuestion);
+    EXPECT_EQ(ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(LotCount(lot.receipt), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/stock/IssueCard.h"
 
+#include "core/stock/MovementLists.h"
 #include "core/store/RecordSets.h"
 #include "support/TestSupport.h"
 
@@ -150,6 +151,7 @@ TEST_F(IssueCardTest, LotsSavedUnderOneIssueNumber) {
     SaveOutcome saved = card->Save("NOV [Jan Novák]");
     ASSERT_FALSE(saved.refusal) << saved.refusal->number;
     EXPECT_EQ(saved.number, before);
+    EXPECT_EQ(saved.notice, "Uložena výdejka č. " + ShownNumber(before));
     EXPECT_EQ(IssueCounter(), before + 1);
     EXPECT_TRUE(card->Entries().empty());
 

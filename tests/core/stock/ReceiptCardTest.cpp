@@ -1,5 +1,6 @@
 #include "core/stock/ReceiptCard.h"
 
+#include "core/stock/MovementLists.h"
 #include "core/store/RecordSets.h"
 #include "support/TestSupport.h"
 
@@ -117,6 +118,7 @@ TEST_F(ReceiptCardTest, MixedReceiptSharesOneNumberAndTakesGoodsIdsFromTheTop) {
     ASSERT_FALSE(saved.refusal);
     EXPECT_TRUE(saved.reset);
     EXPECT_EQ(saved.number, before.m_ID_NAKUP_FF);
+    EXPECT_EQ(saved.notice, "Uložena příjemka č. " + ShownNumber(saved.number));
     Ids after = Counters();
     EXPECT_EQ(after.m_ID_VECI_FF, before.m_ID_VECI_FF + 2);
     EXPECT_EQ(after.m_ID_NAKUP_FF, before.m_ID_NAKUP_FF + 1);
@@ -175,6 +177,7 @@ TEST_F(ReceiptCardTest, AddingIntoAReceiptKeepsItsDateAndDocumentAndRefusesDupli
     SaveOutcome saved = card->SaveInto(*existing);
     ASSERT_FALSE(saved.refusal);
     EXPECT_EQ(saved.number, receipt);
+    EXPECT_EQ(saved.notice, "Zboží přidáno do příjemky č. " + ShownNumber(receipt));
     EXPECT_EQ(Counters().m_ID_NAKUP_FF, before.m_ID_NAKUP_FF);
     CSetVeci veci(Db());
     veci.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_NAKUP = ? ORDER BY VECI.KOD", {receipt});

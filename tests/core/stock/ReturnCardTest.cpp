@@ -1,6 +1,7 @@
 #include "core/stock/ReturnCard.h"
 
 #include "MovementFixture.h"
+#include "core/stock/MovementLists.h"
 #include "core/stock/MovementTexts.h"
 
 namespace vemoly::test {
@@ -197,6 +198,8 @@ TEST_F(ReturnCardTest, AddingChecksAndOneReturnDay) {
     EXPECT_EQ(
         card.ReturnedColumns(card.Returned()[0]),
         (std::vector<std::string>{"KLADIVO", "Kladivo", "NOVAK (Jan Novák)", "0.50", "50.00", "100.00"}));
+    EXPECT_EQ(card.CarryOutNotice(),
+              "Vráceno zboží z výdejek č. " + ShownNumber(early) + ", " + ShownNumber(late));
     ASSERT_EQ(card.CarryOut(), std::nullopt);
     EXPECT_EQ(Line(early, lot).m_POSLEDNI_VRACENI, 20070320);
     EXPECT_EQ(Line(late, lot).m_POSLEDNI_VRACENI, 20070320);

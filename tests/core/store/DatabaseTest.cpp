@@ -2,10 +2,13 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <regex>
 
+#include "core/codelists/Clients.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
+#include "core/store/TextCollation.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -57,30 +60,101 @@ TEST(DatabaseFileTest, ForeignSqliteDatabaseFailsAndIsKept) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-TEST(DatabaseFileTest, ClosedFileIsReadableByStockSqlite) {
+// The stock sqlite3 tool run on `path`: its output (standard error too) and exit status.
+CommandResult RunStockSqlite(const std::string& path, const std::string& sql, bool withCollation) {
+    std::string load = withCollation ? std::string(" -cmd '.load ") + VEMOLY_COLLATION_EXTENSION + "'" : "";
+    return RunCommand("sqlite3 -batch '" + path + "'" + load + " \"" + sql + "\" 2>&1");
+}
+
+void AddLots(Database& db, std::initializer_list<const char*> codes) {
+    for (const char* code : codes) {
+        CSetVeci lot(db);
+        lot.Open("SELECT * FROM VECI WHERE 0");
+        lot.AddNew();
+        lot.m_KOD = code;
+        lot.Update();
+    }
+}
+
+// Codes whose Czech order ignoring case differs from the order of SQLite's own NOCASE.
+constexpr std::initializer_list<const char*> kCzechCodes = {"b",  "Čaj", "A",  "ch", "č2",
+                                                            "Á1", "h",   "a2", "Z"};
+
+TEST(DatabaseFileTest, StockToolChecksAndQueriesTheFileWithTheCollationLoaded) {
     TempDir dir;
     const std::string path = DatabasePath(dir.Path().string());
     {
         CVemolDoc doc(dir.Path().string());
-        for (const char* code : {"b", "A", "C", "a2", "A-1"}) {
-            CSetVeci lot(doc.Db());
-            lot.Open("SELECT * FROM VECI WHERE 0");
-            lot.AddNew();
-            lot.m_KOD = code;
-            lot.Update();
-        }
+        AddLots(doc.Db(), kCzechCodes);
     }
-    // The text indexes agree with the stock tool's own NOCASE for plain ASCII codes.
-    std::string command = "sqlite3 '" + path +
-                          "' 'SELECT ID_VEMOL_DEFAULT FROM IDS; PRAGMA integrity_check; "
-                          "SELECT count(*) FROM VECI WHERE KOD = \"a\";'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[256] = {};
-    std::string output;
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(output, "-1\nok\n1\n");
+    CommandResult checked = RunStockSqlite(
+        path,
+        "PRAGMA integrity_check; SELECT count(*) FROM VECI WHERE KOD = 'ČAJ'; SELECT group_concat(KOD, ' ') "
+        "FROM (SELECT KOD FROM VECI ORDER BY KOD);",
+        true);
+    EXPECT_EQ(checked.status, 0) << checked.out;
+    EXPECT_EQ(checked.out, "ok\n1\nA Á1 a2 b č2 Čaj h ch Z\n");
+    // Without the collation the tool refuses the indexes rather than rebuild them its way.
+    CommandResult refused = RunStockSqlite(path, "REINDEX;", false);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.out.find("CZECH_CI"), std::string::npos) << refused.out;
+}
+
+TEST(DatabaseFileTest, IndexesRebuiltByTheStockToolStayTheProgramsOwn) {
+    TempDir dir;
+    const std::string path = DatabasePath(dir.Path().string());
+    { CVemolDoc doc(dir.Path().string()); }
+    CommandResult rebuilt = RunStockSqlite(path,
+                                           "INSERT INTO LIDE (KOD, ID_LIDE_VEMOL, UKAZOVAT) VALUES ('ČAJ', "
+                                           "0, 1), ('Žena', 0, 1); VACUUM; REINDEX;",
+                                           true);
+    ASSERT_EQ(rebuilt.status, 0) << rebuilt.out;
+    CVemolDoc doc(dir.Path().string());
+    EXPECT_TRUE(ClientCodeTaken(doc.Db(), 0, "čaj", true));
+    EXPECT_TRUE(ClientCodeTaken(doc.Db(), 0, "ŽENA", true));
+}
+
+// A file of the time when the text columns took SQLite's NOCASE: its indexes are in the
+// order of whichever NOCASE built them last, here the stock one.
+TEST(DatabaseFileTest, FileWithTheBuiltInNoCaseMovesToTheProgramsCollation) {
+    TempDir dir;
+    const std::string path = DatabasePath(dir.Path().string());
+    std::vector<std::string> columnsBefore;
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+        for (const TableDescription& table : AllTables()) {
+            std::string sql = std::regex_replace(table.CreateSql(), std::regex(kTextCollation), "NOCASE");
+            ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        }
+        const char* fill =
+            "CREATE INDEX LIDE_KOD ON LIDE (ID_LIDE_VEMOL, KOD);"
+            "INSERT INTO IDS VALUES (1, -1, 0, 0, 9, 0);"
+            "INSERT INTO LIDE (rowid, JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
+            "VALUES"
+            " (7, 'Jan', 'Novák', 'čaj', 'pozn.', 3, 1, 0), (8, 'Eva', 'Malá', 'Áda', '', 4, 1, 0),"
+            " (9, 'Petr', 'Veselý', 'Zed', '', 5, 0, 0);";
+        ASSERT_EQ(sqlite3_exec(raw, fill, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    {
+        CVemolDoc doc(dir.Path().string());
+        EXPECT_TRUE(ClientCodeTaken(doc.Db(), 0, "ČAJ", true));
+        EXPECT_TRUE(ClientCodeTaken(doc.Db(), 0, "zED", false));
+        std::vector<std::string> codes;
+        for (const ClientRow& row : ListClients(doc.Db(), 0, false)) codes.push_back(row.code);
+        EXPECT_EQ(codes, (std::vector<std::string>{"Áda", "čaj", "Zed"}));
+    }
+    CommandResult after =
+        RunStockSqlite(path,
+                       "PRAGMA integrity_check; SELECT count(*) FROM sqlite_master WHERE sql LIKE '%NOCASE%';"
+                       "SELECT group_concat(name, ' ') FROM pragma_table_info('LIDE');"
+                       "SELECT rowid, JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE FROM LIDE WHERE rowid = 7;"
+                       "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'LIDE';",
+                       true);
+    EXPECT_EQ(after.out,
+              "ok\n0\nJMENO PRIJMENI KOD POZNAMKA ID_LIDE_LIDE UKAZOVAT ID_LIDE_VEMOL\n"
+              "7|Jan|Novák|čaj|pozn.|3\nLIDE_KOD\n");
 }
 
 TEST_F(DatabaseTest, CountersSurviveCommitAndReturnOnRollback) {

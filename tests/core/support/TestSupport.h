@@ -32,6 +32,13 @@ private:
     std::filesystem::path m_path;
 };
 
+// What a shell command writes to standard output, and its exit status.
+struct CommandResult {
+    int status = -1;
+    std::string out;
+};
+CommandResult RunCommand(const std::string& command);
+
 // A program directory with an open database.
 class DbTest : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include "support/FakeServices.h"
 
+#include <QProcess>
+
 #include "common/TestRows.h"
 
 namespace vemoly::test {
@@ -7,6 +9,15 @@ namespace vemoly::test {
 FakeServices::FakeServices() : m_doc(std::make_unique<CVemolDoc>(m_dir.path().toStdString())) {
     TestStore store;
     m_doc->SetActiveStore(AddRow(*m_doc, store), store.name);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PrintedPdf());
+}
+
+QString FakeServices::PrintedText() const {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), PrintedPdf(), QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
 }
 
 void FakeServices::SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) {

@@ -62,17 +62,23 @@ size_t ModalDriver::Pending() const { return m_state->steps.size() - m_state->ne
 
 ModalStep PressInBox(const QString& button, QStringList* texts) {
     return [button, texts](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
+        auto* box = qobject_cast<gui::CMessageBox*>(modal);
         if (box == nullptr)
             QFAIL(qPrintable(QString("expected a message box, got ") + modal->metaObject()->className()));
-        if (texts != nullptr) texts->append(box->text());
-        for (QAbstractButton* candidate : box->buttons()) {
+        if (texts != nullptr) texts->append(box->Text());
+        for (QPushButton* candidate : box->Buttons()) {
             if (candidate->text() == button) {
                 candidate->click();
                 return;
             }
         }
-        QFAIL(qPrintable("no button " + button + " in the message box: " + box->text()));
+        QFAIL(qPrintable("no button " + button + " in the message box: " + box->Text()));
+    };
+}
+
+ModalStep AcceptForm() {
+    return [](QWidget* modal) {
+        if (auto* form = qobject_cast<QDialog*>(modal)) form->accept();
     };
 }
 

@@ -5,13 +5,14 @@
 // check inside a step ends the test instead of leaving it waiting for its time-out.
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "gui/ui/CMessageBox.h"
 
 namespace vemoly::test {
 
@@ -49,6 +50,9 @@ private:
 // Steps for message boxes: record the text into `texts` and press the button whose text
 // is `button` ("OK", "&Ano", "&Ne"...).
 ModalStep PressInBox(const QString& button, QStringList* texts = nullptr);
+
+// Confirms the form (a print dialog with its printer as set up, for one).
+ModalStep AcceptForm();
 
 // Finds a child widget by type and a predicate on it; nullptr when none matches.
 template <typename T>

@@ -1,0 +1,114 @@
+// The full backup and restore of the database file and its rebuild.
+#include <filesystem>
+#include <ostream>
+
+#include "cli/Cli.h"
+#include "core/backup/FullBackup.h"
+#include "core/backup/Rebuild.h"
+
+namespace vemoly::cli {
+namespace {
+
+// Writes "N %" on standard error whenever the percentage changes.
+class PercentReport {
+public:
+    explicit PercentReport(std::ostream& err) : m_err(err) {}
+    void operator()(uint64_t total, uint64_t done) {
+        int percent = ProgressPercent(total, done);
+        if (percent == m_last) return;
+        m_last = percent;
+        m_err << percent << " %\n";
+    }
+
+private:
+    std::ostream& m_err;
+    int m_last = -1;
+};
+
+// The worker's questions on a command line: the next medium is always there (the whole
+// series goes into one folder), a retry question is answered No so that the run ends with
+// its message instead of looping, and the confirmation needs --yes.
+class CliChannel : public BackupChannel {
+public:
+    explicit CliChannel(Context& context)
+        : BackupChannel(context.Ui()), m_err(context.Err()), m_progress(m_err) {}
+    void Progress(uint64_t total, uint64_t done) override { m_progress(total, done); }
+    bool Retry(const std::string& question) override {
+        m_err << question << "\n";
+        return false;
+    }
+    bool NextMedium(const std::string&) override { return true; }
+
+private:
+    std::ostream& m_err;
+    PercentReport m_progress;
+};
+
+// The exit status of a run's end: 0 when it did what was asked, else its message.
+int Conclude(Context& context, const RunEnd& end) {
+    if (context.Ui().Unanswered()) return kExitUnanswered;
+    if (end.message != 0) return context.Refused(Refuse(end.message));
+    if (end.dialog != RunEnd::Dialog::Accept) return context.Refused(RefuseWithText(end.notice));
+    return kExitOk;
+}
+
+template <typename Run>
+int RunCopy(Context& context, Run& run) {
+    if (std::optional<RunEnd> early = run.Begin()) return Conclude(context, *early);
+    CliChannel channel(context);
+    return Conclude(context, run.End(run.Run(channel)));
+}
+
+int ExportAll(Context& context) {
+    Arguments& args = context.Args();
+    args.AllowOnly({"--to", "--media-dir"});
+    std::optional<std::string> file = args.Value("--to");
+    std::optional<std::string> mediaDir = args.Value("--media-dir");
+    if (file && mediaDir) throw UsageError{"volby --to a --media-dir nelze zadat zároveň"};
+    FullExport exporter(context.Doc());
+    if (mediaDir) {
+        exporter.SetMode(ExportMode::Removable);
+        exporter.SetTarget(*mediaDir);
+    } else if (file) {
+        exporter.SetTarget(*file);
+    }
+    int status = RunCopy(context, exporter);
+    if (status != kExitOk) return status;
+    for (const WrittenMedium& medium : exporter.Written())
+        context.Out() << medium.path << "\t" << medium.size << "\n";
+    return kExitOk;
+}
+
+int ImportAll(Context& context) {
+    context.Args().AllowOnly({});
+    FullImport importer(context.Doc());
+    importer.SetSource(context.Args().At(0, "záložní soubor"));
+    int status = RunCopy(context, importer);
+    if (status != kExitOk) return status;
+    std::string database = DatabasePath(context.Directory());
+    context.Out() << database << "\t" << std::filesystem::file_size(database) << "\n";
+    for (const StoreRecordCount& store : CountStoreRecords(context.Doc().Db())) {
+        context.Out() << store.name << "\t" << store.clients << "\t" << store.lots << "\t" << store.issueLines
+                      << "\n";
+    }
+    return kExitOk;
+}
+
+int Optimize(Context& context) {
+    context.Args().AllowOnly({});
+    PercentReport progress(context.Err());
+    RebuildEnd result = RebuildDatabase(context.Doc(), std::ref(progress));
+    int status = Conclude(context, result.end);
+    if (status != kExitOk) return status;
+    context.Out() << "before\t" << result.sizeBefore << "\nafter\t" << result.sizeAfter << "\n";
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({
+    {"export-all", "[--to FILE | --media-dir DIR]", {"--to", "--media-dir"}, ExportAll},
+    {"import-all", "FILE --yes", {}, ImportAll},
+    {"optimize", "", {}, Optimize},
+});
+
+}  // namespace
+}  // namespace vemoly::cli

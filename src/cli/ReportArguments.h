@@ -1,0 +1,26 @@
+#pragma once
+// Reading a report's parameters from the command line: the kind, the options of its
+// parameter form and the search form's fields, shared by the report and print commands.
+
+#include <string>
+#include <vector>
+
+#include "cli/Cli.h"
+#include "core/reports/Report.h"
+
+namespace vemoly::cli {
+
+// A report kind written as its number (UsageError for another word or the search result).
+int32_t ReportKindOf(const std::string& text);
+
+// The options of a kind's parameter form.
+std::vector<std::string> FormOptions(ParameterForm form);
+// The options of the search form.
+std::vector<std::string> SearchOptions();
+
+// The request as the kind's form (or the search form) accepts the options; a refusal of
+// the form stops the command (RefusedError).
+ReportRequest ReportRequestOf(Context& context, int32_t kind);
+ReportRequest SearchRequestOf(Context& context);
+
+}  // namespace vemoly::cli

@@ -1,0 +1,91 @@
+// Reports and the search: each kind filled through its parameter form, as the report views
+// show it, written as text, HTML, xlsx or CSV.
+#include <cstdlib>
+#include <ostream>
+
+#include "cli/Cli.h"
+#include "cli/ReportArguments.h"
+#include "core/reports/Report.h"
+#include "core/reports/ReportTexts.h"
+#include "core/reports/ReportWriters.h"
+
+namespace vemoly::cli {
+namespace {
+
+const std::vector<std::string> kOutputOptions = {"--store", "--sort", "--format", "--out"};
+
+// Fills the report, sorts it by --sort and writes it in --format to --out or standard output.
+int Show(Context& context, const ReportRequest& request) {
+    FillAnswer answer = FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request);
+    if (answer.refusal) return context.Refused(*answer.refusal);
+    FilledReport& report = answer.report;
+    if (std::optional<std::string> sort = context.Args().Value("--sort")) {
+        char* end = nullptr;
+        long column = std::strtol(sort->c_str(), &end, 10);
+        if (sort->empty() || *end != '\0' || column < 0 || column >= static_cast<long>(report.columns.size())) {
+            throw UsageError{"neplatný sloupec řazení: " + *sort};
+        }
+        SortByColumn(report, static_cast<int>(column));
+    }
+    const std::string format = context.Args().Value("--format").value_or("text");
+    const std::optional<std::string> out = context.Args().Value("--out");
+    if (format == "xlsx") {
+        if (!out) throw UsageError{"formát xlsx potřebuje volbu --out"};
+        if (!WriteXlsx(report, *out)) return context.Refused(Refuse(146));
+        return kExitOk;
+    }
+    std::string bytes;
+    if (format == "text") {
+        bytes = PlainText(report);
+    } else if (format == "html") {
+        bytes = HtmlText(report);
+    } else if (format == "csv") {
+        bytes = CsvText(report);
+    } else {
+        throw UsageError{"neznámý formát: " + format};
+    }
+    if (!out) {
+        context.Out() << bytes;
+    } else if (!WriteWholeFile(*out, bytes)) {
+        return context.Refused(format == "html" ? Refuse(143) : RefuseWithText(report_texts::kFileFailed));
+    }
+    return kExitOk;
+}
+
+int Report(Context& context) {
+    const int32_t kind = ReportKindOf(context.Args().At(0, "druh sestavy"));
+    std::vector<std::string> allowed = kOutputOptions;
+    for (const std::string& option : FormOptions(ParameterFormOf(kind))) allowed.push_back(option);
+    context.Args().AllowOnly(allowed);
+    context.SelectStoreOption();
+    return Show(context, ReportRequestOf(context, kind));
+}
+
+std::vector<std::string> SearchValuedOptions() {
+    std::vector<std::string> options = kOutputOptions;
+    for (const std::string& option : SearchOptions()) options.push_back(option);
+    return options;
+}
+
+int Search(Context& context) {
+    context.Args().AllowOnly(SearchValuedOptions());
+    context.SelectStoreOption();
+    return Show(context, SearchRequestOf(context));
+}
+
+const CommandRegistration kRegistration({
+    {"report",
+     "DRUH --store S [--from DATUM] [--to DATUM] [--goods KÓD] [--client KÓD] [--limit N] [--date DATUM] "
+     "[--sort SLOUPEC] [--format text|html|xlsx|csv] [--out SOUBOR]",
+     {"--store", "--from", "--to", "--goods", "--client", "--limit", "--date", "--sort", "--format", "--out"},
+     Report},
+    {"search",
+     "--store S [--code X] [--code-exact 0|1] [--name X] [--name-exact 0|1] [--doc X] [--doc-exact 0|1] "
+     "[--note X] [--note-exact 0|1] [--total-from N] [--total-to N] [--unit-from N] [--unit-to N] "
+     "[--bought-from N] [--bought-to N] [--left-from N] [--left-to N] [--issued-from N] [--issued-to N] "
+     "[--date-from DATUM] [--date-to DATUM] [--sort SLOUPEC] [--format text|html|xlsx|csv] [--out SOUBOR]",
+     SearchValuedOptions(), Search},
+});
+
+}  // namespace
+}  // namespace vemoly::cli

@@ -1,0 +1,25 @@
+#pragma once
+// Rebuilding the database file ("Optimalizace databáze"): every row of every table is
+// copied unchanged, with its identifiers and its row number, into a fresh database that
+// the program creates in TempOpt, whose indexes are then built anew in one pass each; the
+// compact file takes the place of Vemol.mdb through ReplaceDatabaseFile.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/backup/FullBackup.h"
+#include "core/store/CVemolDoc.h"
+
+namespace vemoly {
+
+struct RebuildEnd {
+    RunEnd end;  // Accept with the notice, Close with 126 or 128, EndProgram with 127
+    uint64_t sizeBefore = 0;
+    uint64_t sizeAfter = 0;
+};
+
+// Runs on the caller's thread; `progress` hears of the rows copied out of all rows.
+RebuildEnd RebuildDatabase(CVemolDoc& doc,
+                           const std::function<void(uint64_t total, uint64_t done)>& progress);
+
+}  // namespace vemoly

@@ -1,0 +1,109 @@
+#pragma once
+// Reports: one filled value per shown report, consumed by every output.
+//
+// How the pieces are used:
+//   1. A parameter form (ReportParameters.h: PeriodParametersForm, LimitParametersForm,
+//      OverdueParametersForm, or SearchForm of SearchQuery.h for kind 18) checks what the
+//      user typed and answers either a Refusal (message number + field to focus) or the
+//      parameters of the request.
+//   2. FillReport(db, store, request) reads the active store's rows in one pass and answers
+//      a FilledReport: title, columns, rows (display cells with sort keys) and footer,
+//      already sorted by column 0 as the view shows it after filling. A failure answers
+//      message 84 (database) or 85 (a missing client or lot) and no rows.
+//   3. SortByColumn(report, column) sorts the rows as a header click does (ascending, texts
+//      by Czech collation, numbers and dates by value).
+//   4. The screen model, printing, ReportWriters.h (HTML, xlsx, CSV, plain text) and the
+//      command line all read that same value; nothing computes a report twice.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/reports/ReportParameters.h"
+#include "core/reports/SearchQuery.h"
+#include "core/store/Database.h"
+#include "core/ui/Messages.h"
+
+namespace vemoly {
+
+// Report kinds (1 is the input view, 2 the search view; 13 is not assigned).
+constexpr int32_t kInputViewKind = 1;
+constexpr int32_t kSearchViewKind = 2;
+constexpr int32_t kSearchResultKind = 18;
+
+// Every report kind, ascending: 3 to 12 and 14 to 23.
+const std::vector<int32_t>& ReportKinds();
+bool IsReportKind(int32_t kind);
+
+enum class ColumnAlign { Left, Right };
+
+// What a column holds: texts sort by Czech collation, numbers and dates by their value.
+enum class ColumnValue { Text, Number, Date };
+
+struct ReportColumn {
+    std::string heading;        // as the list header shows it
+    ColumnAlign align = ColumnAlign::Left;
+    bool numeric = false;       // every count, price and value column: written as a number
+                                // to spreadsheets and CSV
+    ColumnValue value = ColumnValue::Text;
+    int defaultWidth = 100;     // pixels, before the view's scaling rule
+    std::string printLabel;     // the print dialog's check box for this column
+    bool printTicked = true;    // its initial state
+};
+
+// One cell: the text the list shows and, for number and date columns, the value it sorts by.
+struct ReportCell {
+    std::string text;
+    double key = 0;  // unused for text columns, which sort by `text`
+};
+
+struct ReportRow {
+    std::vector<ReportCell> cells;  // one per column
+    int32_t goodsId = -1;           // the goods item the row's double click opens
+};
+
+struct FilledReport {
+    int32_t kind = 0;
+    std::string title;
+    std::string footer;
+    std::vector<ReportColumn> columns;
+    std::vector<ReportRow> rows;
+
+    const std::string& Cell(size_t row, size_t column) const { return rows[row].cells[column].text; }
+};
+
+// The columns of a kind, with headings, alignment, numeric flags, widths and print labels.
+std::vector<ReportColumn> ReportColumns(int32_t kind);
+
+// The parameters a kind takes: none (kinds 3 and 8), a period, a limit, a reference date,
+// or the search query (kind 18).
+using ReportParameters = std::variant<std::monostate, PeriodParameters, LimitParameters, OverdueParameters, SearchQuery>;
+
+// Which parameter form a kind opens before it is filled.
+enum class ParameterForm { None, Movement, Receipt, Issue, Clients, Limit, Overdue, Search };
+ParameterForm ParameterFormOf(int32_t kind);
+// The period form of a movement, receipt, issue or clients kind; nullopt for the others.
+std::optional<PeriodFormKind> PeriodFormOf(int32_t kind);
+
+// What a menu command (or the search view) hands over to show a report.
+struct ReportRequest {
+    int32_t kind = 0;
+    int32_t previousKind = kInputViewKind;
+    ReportParameters parameters;
+};
+
+struct FillAnswer {
+    std::optional<Refusal> refusal;  // 84 or 85; the report then has no rows
+    FilledReport report;             // title and columns always set
+};
+
+// Fills the report of `request.kind` over the lots, issue lines and clients of `store`.
+// The rows come sorted by column 0. Never throws DbError.
+FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request);
+
+// Sorts all rows by one column, ascending (a second call sorts the same way again).
+void SortByColumn(FilledReport& report, int column);
+
+}  // namespace vemoly

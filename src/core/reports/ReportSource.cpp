@@ -1,0 +1,166 @@
+#include "core/reports/ReportSource.h"
+
+#include <limits>
+
+#include "core/reports/ReportTexts.h"
+#include "core/store/DateValue.h"
+
+namespace vemoly::report_fill {
+
+namespace t = report_texts;
+
+SqlQuery& SqlQuery::And(const char* condition, SqlParams values) {
+    sql += " AND ";
+    sql += condition;
+    params.insert(params.end(), values.begin(), values.end());
+    return *this;
+}
+
+SqlQuery& SqlQuery::AndIf(bool given, const char* condition, SqlParams values) {
+    return given ? And(condition, std::move(values)) : *this;
+}
+
+SqlQuery& SqlQuery::OrderBy(const char* order) {
+    sql += " ORDER BY ";
+    sql += order;
+    return *this;
+}
+
+SqlQuery LotQuery(int32_t store) {
+    return {"SELECT ID_VECI_VECI, ID_VECI_NAKUP, DATUM, KOD, NAZEV, DOKLAD, POZNAMKA, KOUPENO_KUSU, CENA_CELKEM, "
+            "ZUSTATEK FROM VECI WHERE ID_VECI_VEMOL = ?",
+            {store}};
+}
+
+SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period) {
+    return query.AndIf(period.from != -1, "DATUM >= ?", {period.from})
+        .AndIf(period.to != -1, "DATUM <= ?", {period.to})
+        .AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
+}
+
+void ForEachLot(Database& db, const SqlQuery& query, const std::function<void(const LotRow&)>& row) {
+    LotRow lot;
+    db.Query(query.sql, query.params, [&](const Statement& s) {
+        lot.goodsId = s.ColumnInt(0);
+        lot.receipt = s.ColumnInt(1);
+        lot.date = s.ColumnInt(2);
+        lot.code = s.ColumnText(3);
+        lot.name = s.ColumnText(4);
+        lot.document = s.ColumnText(5);
+        lot.note = s.ColumnText(6);
+        lot.bought = s.ColumnDouble(7);
+        lot.price = s.ColumnDouble(8);
+        lot.remaining = s.ColumnDouble(9);
+        row(lot);
+    });
+}
+
+SqlQuery IssueQuery(int32_t store) {
+    return {"SELECT ID_VYDEJ_VECI, ID_VYDEJ_NAKUP, ID_VYDEJ_LIDE, DATUM, VRATIT_DO, POSLEDNI_VRACENI, POCET, "
+            "POCET_ORIG, POZNAMKA FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ?",
+            {store}};
+}
+
+SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period) {
+    return query.AndIf(period.from != -1, "DATUM >= ?", {period.from})
+        .AndIf(period.to != -1, "DATUM <= ?", {period.to})
+        .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
+        .AndIf(period.clientId != -1, "ID_VYDEJ_LIDE = ?", {period.clientId});
+}
+
+void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
+    IssueRow issue;
+    db.Query(query.sql, query.params, [&](const Statement& s) {
+        issue.goodsId = s.ColumnInt(0);
+        issue.receipt = s.ColumnInt(1);
+        issue.client = s.ColumnInt(2);
+        issue.date = s.ColumnInt(3);
+        issue.returnBy = s.ColumnInt(4);
+        issue.lastReturn = s.ColumnInt(5);
+        issue.out = s.ColumnDouble(6);
+        issue.issued = s.ColumnDouble(7);
+        issue.note = s.ColumnText(8);
+        row(issue);
+    });
+}
+
+Statement& Lookups::Prepared(std::unique_ptr<Statement>& statement, const char* sql) {
+    if (!statement) statement = std::make_unique<Statement>(m_db.Handle(), sql);
+    statement->Reset();
+    return *statement;
+}
+
+const LotData& Lookups::Lot(int32_t goodsId, int32_t receipt) {
+    auto [it, added] = m_lots.try_emplace(LotKey(goodsId, receipt));
+    if (!added) return it->second;
+    Statement& query = Prepared(m_lotQuery,
+                                "SELECT KOD, NAZEV, DOKLAD, DATUM, CENA_CELKEM, KOUPENO_KUSU FROM VECI "
+                                "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND ID_VECI_NAKUP = ?");
+    query.Bind({m_store, goodsId, receipt});
+    if (!query.Step()) {
+        m_lots.erase(it);
+        throw IntegrityError{};
+    }
+    it->second = {query.ColumnText(0), query.ColumnText(1), query.ColumnText(2), query.ColumnInt(3),
+                  query.ColumnDouble(4) / query.ColumnDouble(5)};
+    return it->second;
+}
+
+void Lookups::RememberLot(const LotRow& lot) {
+    m_lots.try_emplace(LotKey(lot.goodsId, lot.receipt),
+                       LotData{lot.code, lot.name, lot.document, lot.date, lot.UnitPrice()});
+}
+
+const ClientData& Lookups::Client(int32_t clientId) {
+    auto [it, added] = m_clients.try_emplace(clientId);
+    if (!added) return it->second;
+    Statement& query = Prepared(m_clientQuery,
+                                "SELECT KOD, JMENO, PRIJMENI FROM LIDE WHERE ID_LIDE_VEMOL = ? AND ID_LIDE_LIDE = ?");
+    query.Bind({m_store, clientId});
+    if (!query.Step()) {
+        m_clients.erase(it);
+        throw IntegrityError{};
+    }
+    ClientData& client = it->second;
+    client.code = query.ColumnText(0);
+    client.firstName = query.ColumnText(1);
+    client.surname = query.ColumnText(2);
+    client.text = Format(t::kClientText, client.code.c_str(), client.firstName.c_str(), client.surname.c_str());
+    return client;
+}
+
+const GoodsTotals& Lookups::Goods(int32_t goodsId) {
+    auto [it, added] = m_goods.try_emplace(goodsId);
+    if (!added) return it->second;
+    Statement& query = Prepared(m_goodsQuery,
+                                "SELECT TOTAL(ZUSTATEK), TOTAL(CENA_CELKEM / KOUPENO_KUSU * ZUSTATEK) FROM VECI "
+                                "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?");
+    query.Bind({m_store, goodsId});
+    query.Step();
+    it->second = {query.ColumnDouble(0), query.ColumnDouble(1)};
+    return it->second;
+}
+
+ReportCell TextCell(std::string text) { return {std::move(text), 0}; }
+ReportCell AmountCell(double value) { return {FormatAmount(value), value}; }
+ReportCell DateCell(int32_t date) { return {date > 0 ? DisplayDate(date) : std::string(), static_cast<double>(date)}; }
+ReportCell EmptyAmount() { return {std::string(), std::numeric_limits<double>::lowest()}; }
+
+std::string PeriodTitle(const char* heading, const PeriodParameters& period, bool goodsWithWord) {
+    std::string title = heading;
+    if (!period.goodsName.empty()) title += (goodsWithWord ? t::kTitleGoods : " ") + period.goodsName;
+    if (!period.clientText.empty()) title += t::kTitleClient + period.clientText;
+    if (period.from != -1) title += t::kTitleFrom + DisplayDate(period.from);
+    if (period.to != -1) title += t::kTitleTo + DisplayDate(period.to);
+    return title;
+}
+
+void FillContext::AddRow(int32_t goodsId, std::vector<ReportCell> cells) {
+    report.rows.push_back({std::move(cells), goodsId});
+}
+
+void FillContext::SetFooter(std::string footer) {
+    report.footer = report.rows.empty() ? std::string(t::kNothingFound) : std::move(footer);
+}
+
+}  // namespace vemoly::report_fill

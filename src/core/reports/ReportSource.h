@@ -1,0 +1,176 @@
+#pragma once
+// What the fill of every kind shares: the query under construction, the rows of lots and
+// issue lines as the kinds read them, the look-ups each report makes once per client, lot
+// and goods item, and the cells and texts the rows are made of. Used by the fill only.
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/reports/Report.h"
+
+namespace vemoly::report_fill {
+
+// A row that names a client or lot which the store does not hold (message 85).
+struct IntegrityError {};
+
+// SQL with "?" placeholders and the values bound to them, built condition by condition.
+struct SqlQuery {
+    std::string sql;
+    SqlParams params;
+
+    SqlQuery& And(const char* condition, SqlParams values);
+    SqlQuery& AndIf(bool given, const char* condition, SqlParams values);
+    SqlQuery& OrderBy(const char* order);
+};
+
+// The lot columns the reports read, in this order.
+struct LotRow {
+    int32_t goodsId, receipt, date;
+    std::string code, name, document, note;
+    double bought, price, remaining;
+
+    double UnitPrice() const { return price / bought; }
+    double RemainingValue() const { return UnitPrice() * remaining; }
+};
+// "SELECT <lot columns> FROM VECI WHERE ID_VECI_VEMOL = ?" with the store bound.
+SqlQuery LotQuery(int32_t store);
+// The period conditions on VECI (dates and goods).
+SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period);
+// Runs the query and calls `row` for each lot.
+void ForEachLot(Database& db, const SqlQuery& query, const std::function<void(const LotRow&)>& row);
+
+// The issue line columns the reports read, in this order.
+struct IssueRow {
+    int32_t goodsId, receipt, client, date, returnBy, lastReturn;
+    double out, issued;
+    std::string note;
+
+    double Returned() const { return issued - out; }
+};
+SqlQuery IssueQuery(int32_t store);
+// The period conditions on VYDEJ (dates, goods and client).
+SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period);
+void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
+
+struct LotData {
+    std::string code, name, document;
+    int32_t date = -1;
+    double unitPrice = 0;
+};
+
+struct ClientData {
+    std::string code, firstName, surname;
+    std::string text;  // "code (first name surname)"
+};
+
+struct GoodsTotals {
+    double remaining = 0;
+    double value = 0;
+};
+
+// Each client, lot and goods item read once per report, from the report's store only.
+class Lookups {
+public:
+    Lookups(Database& db, int32_t store) : m_db(db), m_store(store) {}
+
+    const LotData& Lot(int32_t goodsId, int32_t receipt);
+    void RememberLot(const LotRow& lot);
+    const ClientData& Client(int32_t clientId);
+    // The pieces left and their value over all lots of the goods item in the store.
+    const GoodsTotals& Goods(int32_t goodsId);
+    int ClientCount() const { return static_cast<int>(m_clients.size()); }
+
+private:
+    static int64_t LotKey(int32_t goodsId, int32_t receipt) {
+        return (static_cast<int64_t>(goodsId) << 32) | static_cast<uint32_t>(receipt);
+    }
+    Statement& Prepared(std::unique_ptr<Statement>& statement, const char* sql);
+
+    Database& m_db;
+    int32_t m_store;
+    std::unordered_map<int64_t, LotData> m_lots;
+    std::unordered_map<int32_t, ClientData> m_clients;
+    std::unordered_map<int32_t, GoodsTotals> m_goods;
+    std::unique_ptr<Statement> m_lotQuery, m_clientQuery, m_goodsQuery;
+};
+
+// Cells: texts as stored, amounts "%.02f", dates as the date text (empty when there is none).
+ReportCell TextCell(std::string text);
+ReportCell AmountCell(double value);
+ReportCell DateCell(int32_t date);
+// An empty cell of a number column, sorting before every number.
+ReportCell EmptyAmount();
+
+// printf into a string, for the titles and footers.
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+    int size = std::snprintf(nullptr, 0, format, args...);
+    std::string text(static_cast<size_t>(size), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, args...);
+    return text;
+}
+
+// The title of a parametrised report: heading, goods, client, from and to.
+std::string PeriodTitle(const char* heading, const PeriodParameters& period, bool goodsWithWord);
+
+// Everything one fill works with.
+struct FillContext {
+    Database& db;
+    int32_t store;
+    Lookups lookups;
+    FilledReport& report;
+
+    void AddRow(int32_t goodsId, std::vector<ReportCell> cells);
+    // The footer, or the "nothing found" one when the report has no rows.
+    void SetFooter(std::string footer);
+};
+
+// Consecutive rows with an equal key merged into one: At() starts a new group (emitting the
+// previous one) when the key changes; Finish() emits the last group.
+template <typename Key, typename Group, typename Emit>
+class Consecutive {
+public:
+    explicit Consecutive(Emit emit) : m_emit(std::move(emit)) {}
+    Group& At(const Key& key) {
+        if (!m_open || !(m_key == key)) {
+            Finish();
+            m_key = key;
+            m_group = Group{};
+            m_open = true;
+        }
+        return m_group;
+    }
+    void Finish() {
+        if (m_open) m_emit(m_key, m_group);
+        m_open = false;
+    }
+
+private:
+    Emit m_emit;
+    Key m_key{};
+    Group m_group{};
+    bool m_open = false;
+};
+
+template <typename Key, typename Group, typename Emit>
+Consecutive<Key, Group, Emit> MakeConsecutive(Emit emit) {
+    return Consecutive<Key, Group, Emit>(std::move(emit));
+}
+
+// The fills, one function per family of kinds.
+void FillStock(FillContext& context, int32_t kind);                                  // 3, 8
+void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& period);  // 5, 10, 15
+void FillLowStock(FillContext& context, const LimitParameters& limit);              // 19
+void FillSearchResult(FillContext& context, const SearchQuery& query);              // 18
+void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& period);  // 4, 9, 14
+void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& period);    // 6, 11, 16, 20
+void FillClients(FillContext& context, int32_t kind, const PeriodParameters& period);   // 7, 12, 17
+void FillOverdue(FillContext& context, int32_t kind, const OverdueParameters& overdue);  // 21, 22, 23
+
+}  // namespace vemoly::report_fill

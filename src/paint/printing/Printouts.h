@@ -1,0 +1,26 @@
+#pragma once
+// The print jobs of the program: the slips and lists, the stock cards and the reports,
+// each drawing the pages that its core layout computes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/printing/CardLayout.h"
+#include "core/printing/Printouts.h"
+#include "core/printing/ReportPrint.h"
+#include "core/printing/StockCards.h"
+#include "paint/printing/PrintJob.h"
+
+namespace vemoly::paint {
+
+std::unique_ptr<PrintJob> TableJob(TablePrintout printout);
+
+// `userName` heads every card (the settings' name).
+std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName);
+
+// The report as its view shows it; the printed columns follow the on-screen `widths`.
+std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings,
+                                    std::string userName);
+
+}  // namespace vemoly::paint

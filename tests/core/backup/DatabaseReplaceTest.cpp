@@ -1,0 +1,140 @@
+#include "core/backup/DatabaseReplace.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "core/codelists/Stores.h"
+#include "support/BackupSupport.h"
+#include "common/TestRows.h"
+#include "support/TestSupport.h"
+
+namespace vemoly::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatabaseReplaceTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        AddRow(*doc, TestStore{.name = "Dílna"});
+        work = PrepareWorkFolder(*doc, kImportFolder);
+        ASSERT_FALSE(work.empty());
+        newFile = work / "Vemol.tmp";
+        safetyCopy = work / "Vemol.old";
+    }
+
+    fs::path work, newFile, safetyCopy;
+};
+
+TEST_F(DatabaseReplaceTest, NewFileTakesThePlaceAndTheSafetyCopyGoes) {
+    WriteProgramDatabase(newFile, {"Sklad", "Kancelář"});
+    EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, safetyCopy), ReplaceOutcome::Replaced);
+    ASSERT_TRUE(Db().IsOpen());
+    EXPECT_EQ(StoreNames(Db()), (std::vector<std::string>{"Kancelář", "Sklad"}));
+    EXPECT_FALSE(fs::exists(newFile));
+    EXPECT_FALSE(fs::exists(safetyCopy));
+    RemoveWorkFolder(*doc, kImportFolder);
+    EXPECT_FALSE(fs::exists(work));
+}
+
+TEST_F(DatabaseReplaceTest, ReplacingWorksWhileTheDatabaseIsClosed) {
+    WriteProgramDatabase(newFile, {"Sklad"});
+    doc->CloseDatabase();
+    EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, safetyCopy), ReplaceOutcome::Replaced);
+    EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Sklad"});
+}
+
+// Every kind of file that is not a database of the program is refused before anything
+// is touched.
+TEST_F(DatabaseReplaceTest, ForeignOrDamagedFileNeverReplacesTheDatabase) {
+    struct Case {
+        const char* what;
+        void (*write)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path&) {}},
+        {"text", [](const fs::path& file) { std::ofstream(file) << "Toto není databáze.\n"; }},
+        {"other tables", [](const fs::path& file) { RunSql(file, "CREATE TABLE T (A INTEGER)"); }},
+        {"column missing",
+         [](const fs::path& file) {
+             WriteProgramDatabase(file, {});
+             RunSql(file, "ALTER TABLE VYDEJ DROP COLUMN POSLEDNI_VRACENI");
+         }},
+        {"two counter rows",
+         [](const fs::path& file) {
+             WriteProgramDatabase(file, {});
+             RunSql(file, "INSERT INTO IDS SELECT * FROM IDS");
+         }},
+        {"no counter row",
+         [](const fs::path& file) {
+             WriteProgramDatabase(file, {});
+             RunSql(file, "DELETE FROM IDS");
+         }},
+        {"damaged page", [](const fs::path& file) { WriteDamagedDatabase(file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(newFile);
+        c.write(newFile);
+        EXPECT_FALSE(IsProgramDatabase(newFile));
+        EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, safetyCopy), ReplaceOutcome::Foreign);
+        ASSERT_TRUE(Db().IsOpen());
+        EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Dílna"});
+    }
+}
+
+TEST_F(DatabaseReplaceTest, NoSafetyCopyLeavesTheDatabaseAsItWas) {
+    WriteProgramDatabase(newFile, {"Sklad"});
+    fs::path blocked = work / "soubor";
+    std::ofstream(blocked) << "x";
+    EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, blocked / "Vemol.old"), ReplaceOutcome::NoSafetyCopy);
+    ASSERT_TRUE(Db().IsOpen());
+    EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Dílna"});
+    EXPECT_TRUE(fs::exists(newFile));
+}
+
+// Another program holds the new file (a reserved lock lets the check read it, but the
+// exclusive open after the rename fails): the safety copy goes back into place.
+TEST_F(DatabaseReplaceTest, NewFileThatDoesNotOpenBringsTheSafetyCopyBack) {
+    WriteProgramDatabase(newFile, {"Sklad"});
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(newFile.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ReplaceOutcome outcome = ReplaceDatabaseFile(*doc, newFile, safetyCopy);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(outcome, ReplaceOutcome::NotReplaced);
+    ASSERT_TRUE(Db().IsOpen());
+    EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Dílna"});
+    EXPECT_FALSE(fs::exists(safetyCopy));
+}
+
+// A program folder that refuses the rename keeps Vemol.mdb as it was. (The superuser is
+// not stopped by folder permissions, so there is nothing to show then.)
+TEST_F(DatabaseReplaceTest, FailedRenameKeepsThePreviousDatabase) {
+    WriteProgramDatabase(newFile, {"Sklad"});
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    bool folderRefusesWrites = ::access(dir.Path().c_str(), W_OK) != 0;
+    ReplaceOutcome outcome =
+        folderRefusesWrites ? ReplaceDatabaseFile(*doc, newFile, safetyCopy) : ReplaceOutcome::NotReplaced;
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    if (!folderRefusesWrites) GTEST_SKIP() << "folder permissions do not bind the superuser";
+    EXPECT_EQ(outcome, ReplaceOutcome::NotReplaced);
+    ASSERT_TRUE(Db().IsOpen());
+    EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Dílna"});
+    EXPECT_TRUE(fs::exists(newFile));
+}
+
+TEST_F(DatabaseReplaceTest, VanishedDatabaseIsNotCreatedEmptyOnReopen) {
+    doc->CloseDatabase();
+    fs::rename(DatabasePath(dir.Path().string()), dir.File("jinam.mdb"));
+    EXPECT_THROW(doc->ReopenDatabase(), DbError);
+    EXPECT_FALSE(fs::exists(DatabasePath(dir.Path().string())));
+}
+
+}  // namespace
+}  // namespace vemoly::test

@@ -1,0 +1,107 @@
+// The report written out: HTML byte for byte, the xlsx read back from its sheet XML, the
+// CSV read back by the stock sqlite3 tool, and the plain text of the command line.
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "core/reports/ReportWriters.h"
+#include "support/TestSupport.h"
+
+namespace vemoly::test {
+namespace {
+
+ReportColumn Col(const char* heading, ColumnValue value) {
+    ReportColumn column;
+    column.heading = heading;
+    column.value = value;
+    column.numeric = value == ColumnValue::Number;
+    column.align = value == ColumnValue::Text ? ColumnAlign::Left : ColumnAlign::Right;
+    return column;
+}
+
+FilledReport TwoColumns(std::vector<std::vector<std::string>> cells) {
+    FilledReport report;
+    report.kind = 19;
+    report.title = "Zboží & <spol.>";
+    report.footer = "nalezeno záznamů: 1 ";
+    report.columns = {Col("Kód zboží", ColumnValue::Text), Col("Zůstatek", ColumnValue::Number)};
+    for (auto& row : cells) {
+        ReportRow reportRow;
+        for (auto& text : row) reportRow.cells.push_back({text, 0});
+        report.rows.push_back(reportRow);
+    }
+    return report;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+TEST(ReportWritersTest, HtmlOfTwoColumnsAndOneRow) {
+    TempDir dir;
+    const std::string path = dir.File("sestava.html");
+    ASSERT_TRUE(WriteHtml(TwoColumns({{"a<b & \"c\"", "1.50"}}), path));
+    EXPECT_EQ(FileBytes(path),
+              "<meta charset=\"utf-8\">\r\n"
+              "<H2 ALIGN=\"CENTER\"><U>Zboží &amp; &lt;spol.&gt;</U></H2>\r\n"
+              "<BR>\r\n"
+              "<CENTER><TABLE BORDER=\"1\" WIDTH=\"90%\">\r\n"
+              "<TR>\r\n"
+              "<TD BGCOLOR=\"BLUE\" ALIGN=\"LEFT\"> <FONT FACE=\"Arial\" COLOR=\"YELLOW\"><B> Kód zboží </B></FONT> </TD>\r\n"
+              "<TD BGCOLOR=\"BLUE\" ALIGN=\"LEFT\"> <FONT FACE=\"Arial\" COLOR=\"YELLOW\"><B> Zůstatek </B></FONT> </TD>\r\n"
+              "</TR>\r\n"
+              "<TR>\r\n"
+              "<TD ALIGN=\"LEFT\">  a&lt;b &amp; &quot;c&quot;  </TD>\r\n"
+              "<TD ALIGN=\"LEFT\">  1.50  </TD>\r\n"
+              "</TR>\r\n"
+              "</TABLE></CENTER>\r\n"
+              "<BR>\r\n"
+              "<CENTER>nalezeno záznamů: 1 </CENTER>\r\n"
+              "<BR>\r\n");
+    EXPECT_FALSE(WriteHtml(TwoColumns({}), dir.File("missing/sestava.html")));
+}
+
+TEST(ReportWritersTest, XlsxHoldsNumbersAsNumbers) {
+    TempDir dir;
+    const std::string path = dir.File("Report.xlsx");
+    ASSERT_TRUE(WriteXlsx(TwoColumns({{"K1", "12.50"}, {"3.5", ""}}), path));
+    CommandResult sheet = RunCommand("unzip -p '" + path + "' xl/worksheets/sheet1.xml");
+    ASSERT_EQ(sheet.status, 0);
+    auto has = [&](const std::string& pattern) { return std::regex_search(sheet.out, std::regex(pattern)); };
+    // Title and footer merged over both columns, headings in row 2, data from row 3.
+    EXPECT_TRUE(has("<mergeCell ref=\"A1:B1\"/>"));
+    EXPECT_TRUE(has("<mergeCell ref=\"A5:B5\"/>"));
+    EXPECT_TRUE(has("<c r=\"A1\"[^>]*t=\"inlineStr\"><is><t>Zboží &amp; &lt;spol.&gt;</t></is></c>"));
+    EXPECT_TRUE(has("<c r=\"B2\"[^>]*><is><t>Zůstatek</t></is></c>"));
+    EXPECT_TRUE(has("<c r=\"B3\" s=\"\\d+\"><v>12.5</v></c>"));
+    // A number in a text column stays a text; an empty cell is not written.
+    EXPECT_TRUE(has("<c r=\"A4\"[^>]*t=\"inlineStr\"><is><t>3.5</t></is></c>"));
+    EXPECT_FALSE(has("<c r=\"B4\""));
+    EXPECT_TRUE(has("<c r=\"A5\"[^>]*><is><t[^>]*>nalezeno záznamů: 1 </t></is></c>"));
+    CommandResult workbook = RunCommand("unzip -p '" + path + "' xl/workbook.xml");
+    EXPECT_NE(workbook.out.find("<sheet name=\"Strana 1\""), std::string::npos);
+    EXPECT_FALSE(WriteXlsx(TwoColumns({}), dir.File("missing/Report.xlsx")));
+}
+
+TEST(ReportWritersTest, CsvReadsBackWithItsQuotesAndDecimalCommas) {
+    TempDir dir;
+    const std::string path = dir.File("report.csv");
+    ASSERT_TRUE(WriteCsv(TwoColumns({{"a;b \"c\"", "1234.50"}, {"x.y", ""}}), path));
+    EXPECT_EQ(FileBytes(path).substr(0, 3), "\xEF\xBB\xBF");
+    CommandResult read = RunCommand("sqlite3 :memory: -cmd '.mode csv' -cmd '.separator ;' '.import " + path +
+                                    " t' '.mode tabs' 'SELECT name FROM pragma_table_info(\"t\")' 'SELECT * FROM t'");
+    ASSERT_EQ(read.status, 0);
+    EXPECT_EQ(read.out, "Kód zboží\nZůstatek\na;b \"c\"\t1234,50\nx.y\t\n");
+}
+
+TEST(ReportWritersTest, PlainTextAsTheViewShowsIt) {
+    EXPECT_EQ(PlainText(TwoColumns({{"K1", "1.50"}})),
+              "Zboží & <spol.>\nKód zboží\tZůstatek\nK1\t1.50\nnalezeno záznamů: 1 \n");
+}
+
+}  // namespace
+}  // namespace vemoly::test

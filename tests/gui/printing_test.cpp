@@ -1,0 +1,238 @@
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QtTest>
+
+#include "common/TestRows.h"
+#include "core/store/DateValue.h"
+#include "gui/codelists/ClientForms.h"
+#include "gui/printing/CCardChooserDlg.h"
+#include "gui/printing/CReportPrintDlg.h"
+#include "gui/printing/PrintCommands.h"
+#include "gui/reports/CSestavaView.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+#include "support/ModalDriver.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+
+namespace {
+
+FilledReport LimitReport(int rows) {
+    FilledReport report;
+    report.kind = 19;
+    report.title = "Seznam zboží se zůstatkem na vemolě menším než 5.00";
+    report.footer = "nalezeno záznamů: " + std::to_string(rows) + " ";
+    report.columns = ReportColumns(19);
+    for (int i = 0; i < rows; ++i)
+        report.rows.push_back(
+            {{{"K" + std::to_string(i), 0}, {"Šroub " + std::to_string(i), 0}, {"1.00", 1}}, i + 1});
+    return report;
+}
+
+// Records the preview's page count and a picture of it, then closes it.
+test::ModalStep ClosePreview(int* pages, const QString& picture) {
+    return [pages, picture](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        if (preview == nullptr) return;
+        auto* pagesShown = preview->findChild<QPrintPreviewWidget*>();
+        if (pagesShown != nullptr) {
+            pagesShown->updatePreview();
+            *pages = pagesShown->pageCount();
+        }
+        preview->resize(900, 1000);
+        test::GrabIfAsked(preview, picture);
+        preview->reject();
+    };
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reportDialogTakesTheTicksTitleAndFonts() {
+        test::FakeServices services;
+        CSestavaView3 view(services);
+        view.ShowReport(LimitReport(3));
+        CReportPrintDlg dialog(view.PrintColumns(), view.Report().title, StandardPrintFonts());
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Tisk sestavy"));
+        QCOMPARE(dialog.Boxes().size(), size_t(3));
+        QCOMPARE(dialog.Boxes()[0]->text(), QString::fromStdString(view.Report().columns[0].printLabel));
+        QVERIFY(dialog.Boxes()[2]->isChecked());
+        QCOMPARE(dialog.Title()->text(), QString::fromStdString(view.Report().title));
+        QCOMPARE(dialog.RowSample()->text(), QStringLiteral("Žluťoučký kůň"));
+
+        test::ModalDriver fonts({[](QWidget* modal) {
+            auto* chooser = qobject_cast<QFontDialog*>(modal);
+            if (chooser == nullptr) return;
+            chooser->setCurrentFont(QFont(QStringLiteral("Liberation Sans"), 14));
+            chooser->accept();
+        }});
+        QTest::mouseClick(dialog.RowFontButton(), Qt::LeftButton);
+        QCOMPARE(fonts.Pending(), size_t(0));
+        QCOMPARE(dialog.RowSample()->font().pointSize(), 14);
+        test::GrabIfAsked(&dialog, "report-print-dialog");
+
+        dialog.Boxes()[0]->setChecked(false);
+        dialog.Title()->setText(QStringLiteral("Stav k inventuře"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.Result());
+        const ReportPrintSettings& settings = *dialog.Result();
+        QCOMPARE(settings.title, std::string("Stav k inventuře"));
+        QVERIFY(!settings.columnChosen[0] && settings.columnChosen[1] && settings.columnChosen[2]);
+        QVERIFY(!settings.columnChosen[3]);
+        QCOMPARE(settings.fonts.body.family, std::string("Liberation Sans"));
+        QCOMPARE(settings.fonts.body.tenthsOfPoint, 140);
+        QVERIFY(settings.fonts.header == StandardPrintFonts().header);
+        QVERIFY(settings.fonts.title == StandardPrintFonts().title);
+    }
+
+    void reportDialogWithNothingTickedPrintsNothing() {
+        test::FakeServices services;
+        CSestavaView3 view(services);
+        view.ShowReport(LimitReport(3));
+        InstallPrintCommands(services, [&view] { return &view; });
+        test::ModalDriver driver({[](QWidget* modal) {
+            for (QCheckBox* box : modal->findChildren<QCheckBox*>()) box->setChecked(false);
+            test::ClickButton(modal, QStringLiteral("OK"));
+        }});
+        services.RunCommand(CommandId::PrintReport);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QVERIFY(!QFile::exists(services.PrintedPdf()));
+    }
+
+    void reportPrintsThroughItsDialogAndThePrintDialog() {
+        test::FakeServices services;
+        services.settings.userName = "Jana Skladová";
+        CSestavaView3 view(services);
+        view.ShowReport(LimitReport(3));
+        const CSestavaView* shown = nullptr;
+        InstallPrintCommands(services, [&shown] { return shown; });
+        QVERIFY(!services.enablers[CommandId::PrintReport]());
+        shown = &view;
+        QVERIFY(services.enablers[CommandId::PreviewReport]());
+        test::ModalDriver driver({test::AcceptForm(), test::AcceptForm()});
+        services.RunCommand(CommandId::PrintReport);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QString text = services.PrintedText();
+        for (const char* expected : {"Jana Skladová", "Seznam zboží se zůstatkem na vemolě menším než 5.00",
+                                     "K1 Šroub 1 1.00", "nalezeno záznamů: 3", "strana 1 / 1"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+
+        int pages = 0;
+        test::ModalDriver preview({test::AcceptForm(), ClosePreview(&pages, "preview-report")});
+        services.RunCommand(CommandId::PreviewReport);
+        QCOMPARE(preview.Pending(), size_t(0));
+        QCOMPARE(pages, 1);
+    }
+
+    void receiptSlipThroughItsChooser() {
+        test::FakeServices services;
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = TodayValue(),
+                                                   .bought = 5,
+                                                   .remaining = 5,
+                                                   .code = "K1",
+                                                   .name = "Kladivo",
+                                                   .total = 600,
+                                                   .document = "FA-2007/15"});
+        InstallPrintCommands(services, [] { return nullptr; });
+        test::ModalDriver driver({test::AcceptForm(), test::AcceptForm()});
+        services.RunCommand(CommandId::PrintReceipt);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QString text = services.PrintedText();
+        QVERIFY2(text.contains(QStringLiteral("Č. příjemky : 1")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("K1 Kladivo 120.00 5.00 600.00")));
+    }
+
+    void cardChooserWantsALotAndPrintsTheChosenOnes() {
+        test::FakeServices services;
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070301,
+                                                   .bought = 5,
+                                                   .remaining = 5,
+                                                   .code = "K1",
+                                                   .name = "Kladivo",
+                                                   .total = 600,
+                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 1,
+                                                   .receipt = 1,
+                                                   .date = 20070302,
+                                                   .bought = 2,
+                                                   .remaining = 2,
+                                                   .code = "K2",
+                                                   .name = "Pila",
+                                                   .total = 160,
+                                                   .document = "FA-2007/15"});
+        InstallPrintCommands(services, [] { return nullptr; });
+        bool refusedEmpty = false;
+        int pages = 0;
+        test::ModalDriver driver({[&](QWidget* modal) {
+                                      auto* chooser = qobject_cast<CCardChooserDlg*>(modal);
+                                      if (chooser == nullptr) return;
+                                      chooser->resize(600, 560);
+                                      chooser->accept();
+                                      refusedEmpty = chooser->isVisible() && !services.ui.shown.empty() &&
+                                                     services.ui.shown.back().text == CatalogueText(124);
+                                      chooser->Received()->selectAll();
+                                      test::ClickButton(chooser, QStringLiteral("Přidat"));
+                                      test::ClickButton(chooser, QStringLiteral("Přidat"));  // no lot twice
+                                      test::GrabIfAsked(chooser, "card-chooser");
+                                      chooser->accept();
+                                  },
+                                  ClosePreview(&pages, "preview-cards")});
+        services.RunCommand(CommandId::PreviewCardsFilled);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QVERIFY(refusedEmpty);
+        QCOMPARE(pages, 1);  // two cards fit one page
+    }
+
+    void cardChooserRefusesADateItCannotRead() {
+        test::FakeServices services;
+        CCardChooserDlg chooser(services);
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(122)));
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
+                                                   .receipt = 0,
+                                                   .date = 20070301,
+                                                   .bought = 5,
+                                                   .remaining = 5,
+                                                   .code = "K1",
+                                                   .name = "Kladivo",
+                                                   .total = 600,
+                                                   .document = "FA-2007/15"});
+        chooser.show();
+        chooser.To()->setText(QStringLiteral("31.2.2007"));
+        chooser.Fill();
+        QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(121)));
+        QCOMPARE(chooser.Received()->rowCount(), 0);
+        chooser.To()->clear();
+        chooser.Fill();
+        QCOMPARE(chooser.Received()->rowCount(), 1);
+    }
+
+    void clientListPreviewsItsRows() {
+        test::FakeServices services;
+        test::AddRow(services.Doc(),
+                     test::TestClient{.id = 0, .code = "NOV", .firstName = "Jan", .surname = "Novák"});
+        CClientListDlg list(services);
+        list.show();
+        int pages = 0;
+        test::ModalDriver driver({ClosePreview(&pages, "preview-client-list")});
+        QTest::mouseClick(test::ButtonWithText(&list, QStringLiteral("Náhled")), Qt::LeftButton);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QCOMPARE(pages, 1);
+        test::ModalDriver print({test::AcceptForm()});
+        QTest::mouseClick(test::ButtonWithText(&list, QStringLiteral("Tisk...")), Qt::LeftButton);
+        QVERIFY(services.PrintedText().contains(QStringLiteral("NOV Jan Novák")));
+    }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"

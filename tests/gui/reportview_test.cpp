@@ -1,0 +1,149 @@
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "common/TestRows.h"
+#include "gui/reports/CSestavaView.h"
+#include "gui/stock/GoodsForms.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+#include "support/ModalDriver.h"
+
+using namespace vemoly;
+using namespace vemoly::gui;
+
+namespace {
+
+// A goods-below-limit report of `rows` rows, goods ids from 1.
+FilledReport LimitReport(int rows) {
+    FilledReport report;
+    report.kind = 19;
+    report.title = "Seznam zboží se zůstatkem na vemolě menším než 5,00";
+    report.footer = "nalezeno záznamů: " + std::to_string(rows) + " ";
+    report.columns = ReportColumns(19);
+    for (int i = 0; i < rows; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "K%03d", i);
+        report.rows.push_back({{{code, 0}, {"Šroub " + std::to_string(i), 0}, {"1,00", 1}}, i + 1});
+    }
+    return report;
+}
+
+int SumOfWidths(const CSestavaView& view) {
+    int sum = 0;
+    for (int width : view.ColumnWidths()) sum += width;
+    return sum;
+}
+
+}  // namespace
+
+class ReportViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listSitsBetweenTheBandsAndColumnsFillIt() {
+        test::FakeServices services;
+        CSestavaView3 view(services);
+        view.resize(800, 500);
+        view.show();
+        view.ShowReport(LimitReport(3));
+        QCOMPARE(view.List()->geometry(), QRect(10, 28, 780, 444));
+        QTableView* list = view.List();
+        QCOMPARE(SumOfWidths(view), list->viewport()->width());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        test::GrabIfAsked(&view, "report-view-limit");
+
+        // A long report keeps room for the vertical scroll bar and still shows no
+        // horizontal one.
+        view.ShowReport(LimitReport(120));
+        QCOMPARE(SumOfWidths(view),
+                 780 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
+        view.resize(1000, 500);
+        QCOMPARE(SumOfWidths(view),
+                 980 - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width());
+        // Narrower than the defaults: the defaults stay.
+        view.resize(400, 300);
+        QCOMPARE(view.ColumnWidths(), (std::vector<int>{160, 320, 160}));
+    }
+
+    void navigationOfAnEmptyAndAFilledReport() {
+        test::FakeServices services;
+        CSestavaView3 view(services);
+        view.resize(800, 500);
+        view.show();
+        view.ShowReport(LimitReport(0));
+        view.FocusList();
+        for (Navigation move : {Navigation::First, Navigation::Last, Navigation::Next, Navigation::Prev,
+                                Navigation::NextPage, Navigation::PrevPage}) {
+            QVERIFY(!view.CanNavigate(move));
+        }
+        view.ShowReport(LimitReport(45));
+        view.FocusList();
+        QCOMPARE(view.SelectedRow(), std::optional<int>(0));
+        QVERIFY(!view.CanNavigate(Navigation::Prev));
+        view.Navigate(Navigation::NextPage);
+        QCOMPARE(view.SelectedRow(), std::optional<int>(40));
+        view.Navigate(Navigation::Last);
+        QCOMPARE(view.SelectedRow(), std::optional<int>(44));
+        QVERIFY(view.List()->viewport()->rect().intersects(
+            view.List()->visualRect(view.List()->model()->index(44, 0))));
+        view.Navigate(Navigation::Prev);
+        QCOMPARE(view.SelectedRow(), std::optional<int>(43));
+        view.Navigate(Navigation::First);
+        QCOMPARE(view.SelectedRow(), std::optional<int>(0));
+        QCOMPARE(view.List()->model()->data(view.List()->model()->index(0, 2), Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
+    }
+
+    void printColumnsFollowTheClassDialog() {
+        test::FakeServices services;
+        CSestavaView3 view(services);
+        FilledReport report = LimitReport(1);
+        report.columns[1].printLabel = "Název zboží";
+        report.columns[2].printTicked = false;
+        view.ShowReport(report);
+        std::vector<PrintColumnBox> boxes = view.PrintColumns();
+        QCOMPARE(boxes.size(), size_t{3});
+        QCOMPARE(QString::fromStdString(boxes[1].label), QStringLiteral("Název zboží"));
+        QVERIFY(boxes[0].ticked);
+        QVERIFY(!boxes[2].ticked);
+        QCOMPARE(view.ViewClass(), 3);
+        QVERIFY(view.Serves(19));
+        QVERIFY(!view.Serves(3));
+    }
+
+    void doubleClickAndEnterOpenTheGoodsDetails() {
+        test::FakeServices services;
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 2,
+                                                   .receipt = 2,
+                                                   .date = 20070305,
+                                                   .bought = 10,
+                                                   .remaining = 1,
+                                                   .code = "K001",
+                                                   .name = "Šroub 1",
+                                                   .total = 100});
+        CSestavaView3 view(services);
+        view.resize(800, 500);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.ShowReport(LimitReport(3));
+        QTableView* list = view.List();
+        QStringList titles;
+        auto close = [&titles](QWidget* modal) {
+            titles << modal->windowTitle();
+            static_cast<QDialog*>(modal)->reject();
+        };
+        test::ModalDriver driver({close, close});
+        QRect row1 = list->visualRect(list->model()->index(1, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row1.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row1.center());
+        QCOMPARE(titles, QStringList{QStringLiteral("Podrobné informace o zboží")});
+        QCOMPARE(view.focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(titles.size(), 2);
+        QCOMPARE(driver.Pending(), size_t{0});
+    }
+};
+
+QTEST_MAIN(ReportViewTest)
+#include "reportview_test.moc"
