@@ -61,6 +61,7 @@ private slots:
             if (dialog->isVisible()) dialog->reject();
         });
         card.EditSelectedLot();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(lots->item(0, 2)->text(), QStringLiteral("8.00"));
         QCOMPARE(lots->item(0, 4)->text(), QStringLiteral("doplněno"));
         test::GrabIfAsked(&card, QStringLiteral("corrections-card"));

@@ -78,6 +78,7 @@ private slots:
         issued->setCurrentCell(1, 0);
         AnswerCountForm(QStringLiteral("4,5"), QStringLiteral("return-count-form"));
         card.AddSelected();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(services.ui.shown.back().text,
                  std::string("Zadali jste větší počet vracených kusů než bylo vydáno, opravte ho!"));
         QCOMPARE(returned->rowCount(), 0);
@@ -87,6 +88,7 @@ private slots:
         issued->setCurrentCell(0, 0);
         AnswerCountForm(QStringLiteral("3"));
         card.AddSelected();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(issued->item(0, 0)->text(), QStringLiteral("KLADIVO"));
         QVERIFY(issued->item(0, 0)->isSelected());
         QCOMPARE(returned->rowCount(), 1);
