@@ -83,8 +83,7 @@ private slots:
         program.frame->statusBar()->clearMessage();
         QCOMPARE(program.frame->statusBar()->currentMessage(), QStringLiteral("Připraven"));
         QCOMPARE(program.frame->ReportActions().size(), size_t{19});
-        for (QAction* report : program.frame->ReportActions())
-            QVERIFY(report->isEnabled() && !report->isCheckable());
+        for (QAction* report : program.frame->ReportActions()) QVERIFY(report->isEnabled() && !report->isCheckable());
         auto* sheet = program.frame->InputView()->Sheet();
         QCOMPARE(sheet->count(), 5);
         QCOMPARE(sheet->tabText(0), QStringLiteral("  Příjem zboží  "));

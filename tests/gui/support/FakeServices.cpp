@@ -15,8 +15,7 @@ FakeServices::FakeServices() : m_doc(std::make_unique<CVemolDoc>(m_dir.path().to
 
 QString FakeServices::PrintedText() const {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), PrintedPdf(), QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), PrintedPdf(), QStringLiteral("-")});
     pdftotext.waitForFinished();
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
 }
