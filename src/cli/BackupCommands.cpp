@@ -9,22 +9,6 @@
 namespace vemoly::cli {
 namespace {
 
-// Writes "N %" on standard error whenever the percentage changes.
-class PercentReport {
-public:
-    explicit PercentReport(std::ostream& err) : m_err(err) {}
-    void operator()(uint64_t total, uint64_t done) {
-        int percent = ProgressPercent(total, done);
-        if (percent == m_last) return;
-        m_last = percent;
-        m_err << percent << " %\n";
-    }
-
-private:
-    std::ostream& m_err;
-    int m_last = -1;
-};
-
 // The worker's questions on a command line: the next medium is always there (the whole
 // series goes into one folder), a retry question is answered No so that the run ends with
 // its message instead of looping, and the confirmation needs --yes.
@@ -44,19 +28,11 @@ private:
     PercentReport m_progress;
 };
 
-// The exit status of a run's end: 0 when it did what was asked, else its message.
-int Conclude(Context& context, const RunEnd& end) {
-    if (context.Ui().Unanswered()) return kExitUnanswered;
-    if (end.message != 0) return context.Refused(Refuse(end.message));
-    if (end.dialog != RunEnd::Dialog::Accept) return context.Refused(RefuseWithText(end.notice));
-    return kExitOk;
-}
-
 template <typename Run>
 int RunCopy(Context& context, Run& run) {
-    if (std::optional<RunEnd> early = run.Begin()) return Conclude(context, *early);
+    if (std::optional<RunEnd> early = run.Begin()) return FinishRun(context, *early);
     CliChannel channel(context);
-    return Conclude(context, run.End(run.Run(channel)));
+    return FinishRun(context, run.End(run.Run(channel)));
 }
 
 int ExportAll(Context& context) {
@@ -98,7 +74,7 @@ int Optimize(Context& context) {
     context.Args().AllowOnly({});
     PercentReport progress(context.Err());
     RebuildEnd result = RebuildDatabase(context.Doc(), std::ref(progress));
-    int status = Conclude(context, result.end);
+    int status = FinishRun(context, result.end);
     if (status != kExitOk) return status;
     context.Out() << "before\t" << result.sizeBefore << "\nafter\t" << result.sizeAfter << "\n";
     return kExitOk;

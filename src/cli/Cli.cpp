@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "core/backup/FullBackup.h"
 #include "core/store/RecordSets.h"
 #include "core/ui/FieldRules.h"
 
@@ -166,6 +167,20 @@ std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int3
     auto [stop, error] = std::from_chars(word.data(), end, value);
     if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest) return std::nullopt;
     return value;
+}
+
+void PercentReport::operator()(uint64_t total, uint64_t done) {
+    int percent = ProgressPercent(total, done);
+    if (percent == m_last) return;
+    m_last = percent;
+    m_err << percent << " %\n";
+}
+
+int FinishRun(Context& context, const RunEnd& end) {
+    if (context.Ui().Unanswered()) return kExitUnanswered;
+    if (end.message != 0) return context.Refused(Refuse(end.message));
+    if (end.dialog != RunEnd::Dialog::Accept) return context.Refused(RefuseWithText(end.notice));
+    return kExitOk;
 }
 
 std::string OneLine(const std::string& text) {

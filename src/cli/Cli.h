@@ -17,6 +17,10 @@
 #include "core/ui/Interaction.h"
 #include "core/ui/Messages.h"
 
+namespace vemoly {
+struct RunEnd;
+}
+
 namespace vemoly::cli {
 
 enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
@@ -114,6 +118,21 @@ struct Command {
 struct CommandRegistration {
     explicit CommandRegistration(std::vector<Command> commands);
 };
+
+// Writes "N %" on standard error whenever the percentage of a long command changes.
+class PercentReport {
+public:
+    explicit PercentReport(std::ostream& err) : m_err(err) {}
+    void operator()(uint64_t total, uint64_t done);
+
+private:
+    std::ostream& m_err;
+    int m_last = -1;
+};
+
+// The exit status of a maintenance run's end: 0 when it did what was asked, else its
+// message or notice as a refusal (4 when a question went unanswered).
+int FinishRun(Context& context, const RunEnd& end);
 
 int Main(int argc, char** argv);
 

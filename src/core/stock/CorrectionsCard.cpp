@@ -9,7 +9,6 @@
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
-#include "core/ui/TextPattern.h"
 #include "core/ui/FieldRules.h"
 #include "core/ui/TypedInput.h"
 
@@ -92,7 +91,9 @@ std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const Purchas
         return RefuseWithText({}, kLotDocument);
     }
     if (*count < row.storedBought) {
-        if (auto refusal = CheckLowering(row, *count)) return refusal;
+        if (auto refusal = CheckBoughtLowering(m_doc.Db(), {m_doc.ActiveStoreId(), row.goodsId, row.receipt}, row.day,
+                                           row.storedBought - *count, kLotCount))
+            return refusal;
     }
     double total = NewTotal(row, *count, *price);
     if (total != row.total) {
@@ -110,28 +111,6 @@ std::optional<Refusal> CorrectionsCard::ChangePurchase(size_t lot, const Purchas
     if (document != row.document) {
         row.document = document;
         row.documentChanged = true;
-    }
-    return std::nullopt;
-}
-
-// Fewer pieces bought must still cover the purchase day and every later day on which
-// pieces left the lot.
-std::optional<Refusal> CorrectionsCard::CheckLowering(const CorrectionLot& lot, double newCount) const {
-    LotKey key{m_doc.ActiveStoreId(), lot.goodsId, lot.receipt};
-    double fewer = lot.storedBought - newCount;
-    switch (StockOnDayCovers(m_doc.Db(), key, lot.day, fewer)) {
-        case StockAnswer::NotCovered:
-            return Refuse(71, kLotCount);
-        case StockAnswer::DbError:
-            return Refuse(54, kLotCount);
-        case StockAnswer::Covered:
-            break;
-    }
-    LaterIssuesAnswer later = LaterIssuesStayCovered(m_doc.Db(), key, lot.day, fewer);
-    if (later.answer == StockAnswer::DbError) return Refuse(55, kLotCount);
-    if (later.answer == StockAnswer::NotCovered) {
-        return RefuseWithText(
-            FillPattern(texts::kLaterIssueBlocksLowering, {DisplayDate(later.firstFailingDay)}), kLotCount);
     }
     return std::nullopt;
 }

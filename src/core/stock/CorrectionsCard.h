@@ -71,7 +71,6 @@ public:
     void Reset();
 
 private:
-    std::optional<Refusal> CheckLowering(const CorrectionLot& lot, double newCount) const;
     void WriteLot(const CorrectionLot& lot);
     // nullptr leaves that one as it is.
     void RenameGoods(const std::string* code, const std::string* name);

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/stock/MovementTexts.h"
+#include "core/store/DateValue.h"
+#include "core/ui/TextPattern.h"
+
 namespace vemoly {
 namespace {
 
@@ -96,7 +100,7 @@ private:
     bool m_bought = false;
 };
 
-bool Covers(std::optional<double> stock, double count) { return stock && *stock >= count - kCountTolerance; }
+bool Covers(std::optional<double> stock, double count) { return stock && StockCovers(*stock, count); }
 
 LotHistory HistoryUpTo(Database& db, const LotKey& lot, int32_t day) {
     LotHistory history;
@@ -107,6 +111,8 @@ LotHistory HistoryUpTo(Database& db, const LotKey& lot, int32_t day) {
 }
 
 }  // namespace
+
+bool StockCovers(double stock, double count) { return stock >= count - kCountTolerance; }
 
 std::optional<double> StockOnDay(Database& db, const LotKey& lot, int32_t day) {
     LotHistory history = HistoryUpTo(db, lot, day);
@@ -136,6 +142,25 @@ LaterIssuesAnswer LaterIssuesStayCovered(Database& db, const LotKey& lot, int32_
     } catch (const DbError&) {
         return {StockAnswer::DbError, -1};
     }
+}
+
+std::optional<Refusal> CheckBoughtLowering(Database& db, const LotKey& lot, int32_t purchaseDay, double fewer,
+                                           int field) {
+    switch (StockOnDayCovers(db, lot, purchaseDay, fewer)) {
+        case StockAnswer::NotCovered:
+            return Refuse(71, field);
+        case StockAnswer::DbError:
+            return Refuse(54, field);
+        case StockAnswer::Covered:
+            break;
+    }
+    LaterIssuesAnswer later = LaterIssuesStayCovered(db, lot, purchaseDay, fewer);
+    if (later.answer == StockAnswer::DbError) return Refuse(55, field);
+    if (later.answer == StockAnswer::NotCovered) {
+        return RefuseWithText(FillPattern(texts::kLaterIssueBlocksLowering, {DisplayDate(later.firstFailingDay)}),
+                              field);
+    }
+    return std::nullopt;
 }
 
 }  // namespace vemoly

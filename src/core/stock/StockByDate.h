@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/store/Database.h"
+#include "core/ui/Messages.h"
 
 namespace vemoly {
 
@@ -18,6 +19,10 @@ struct LotKey {
     int32_t goodsId = -1;
     int32_t receipt = -1;  // as stored
 };
+
+// Whether a stock holds `count` pieces; a count equal to the stock is covered, rounding
+// noise of summed counts included.
+bool StockCovers(double stock, double count);
 
 enum class StockAnswer { Covered, NotCovered, DbError };
 
@@ -32,6 +37,12 @@ struct LaterIssuesAnswer {
 // Whether `count` more pieces can leave the lot on `day` without leaving any later day on
 // which pieces left it short.
 LaterIssuesAnswer LaterIssuesStayCovered(Database& db, const LotKey& lot, int32_t day, double count);
+
+// Whether the lot's bought count can drop by `fewer` pieces (a correction, or pieces moved to
+// another store): from its purchase day on the lot holds fewer, so that day and every later
+// day on which pieces left it must stay covered. The refusal puts the focus into `field`.
+std::optional<Refusal> CheckBoughtLowering(Database& db, const LotKey& lot, int32_t purchaseDay, double fewer,
+                                           int field);
 
 // The lot's stock on `day` by the stock model; nullopt when it was not bought yet.
 // Database errors arrive as DbError.

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -35,6 +36,17 @@ struct ConverterCloser {
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
 // A windows-1250 converter that stops at the first character it cannot map.
+// ICU reads the five bytes that code page 1250 leaves undefined (0x81, 0x83, 0x88, 0x90,
+// 0x98) as the C1 control characters of the same numbers, which no defined byte maps to:
+// such a character is no text of code page 1250 in either direction.
+bool HasUndefinedCp1250Character(std::string_view utf8) {
+    for (size_t i = 0; i + 1 < utf8.size(); ++i) {
+        auto lead = static_cast<unsigned char>(utf8[i]), next = static_cast<unsigned char>(utf8[i + 1]);
+        if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) return true;
+    }
+    return false;
+}
+
 Converter OpenStrictCp1250() {
     UErrorCode status = U_ZERO_ERROR;
     Converter converter(ucnv_open("windows-1250", &status));
@@ -122,6 +134,7 @@ std::optional<double> ParseCount(std::string_view text) {
 bool HasForbiddenCharacters(std::string_view text) { return text.find_first_of("[]%*'") != std::string_view::npos; }
 
 std::optional<std::string> ConvertToCp1250(std::string_view utf8) {
+    if (HasUndefinedCp1250Character(utf8)) return std::nullopt;
     Converter converter = OpenStrictCp1250();
     UErrorCode status = U_ZERO_ERROR;
     // Code page 1250 has one byte a character, never more bytes than the UTF-8 text.
@@ -130,6 +143,7 @@ std::optional<std::string> ConvertToCp1250(std::string_view utf8) {
                                           utf8.data(), static_cast<int32_t>(utf8.size()), &status);
     if (U_FAILURE(status)) return std::nullopt;
     out.resize(length);
+    if (HasUndefinedCp1250Character(out)) return std::nullopt;
     return out;
 }
 
@@ -142,13 +156,22 @@ std::string ToCp1250(std::string_view utf8) {
 }
 
 std::string FromCp1250(std::string_view bytes) {
+    std::optional<std::string> text = ConvertFromCp1250(bytes);
+    if (!text) throw std::runtime_error("invalid code page 1250 text");
+    return *text;
+}
+
+std::optional<std::string> ConvertFromCp1250(std::string_view bytes) {
+    // A character takes at most three bytes of UTF-8; the converter counts in 32 bits.
+    if (bytes.size() > (std::numeric_limits<int32_t>::max() - 1) / 3) return std::nullopt;
     Converter converter = OpenStrictCp1250();
     UErrorCode status = U_ZERO_ERROR;
     std::string out(bytes.size() * 3 + 1, '\0');
     int32_t length = ucnv_toAlgorithmic(UCNV_UTF8, converter.get(), out.data(), static_cast<int32_t>(out.size()),
                                         bytes.data(), static_cast<int32_t>(bytes.size()), &status);
-    if (U_FAILURE(status)) throw std::runtime_error("invalid code page 1250 text");
+    if (U_FAILURE(status)) return std::nullopt;
     out.resize(length);
+    if (HasUndefinedCp1250Character(out)) return std::nullopt;
     return out;
 }
 

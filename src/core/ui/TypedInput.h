@@ -38,8 +38,11 @@ bool HasForbiddenCharacters(std::string_view text);
 // program's own files store text.
 bool IsCp1250Representable(std::string_view utf8);
 std::optional<std::string> ConvertToCp1250(std::string_view utf8);
-// Conversions at the file boundary. ToCp1250 assumes a representable text.
+// Conversions at the file boundary. ToCp1250 assumes a representable text and FromCp1250
+// a valid one; ConvertFromCp1250 answers nullopt for a byte that code page 1250 leaves
+// undefined.
 std::string ToCp1250(std::string_view utf8);
 std::string FromCp1250(std::string_view bytes);
+std::optional<std::string> ConvertFromCp1250(std::string_view bytes);
 
 }  // namespace vemoly

@@ -23,6 +23,7 @@
 #include "gui/app/ShellResources.h"
 #include "gui/app/ShellTexts.h"
 #include "gui/backup/BackupCommands.h"
+#include "gui/backup/StoresDialogs.h"
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
@@ -88,6 +89,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallStockCommands(*this);
     InstallReportCommands(*this);
     InstallBackupCommands(*this);
+    InstallStoresCommands(*this);
     InstallPrintCommands(*this, [this] { return ShownReportView(*this); });
     auto* input = new CVemolView(*this, m_stack);
     m_stack->addWidget(input);

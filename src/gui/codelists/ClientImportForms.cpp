@@ -38,12 +38,7 @@ CImportClientsDlg::CImportClientsDlg(AppServices& services, QWidget* parent)
     layout->addWidget(m_available);
     m_add = new QPushButton(Qs(kImportAdd), this);
     m_remove = new QPushButton(Qs(kImportRemove), this);
-    auto* moveRow = new QHBoxLayout;
-    moveRow->addStretch();
-    moveRow->addWidget(m_add);
-    moveRow->addWidget(m_remove);
-    moveRow->addStretch();
-    layout->addLayout(moveRow);
+    layout->addLayout(CentredRow({m_add, m_remove}));
     m_chosen = NewClientTable(ClientColumns::Editing, true, this);
     layout->addWidget(BuddyLabel(kImportChosen, m_chosen, this));
     layout->addWidget(m_chosen);

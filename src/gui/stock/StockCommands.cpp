@@ -2,6 +2,7 @@
 
 #include "core/stock/Cancelling.h"
 #include "gui/stock/Choosers.h"
+#include "gui/stock/TransferForms.h"
 
 namespace vemoly::gui {
 namespace {
@@ -48,6 +49,8 @@ void InstallStockCommands(AppServices& services) {
         CommandId::CancelIssue, [&services] { RunCancelIssue(services); }, storeOpen);
     services.SetHandler(
         CommandId::CancelReceipt, [&services] { RunCancelReceipt(services); }, storeOpen);
+    services.SetHandler(
+        CommandId::TransferGoods, [&services] { RunTransferForms(services); }, storeOpen);
 }
 
 }  // namespace vemoly::gui

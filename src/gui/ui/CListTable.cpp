@@ -81,10 +81,15 @@ std::optional<int> CListTable::CurrentKey() const {
     return selected.first()->data(kKeyRole).toInt();
 }
 
-std::vector<int> CListTable::SelectedKeys() const {
+std::vector<int> CListTable::SelectedKeys() const { return Keys(true); }
+
+std::vector<int> CListTable::KeysInOrder() const { return Keys(false); }
+
+std::vector<int> CListTable::Keys(bool selectedOnly) const {
     std::vector<int> keys;
     for (int row = 0; row < rowCount(); ++row) {
-        if (item(row, 0) && item(row, 0)->isSelected()) keys.push_back(item(row, 0)->data(kKeyRole).toInt());
+        if (item(row, 0) && (!selectedOnly || item(row, 0)->isSelected()))
+            keys.push_back(item(row, 0)->data(kKeyRole).toInt());
     }
     return keys;
 }

@@ -34,6 +34,8 @@ public:
     // The key of the selected row (the current one when several are selected).
     std::optional<int> CurrentKey() const;
     std::vector<int> SelectedKeys() const;
+    // Every row's key, top to bottom as the list shows them now.
+    std::vector<int> KeysInOrder() const;
     void SelectFirst();
     // From now on a header click leaves the rows as they are and emits OrderRequested.
     void LeaveOrderToForm() { m_sortsItself = false; }
@@ -47,6 +49,8 @@ signals:
     void OrderRequested(int column);
 
 private:
+    std::vector<int> Keys(bool selectedOnly) const;
+
     std::vector<bool> m_alignRight;
     bool m_sortsItself = true;
 };

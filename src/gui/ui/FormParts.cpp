@@ -1,6 +1,8 @@
 #include "gui/ui/FormParts.h"
 
+#include <QApplication>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include "gui/app/AppServices.h"
 
@@ -31,6 +33,12 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (QWidget* button : buttons) row->addWidget(button);
+    return row;
+}
+
+QHBoxLayout* CentredRow(std::initializer_list<QWidget*> buttons) {
+    QHBoxLayout* row = ButtonRow(buttons);
+    row->addStretch();
     return row;
 }
 
@@ -84,5 +92,18 @@ void ShowRefusalAt(AppServices& services, const Refusal& refusal, const std::map
     ShowRefusal(services.Ui(), refusal);
     if (auto field = fields.find(refusal.field); field != fields.end()) field->second->setFocus();
 }
+
+WorkingNotice::WorkingNotice(QWidget* parent) : m_window(std::make_unique<QDialog>(parent)) {
+    m_window->setWindowTitle(QStringLiteral("Pracuji..."));
+    m_window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->addWidget(new QLabel(Qs("Pracuji, prosím čekejte..."), m_window.get()));
+    m_window->show();
+    // The work that follows keeps the event loop busy: the notice must be drawn first.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+WorkingNotice::~WorkingNotice() = default;
 
 }  // namespace vemoly::gui

@@ -10,6 +10,7 @@
 #include <QString>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/ui/Messages.h"
@@ -30,6 +31,8 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent);
 CQVEdit* ReadOnlyField(QWidget* parent, const QString& text = {});
 // Buttons in a row, pushed to the right.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+// Buttons in a row, centred (the buttons that move rows between two lists).
+QHBoxLayout* CentredRow(std::initializer_list<QWidget*> buttons);
 // A button labelled "OK" that is not the form's default, for a step inside a form.
 QPushButton* PlainOkButton(QWidget* parent);
 // "OK" (the default button, confirming) and "Storno" (cancelling) of a form.
@@ -41,6 +44,19 @@ QPushButton* ClosingOkButton(QWidget* window);
 void AddOkCancel(QDialog* form, QBoxLayout* layout, std::initializer_list<QWidget*> before = {});
 // The help key opens `topic`.
 void InstallHelpKey(QWidget* form, AppServices& services, int topic);
+
+// The working notice "Pracuji...": a small window without buttons, shown over `parent` while
+// a long operation runs on the user-interface thread, and gone with this object.
+class WorkingNotice {
+public:
+    explicit WorkingNotice(QWidget* parent);
+    ~WorkingNotice();
+    WorkingNotice(const WorkingNotice&) = delete;
+    WorkingNotice& operator=(const WorkingNotice&) = delete;
+
+private:
+    std::unique_ptr<QDialog> m_window;
+};
 
 // Shows the refusal and puts the focus into the field it names (when the form has it).
 void ShowRefusalAt(AppServices& services, const Refusal& refusal, const std::map<int, QWidget*>& fields);

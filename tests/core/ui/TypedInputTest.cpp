@@ -59,6 +59,10 @@ TEST(TypedInputTest, CodePage1250) {
     EXPECT_FALSE(IsCp1250Representable("\xff\xfe"));  // broken UTF-8
     EXPECT_EQ(ToCp1250("Žluť"), "\x8Elu\x9D");
     EXPECT_EQ(FromCp1250("\x8Elu\x9D"), "Žluť");
+    for (const char* undefined : {"\x81", "\x83", "\x88", "\x90", "a\x98"}) {
+        EXPECT_EQ(ConvertFromCp1250(undefined), std::nullopt) << undefined;
+    }
+    EXPECT_FALSE(IsCp1250Representable("a\u0098"));
     EXPECT_EQ(Trim("  a b \t"), "a b");
 }
 

@@ -31,7 +31,10 @@ public:
     void SendClientNotice(const ClientNotice& notice) override { notices.push_back(notice); }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     void ShowModeless(QWidget* list) override { modeless.push_back(list); }
-    bool ShowFirstCard() override { return true; }
+    bool ShowFirstCard() override {
+        ++firstCardShown;
+        return true;
+    }
     void OpenStoreAfterReplace() override { ++storeChoices; }
     void EndProgram() override { programEnded = true; }
 
@@ -54,6 +57,7 @@ public:
     std::vector<ClientNotice> notices;
     std::vector<int> helpTopics;
     std::vector<QWidget*> modeless;
+    int firstCardShown = 0;
     int storeChoices = 0;
     bool programEnded = false;
 

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "TwoStoresCliTest.h"
+
+namespace vemoly::test {
+namespace {
+
+// "Sklad" holds receipt 1 with 10 hammers for 100 (4 of them went to NOVAK on 12 March and
+// came back on 20 March) and 2 saws.
+class TransferCommandsTest : public TwoStoresCliTest {
+protected:
+    void SetUp() override {
+        TwoStoresCliTest::SetUp();
+        Seed([](CVemolDoc& doc) {
+            AddRow(doc, TestLot{.store = 0,
+                                .goodsId = 0,
+                                .receipt = 0,
+                                .date = 20070310,
+                                .bought = 10,
+                                .remaining = 10,
+                                .code = "KLADIVO",
+                                .name = "Zboží KLADIVO",
+                                .total = 100});
+            AddRow(doc, TestLot{.store = 0,
+                                .goodsId = 1,
+                                .receipt = 0,
+                                .date = 20070310,
+                                .bought = 2,
+                                .remaining = 2,
+                                .code = "PILA",
+                                .name = "Zboží PILA",
+                                .total = 60});
+            doc.Db().Execute(
+                "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
+                "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
+            doc.Db().Execute(
+                "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, "
+                "POCET, "
+                "POZNAMKA, ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) "
+                "VALUES (0, 0, 0, 0, 20070312, 0, '', 0, 4, -1, 20070320)");
+            doc.Db().Execute(
+                "UPDATE IDS SET ID_LIDE_FF = 1, ID_VECI_FF = 2, ID_NAKUP_FF = 1, ID_VYDEJ_FF = 1");
+        });
+    }
+};
+
+TEST_F(TransferCommandsTest, MovesPartsAndWholeLotsAndPrintsThemAsTheTargetHoldsThem) {
+    CliResult moved =
+        Run({"transfer", "--store", "Sklad", "--to", "dílna", "1;kladivo;3", "1;PILA", "--yes"});
+    ASSERT_EQ(moved.status, 0) << moved.err;
+    EXPECT_EQ(moved.out, "1\tKLADIVO\t3.00\t3.00\n1\tPILA\t2.00\t2.00\n");
+    EXPECT_EQ(Run({"goods", "list", "--store", "Sklad", "--all"}).out, "0\tKLADIVO\tZboží KLADIVO\t7.00\n");
+    EXPECT_EQ(Run({"goods", "list", "--store", "Dílna"}).out,
+              "0\tKLADIVO\tZboží KLADIVO\t3.00\n1\tPILA\tZboží PILA\t2.00\n");
+
+    CliResult whole = Run({"transfer", "--store", "Sklad", "--to", "Dílna", "1;KLADIVO"});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(whole.out, "1\tKLADIVO\t10.00\t10.00\n");
+    EXPECT_EQ(Run({"client", "list", "--store", "Dílna"}).out, "1\tNOVAK\tJan\tNovák\t\t1\n");
+}
+
+TEST_F(TransferCommandsTest, RefusalsAndUsage) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string errStart;
+    } cases[] = {
+        {{"--to", "Sklad", "1;PILA"}, 3, "message 16\n"},
+        {{"--to", "Dílna", "2;PILA"}, 3, "message 53\n"},
+        {{"--to", "Dílna", "1;PILA;x"}, 3, "message 147\n"},
+        {{"--to", "Dílna", "1;PILA;3"}, 3, "message 148\n"},
+        {{"--to", "Dílna", "1;KLADIVO;11"}, 3, "message 148\n"},
+        {{"--to", "Dílna", "1;KLADIVO;8"},
+         3,
+         "message 0\nNelze provést snížení počtu nakoupených kusů, protože dne 12. 3.2007"},
+        {{"--to", "Dílna"}, 2, "chybí šarže"},
+        {{"1;PILA"}, 2, "chybí volba --to"},
+        {{"--to", "Dílna", "1;PILA;1;1"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"transfer", "--store", "Sklad"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        CliResult result = Run(arguments);
+        SCOPED_TRACE(result.err);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.rfind(c.errStart, 0), 0u);
+    }
+    EXPECT_EQ(Run({"goods", "list", "--store", "Dílna", "--all"}).out, "");
+}
+
+}  // namespace
+}  // namespace vemoly::test
