@@ -14,6 +14,9 @@ void GrabIfAsked(QWidget* widget, const QString& name);
 // The push button under `parent` whose caption is `text` (access-key ampersands included).
 QPushButton* ButtonWithText(QWidget* parent, const QString& text);
 
+// Types `text` into the edit field under `form` named `name`; the test fails when there is none.
+void SetField(QWidget* form, const char* name, const QString& text);
+
 // Clicks the header of `column` as the mouse does.
 void ClickHeader(QTableView* list, int column);
 
