@@ -195,6 +195,7 @@ TEST(RollbackTest, AFailureOnAnyRowLeavesEveryTableAsItWas) {
         int k = 1;
         for (;; ++k) {
             SCOPED_TRACE("failing row " + std::to_string(k));
+            ASSERT_LE(k, 100) << "the operation never got through";
             fault.FailAt(k);
             std::optional<Refusal> refusal = operation.run(world);
             if (!refusal) break;
