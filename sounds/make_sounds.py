@@ -186,7 +186,19 @@ SOUNDS = {
 
 
 def main():
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent
+    """make_sounds.py [FOLDER] writes the files; make_sounds.py --check [FOLDER] only
+    tells (and exits 1) when a file there differs from what this script makes."""
+    arguments = sys.argv[1:]
+    check = arguments[:1] == ["--check"]
+    if check:
+        arguments = arguments[1:]
+    folder = Path(arguments[0]) if arguments else Path(__file__).parent
+    if check:
+        stale = [name for name, data in SOUNDS.items()
+                 if not (folder / name).is_file() or (folder / name).read_bytes() != data]
+        for name in stale:
+            print(f"{name} differs from what make_sounds.py makes", file=sys.stderr)
+        sys.exit(1 if stale else 0)
     folder.mkdir(parents=True, exist_ok=True)
     for name, data in SOUNDS.items():
         (folder / name).write_bytes(data)
