@@ -121,7 +121,7 @@ SnakeMove SnakeGame::End(bool boardFilled) {
     const char* pattern = boardFilled ? texts::kSnakeBoardFilled
                           : newRecord ? texts::kSnakeNewRecord
                                       : texts::kSnakeOver;
-    Stop();
+    m_running = false;
     SnakeMove move;
     move.endMessage = print_texts::Format(pattern, score);
     move.boardFilled = boardFilled;

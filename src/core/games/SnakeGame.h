@@ -26,7 +26,7 @@ struct SnakeBonus {
 // What one move did, for the window: play the eating sound, show a message and reset.
 struct SnakeMove {
     bool ate = false;
-    // Set when the game ended with this move: the text to show.
+    // Set when the game ended with this move: the text to show over the board as it was.
     std::optional<std::string> endMessage;
     bool boardFilled = false;  // the window closes after the message
 };
@@ -41,7 +41,8 @@ public:
     SnakeGame(RandomSource& random, GameRecord& record);
 
     void Start();
-    // Ends a running game without a message and without touching the record.
+    // Ends a running game without a message and without touching the record, and puts the
+    // snake back at its start; after a game has ended, once its message has been shown.
     void Stop();
     // An arrow key while running: turns unless it is the opposite direction, then moves once.
     SnakeMove Press(SnakeDirection direction);

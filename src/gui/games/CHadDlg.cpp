@@ -151,6 +151,7 @@ void CHadDlg::Apply(const SnakeMove& move) {
         m_timer.stop();
         m_board->update();
         Inform(m_ui, *move.endMessage);
+        m_game.Stop();
         ShowIdle();
         if (move.boardFilled) QDialog::reject();
         return;

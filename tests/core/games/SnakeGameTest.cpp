@@ -160,8 +160,13 @@ TEST_F(SnakeFixture, RunningIntoItselfEndsWithANewRecordWrittenInFourBytes) {
     EXPECT_EQ(*end.endMessage, "                    Nový rekord!                    \n\nSCORE: 10");
     EXPECT_FALSE(end.boardFilled);
     EXPECT_FALSE(game->Running());
+    // The board stays as it was while the message shows; then the snake goes back.
+    EXPECT_EQ(game->Score(), 10);
+    EXPECT_EQ(game->Snake().front(), (Cell{5, 5}));
+    EXPECT_FALSE(game->Move().endMessage);
+    game->Stop();
     EXPECT_EQ(game->Score(), 0);
-    EXPECT_EQ(game->Snake().size(), 11u);  // back at the start position
+    EXPECT_EQ(game->Snake().size(), 11u);
     EXPECT_EQ(Bytes(dir.File(kSnakeRecordFile)), std::string("\x0a\x00\x00\x00", 4));
     EXPECT_EQ(GameRecord(dir.File(kSnakeRecordFile)).Best(), 10);
 }
