@@ -40,9 +40,7 @@ public:
         waves[m_next] = bytes.size();
         return m_next++;
     }
-    void PlayWave(SoundId wave, int times) override {
-        log.push_back("play wave " + std::to_string(waves.at(wave)) + " x" + std::to_string(times));
-    }
+    void PlayWave(SoundId wave) override { log.push_back("play wave " + std::to_string(waves.at(wave))); }
     void FreeWave(SoundId wave) override {
         log.push_back("free wave " + std::to_string(waves.at(wave)));
         waves.erase(wave);

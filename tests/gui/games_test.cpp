@@ -118,7 +118,7 @@ private slots:
         random.values = {0, 2, 3, 5, 6, 4};
         start->click();
         QCOMPARE(start->text(), QString("Stop"));
-        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSStart.dat"))) + " x1"));
+        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSStart.dat"))) ));
         QCOMPARE(tetris.Game().Score(), 4);
         QCOMPARE(tetris.FallTimer().interval(), 998);  // the first piece has scored
         auto drop = [&] {
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(!tetris.Game().Running());
         QCOMPARE(start->text(), QString("Start"));
         QVERIFY(!tetris.FallTimer().isActive());
-        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSRecord.dat"))) + " x1"));
+        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSRecord.dat"))) ));
         QCOMPARE(GameRecord(File(kTetrisRecordFile)).Best(), tetris.Game().Score());
         test::GrabIfAsked(&tetris, "tetris-over");
         test::ButtonWithText(&tetris, "  Record")->click();
@@ -180,7 +180,18 @@ private slots:
             Key(tetris, Qt::Key_Down);
             for (int step = 0; step < 20 && tetris.DropTimer().isActive(); ++step) tetris.DropTick();
         }
-        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSLine.dat"))) + " x2"));
+        const std::string lineSound = "play wave " + std::to_string(std::filesystem::file_size(File("TSLine.dat")));
+        QCOMPARE(std::count(audio.log.begin(), audio.log.end(), lineSound), 1);
+        QVERIFY(tetris.ClearTimer().isActive());
+        QVERIFY(!tetris.FallTimer().isActive());
+        for (int x = 0; x < 10; ++x) QCOMPARE(tetris.Game().At(x, 0), TetrisGame::kEmpty);
+        QCOMPARE(tetris.Game().At(0, 1), 1);  // the second full row waits its turn
+        test::GrabIfAsked(&tetris, "tetris-row-emptied");
+        tetris.ClearTick();
+        QCOMPARE(std::count(audio.log.begin(), audio.log.end(), lineSound), 2);
+        tetris.ClearTick();
+        QVERIFY(!tetris.ClearTimer().isActive());
+        QVERIFY(tetris.FallTimer().isActive());
         for (int x = 0; x < 10; ++x) QCOMPARE(tetris.Game().At(x, 0), TetrisGame::kEmpty);
         test::ButtonWithText(&tetris, "  Hudba")->click();
         QVERIFY(tetris.Music().IsOn());

@@ -71,7 +71,7 @@ private slots:
                                  kTetrisRecordSound}) {
             WaveSound sound(backend, File(name));
             QVERIFY2(sound.Loaded(), name);
-            sound.Play(2);
+            sound.Play();
         }
         std::ofstream(File("broken.dat"), std::ios::binary) << "MThd\x00\x00\x00\x06garbage";
         std::ofstream(File("noise.dat"), std::ios::binary) << "RIFF1234WAVEnonsense";

@@ -58,6 +58,7 @@ void TetrisGame::Start() {
     for (auto& row : m_well) row.fill(kEmpty);
     m_score = 0;
     m_running = true;
+    m_clearRow = -1;
     Spawn();
 }
 
@@ -78,14 +79,14 @@ bool TetrisGame::Place(const Cells& cells) {
 }
 
 bool TetrisGame::Shift(int dx, int dy) {
-    if (!m_running) return false;
+    if (!m_running || Clearing()) return false;
     Cells moved = m_piece.cells;
     for (Cell& cell : moved) cell = {cell.x + dx, cell.y + dy};
     return Place(moved);
 }
 
 bool TetrisGame::Rotate() {
-    if (!m_running || m_piece.kind == kSquareKind) return false;
+    if (!m_running || Clearing() || m_piece.kind == kSquareKind) return false;
     const int angle = (m_piece.angle + 90) % 360;
     const Cells& offsets = kTurn[m_piece.kind][angle / 90];
     Cells turned = m_piece.cells;
@@ -107,35 +108,45 @@ bool TetrisGame::Spawn() {
     return true;
 }
 
-// From the bottom up, one row at a time; the rows above a removed one move down and the
-// same row is looked at again.
-int TetrisGame::RemoveFullRows() {
-    int removed = 0;
-    for (int y = 0; y < kRows;) {
-        const auto& row = m_well[y];
-        if (std::any_of(row.begin(), row.end(), [](int kind) { return kind == kEmpty; })) {
-            ++y;
-            continue;
+// Looks for a full row from `fromRow` up (the rows below are not full): the first one
+// found is emptied for the window to show; without one the next piece spawns.
+TetrisStep TetrisGame::Settle(int fromRow) {
+    TetrisStep step;
+    for (int y = fromRow; y < kRows; ++y) {
+        auto& row = m_well[y];
+        if (std::none_of(row.begin(), row.end(), [](int kind) { return kind == kEmpty; })) {
+            row.fill(kEmpty);
+            m_clearRow = y;
+            step.rowEmptied = true;
+            return step;
         }
-        std::move(m_well.begin() + y + 1, m_well.end(), m_well.begin() + y);
-        m_well.back().fill(kEmpty);
-        ++removed;
     }
-    return removed;
+    if (Spawn()) {
+        step.spawned = true;
+    } else {
+        m_running = false;
+        step.gameOver = true;
+        step.newRecord = m_record.Submit(m_score);
+    }
+    return step;
 }
 
-TetrisFall TetrisGame::Fall() {
-    if (!m_running) return {};
+TetrisStep TetrisGame::Fall() {
+    if (!m_running || Clearing()) return {};
     if (Shift(0, -1)) return {};
-    TetrisFall fall;
-    fall.landed = true;
-    fall.rowsRemoved = RemoveFullRows();
-    if (!Spawn()) {
-        m_running = false;
-        fall.gameOver = true;
-        fall.newRecord = m_record.Submit(m_score);
-    }
-    return fall;
+    TetrisStep step = Settle(0);
+    step.landed = true;
+    return step;
+}
+
+// The rows above the emptied one move down by one; the same row is looked at again.
+TetrisStep TetrisGame::ClearRow() {
+    if (!m_running || !Clearing()) return {};
+    const int y = m_clearRow;
+    m_clearRow = -1;
+    std::move(m_well.begin() + y + 1, m_well.end(), m_well.begin() + y);
+    m_well.back().fill(kEmpty);
+    return Settle(y);
 }
 
 }  // namespace vemoly

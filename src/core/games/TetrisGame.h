@@ -18,11 +18,12 @@ struct TetrisPiece {
     int angle = 0;  // 0, 90, 180, 270
 };
 
-// What a fall tick did, for the window's sounds and timer.
-struct TetrisFall {
-    bool landed = false;    // the piece could not fall: rows were removed, a new piece spawned
-    int rowsRemoved = 0;    // one after the other
-    bool gameOver = false;  // the new piece had no room
+// What a step of the game did, for the window's sounds and timers.
+struct TetrisStep {
+    bool landed = false;      // the piece could not fall any further (Fall only)
+    bool rowEmptied = false;  // a full row shows empty now; ClearRow() takes it out
+    bool spawned = false;     // the next piece falls
+    bool gameOver = false;    // the next piece had no room
     bool newRecord = false;
 };
 
@@ -44,8 +45,12 @@ public:
     bool Left() { return Shift(-1, 0); }
     bool Right() { return Shift(+1, 0); }
     bool Rotate();
-    // Moves the piece down one row, or lands it: full rows go, the next piece spawns.
-    TetrisFall Fall();
+    // Moves the piece down one row, or lands it. After a landing the full rows go one at a
+    // time, from the bottom: the lowest is emptied and shown (rowEmptied) until ClearRow()
+    // moves the rows above it down; then the next piece spawns.
+    TetrisStep Fall();
+    TetrisStep ClearRow();
+    bool Clearing() const { return m_clearRow >= 0; }
 
     // max(220, 1000 − trunc(0.7 × score)) milliseconds.
     static int FallIntervalMs(int score);
@@ -67,7 +72,7 @@ private:
     bool Shift(int dx, int dy);
     bool Free(Cell cell) const;
     bool Place(const std::array<Cell, 4>& cells);
-    int RemoveFullRows();
+    TetrisStep Settle(int fromRow);
 
     RandomSource& m_random;
     GameRecord& m_record;
@@ -75,6 +80,7 @@ private:
     TetrisPiece m_piece;
     int m_score = 0;
     bool m_running = false;
+    int m_clearRow = -1;  // the emptied row while full rows are going, else -1
 };
 
 }  // namespace vemoly

@@ -27,8 +27,8 @@ public:
 
     // A wave sound decoded from the bytes of a wave file; none when it cannot be played.
     virtual std::optional<SoundId> LoadWave(const std::vector<std::uint8_t>& bytes) = 0;
-    // Plays it `times` times one after the other, without waiting.
-    virtual void PlayWave(SoundId wave, int times) = 0;
+    // Plays it without waiting.
+    virtual void PlayWave(SoundId wave) = 0;
     // Stops it if it plays and frees it.
     virtual void FreeWave(SoundId wave) = 0;
 };

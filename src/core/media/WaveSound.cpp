@@ -16,8 +16,8 @@ WaveSound::~WaveSound() {
     if (m_wave) m_backend.FreeWave(*m_wave);
 }
 
-void WaveSound::Play(int times) {
-    if (m_wave && times > 0) m_backend.PlayWave(*m_wave, times);
+void WaveSound::Play() {
+    if (m_wave) m_backend.PlayWave(*m_wave);
 }
 
 }  // namespace vemoly

@@ -16,8 +16,7 @@ public:
     WaveSound(const WaveSound&) = delete;
     WaveSound& operator=(const WaveSound&) = delete;
 
-    // Plays it `times` times one after the other.
-    void Play(int times = 1);
+    void Play();
     bool Loaded() const { return m_wave.has_value(); }
 
 private:

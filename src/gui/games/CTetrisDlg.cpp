@@ -98,6 +98,8 @@ CTetrisDlg::CTetrisDlg(QWidget* parent, GameContext context)
     connect(&m_fall, &QTimer::timeout, this, &CTetrisDlg::FallTick);
     m_drop.setInterval(kDropStepMs);
     connect(&m_drop, &QTimer::timeout, this, &CTetrisDlg::DropTick);
+    m_clear.setInterval(kClearMs);
+    connect(&m_clear, &QTimer::timeout, this, &CTetrisDlg::ClearTick);
     new ArrowKeys(this, [this](Qt::Key key) { return Press(key); });
     m_start->setDefault(true);
     Refresh();
@@ -125,6 +127,7 @@ void CTetrisDlg::StartOrStop() {
 void CTetrisDlg::StopGame() {
     m_fall.stop();
     m_drop.stop();
+    m_clear.stop();
     m_game.Stop();
     m_start->setText(Qs(texts::kTetrisStart));
 }
@@ -142,7 +145,8 @@ void CTetrisDlg::reject() {
 
 bool CTetrisDlg::Press(Qt::Key key) {
     if (!m_game.Running()) return false;
-    if (m_drop.isActive()) return true;  // a drop takes the piece down to its place first
+    // A drop takes the piece down to its place first; a landed piece no longer moves.
+    if (m_drop.isActive() || m_game.Clearing()) return true;
     switch (key) {
         case Qt::Key_Left:
             m_game.Left();
@@ -163,35 +167,44 @@ bool CTetrisDlg::Press(Qt::Key key) {
 }
 
 void CTetrisDlg::FallTick() {
-    const TetrisFall fall = m_game.Fall();
-    if (fall.landed) {
-        Landed(fall);
+    const TetrisStep step = m_game.Fall();
+    if (step.landed) {
+        m_fall.stop();
+        Go(step);
     } else {
         m_well->update();
     }
 }
 
 void CTetrisDlg::DropTick() {
-    const TetrisFall fall = m_game.Fall();
-    if (!fall.landed) {
+    const TetrisStep step = m_game.Fall();
+    if (!step.landed) {
         m_well->update();
         return;
     }
     m_drop.stop();
-    Landed(fall);
+    Go(step);
 }
 
-void CTetrisDlg::Landed(const TetrisFall& fall) {
-    m_lineSound.Play(fall.rowsRemoved);
+void CTetrisDlg::ClearTick() {
+    m_clear.stop();
+    Go(m_game.ClearRow());
+}
+
+// After a landing: an emptied row shows while its sound plays, the next piece falls with
+// the fall interval of the new score, or the game is over.
+void CTetrisDlg::Go(const TetrisStep& step) {
     Refresh();
-    if (!fall.gameOver) {
+    if (step.rowEmptied) {
+        m_lineSound.Play();
+        m_clear.start();
+    } else if (step.spawned) {
         m_fall.start(m_game.FallIntervalMs());
-        return;
+    } else if (step.gameOver) {
+        m_start->setText(Qs(texts::kTetrisStart));
+        m_well->SetOver(true);
+        (step.newRecord ? m_recordSound : m_overSound).Play();
     }
-    m_fall.stop();
-    m_start->setText(Qs(texts::kTetrisStart));
-    m_well->SetOver(true);
-    (fall.newRecord ? m_recordSound : m_overSound).Play();
 }
 
 }  // namespace vemoly::gui

@@ -35,15 +35,20 @@ class CTetrisDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kDropStepMs = 20;
+    // How long an emptied row shows before the rows above come down (the full-row sound).
+    static constexpr int kClearMs = 200;
 
     CTetrisDlg(QWidget* parent, GameContext context);
 
-    // The fall timer's tick, and one step of a drop (the Down key), as the timers make them.
+    // The fall timer's tick, one step of a drop (the Down key) and the end of an emptied
+    // row's showing, as the timers make them.
     void FallTick();
     void DropTick();
+    void ClearTick();
     const TetrisGame& Game() const { return m_game; }
     const QTimer& FallTimer() const { return m_fall; }
     const QTimer& DropTimer() const { return m_drop; }
+    const QTimer& ClearTimer() const { return m_clear; }
     const MusicLoop& Music() const { return m_music; }
 
 protected:
@@ -54,7 +59,7 @@ private:
     void StopGame();
     void ShowRecord();
     bool Press(Qt::Key key);
-    void Landed(const TetrisFall& fall);
+    void Go(const TetrisStep& step);
     void Refresh();
 
     Interaction& m_ui;
@@ -68,6 +73,7 @@ private:
     QPushButton* m_start;
     QTimer m_fall;
     QTimer m_drop;
+    QTimer m_clear;
 };
 
 }  // namespace vemoly::gui

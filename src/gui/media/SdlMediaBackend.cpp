@@ -112,9 +112,9 @@ std::optional<MediaBackend::SoundId> SdlMediaBackend::LoadWave(const std::vector
     return m_next++;
 }
 
-void SdlMediaBackend::PlayWave(SoundId wave, int times) {
+void SdlMediaBackend::PlayWave(SoundId wave) {
     auto found = m_waves.find(wave);
-    if (found != m_waves.end()) Mix_PlayChannel(-1, found->second, times - 1);
+    if (found != m_waves.end()) Mix_PlayChannel(-1, found->second, 0);
 }
 
 void SdlMediaBackend::FreeWave(SoundId wave) {

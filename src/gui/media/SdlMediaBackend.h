@@ -26,7 +26,7 @@ public:
     void StopSequence(SoundId sequence) override;
     void CloseSequence(SoundId sequence) override;
     std::optional<SoundId> LoadWave(const std::vector<std::uint8_t>& bytes) override;
-    void PlayWave(SoundId wave, int times) override;
+    void PlayWave(SoundId wave) override;
     void FreeWave(SoundId wave) override;
 
 private:

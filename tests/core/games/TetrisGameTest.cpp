@@ -54,9 +54,9 @@ struct TetrisFixture : ::testing::Test {
         random.values = {kind};
         game->Start();
     }
-    TetrisFall Land() {
+    TetrisStep Land() {
         for (;;) {
-            TetrisFall fall = game->Fall();
+            TetrisStep fall = game->Fall();
             if (fall.landed) return fall;
         }
     }
@@ -135,28 +135,41 @@ TEST_F(TetrisFixture, TheFallIntervalShortensWithTheScoreDownTo220) {
     for (auto [score, interval] : cases) EXPECT_EQ(TetrisGame::FallIntervalMs(score), interval) << score;
 }
 
-TEST_F(TetrisFixture, FullRowsGoOneAfterTheOther) {
+TEST_F(TetrisFixture, FullRowsGoOneAfterTheOtherFromTheBottom) {
     StartWith(0);  // upright, in column 4
     FillRow(0, 4);
     FillRow(1, 4);
     FillRow(3, 4);
     game->Fill(0, 2, 6);  // row 2 is not full
-    TetrisFall fall = Land();
-    EXPECT_TRUE(fall.landed);
-    EXPECT_EQ(fall.rowsRemoved, 3);
+    TetrisStep step = Land();
+    // The bottom row shows empty, the full one above it waits.
+    EXPECT_TRUE(step.rowEmptied);
+    EXPECT_FALSE(step.spawned);
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(game->At(x, 0), TetrisGame::kEmpty) << x;
+    EXPECT_EQ(game->At(7, 1), 3);
+    EXPECT_FALSE(game->Left());  // the landed piece stays where it is
+    EXPECT_FALSE(game->Fall().landed);
+    int emptied = 1;
+    while (step.rowEmptied) {
+        step = game->ClearRow();
+        emptied += step.rowEmptied ? 1 : 0;
+    }
+    EXPECT_EQ(emptied, 3);
+    EXPECT_TRUE(step.spawned);
+    EXPECT_FALSE(game->Clearing());
     // Row 2 came down to row 0, with the piece's cell in column 4.
     EXPECT_EQ(game->At(0, 0), 6);
     EXPECT_EQ(game->At(4, 0), 0);
     for (int x : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_EQ(game->At(x, 0), TetrisGame::kEmpty) << x;
     for (int x = 0; x < 10; ++x) EXPECT_EQ(game->At(x, 1), TetrisGame::kEmpty) << x;
-    EXPECT_FALSE(fall.gameOver);
+    EXPECT_TRUE(game->Running());
 }
 
 TEST_F(TetrisFixture, NoRoomToSpawnEndsTheGameAndAHigherScoreIsTheRecord) {
     StartWith(1);
     game->Fill(4, 15, 2);  // the square lands at once, the next piece has no room
     random.values = {1};
-    TetrisFall fall = game->Fall();
+    TetrisStep fall = game->Fall();
     EXPECT_TRUE(fall.gameOver);
     EXPECT_TRUE(fall.newRecord);
     EXPECT_FALSE(game->Running());
@@ -173,7 +186,7 @@ TEST_F(TetrisFixture, AScoreEqualToTheRecordIsNoNewRecord) {
     StartWith(1);
     game->Fill(4, 15, 2);
     random.values = {1};
-    TetrisFall fall = game->Fall();
+    TetrisStep fall = game->Fall();
     EXPECT_TRUE(fall.gameOver);
     EXPECT_FALSE(fall.newRecord);
     EXPECT_EQ(std::filesystem::file_size(dir.File(kTetrisRecordFile)), 5u);

@@ -137,10 +137,10 @@ TEST(WaveSoundTest, ReadsTheFileWholeAndIsSilentWithoutIt) {
         WaveSound missing(backend, dir.File("none.dat"));
         EXPECT_TRUE(eat.Loaded());
         EXPECT_FALSE(missing.Loaded());
-        eat.Play(2);
+        eat.Play();
         missing.Play();
     }
-    EXPECT_EQ(backend.log, (std::vector<std::string>{"load wave of 1000 bytes", "play wave 1000 x2", "free wave 1000"}));
+    EXPECT_EQ(backend.log, (std::vector<std::string>{"load wave of 1000 bytes", "play wave 1000", "free wave 1000"}));
     backend.deviceAvailable = false;
     WaveSound silent(backend, dir.File("eat.dat"));
     EXPECT_FALSE(silent.Loaded());
