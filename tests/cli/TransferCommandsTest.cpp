@@ -59,6 +59,18 @@ TEST_F(TransferCommandsTest, MovesPartsAndWholeLotsAndPrintsThemAsTheTargetHolds
     EXPECT_EQ(Run({"client", "list", "--store", "Dílna"}).out, "1\tNOVAK\tJan\tNovák\t\t1\n");
 }
 
+// Saws received in the workshop too are the workshop's goods "pila": the moved pieces join them.
+TEST_F(TransferCommandsTest, PiecesJoinTheGoodsTheTargetKeepsUnderTheCode) {
+    Seed([](CVemolDoc& doc) {
+        AddRow(doc,
+               TestLot{.store = 1, .goodsId = 7, .receipt = 5, .bought = 1, .code = "pila", .name = "Pilka"});
+    });
+    CliResult moved = Run({"transfer", "--store", "Sklad", "--to", "Dílna", "1;PILA;1"});
+    ASSERT_EQ(moved.status, 0) << moved.err;
+    EXPECT_EQ(moved.out, "1\tpila\t1.00\t1.00\n");
+    EXPECT_EQ(Run({"goods", "list", "--store", "Dílna"}).out, "7\tpila\tPilka\t2.00\n");
+}
+
 TEST_F(TransferCommandsTest, RefusalsAndUsage) {
     struct Case {
         std::vector<std::string> arguments;

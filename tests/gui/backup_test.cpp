@@ -5,6 +5,7 @@
 #include "core/codelists/Stores.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/backup/BackupDialogs.h"
+#include "gui/backup/CWorkingNotice.h"
 #include "gui/codelists/StoreForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -174,6 +175,18 @@ private slots:
         QCOMPARE(notices, QStringList{QString::fromUtf8(texts::kExportDone)});
         QCOMPARE(program.frame->InputView()->ActiveIndex(), 0);
         QVERIFY(program.doc.Db().IsOpen());
+    }
+
+    void workingNoticeIsShownWhileItLives() {
+        QWidget owner;
+        owner.show();
+        QPointer<CWorkingNotice> notice = new CWorkingNotice(&owner);
+        QVERIFY(notice->isVisible());
+        QVERIFY(!notice->isModal());
+        QCOMPARE(notice->findChild<QLabel*>()->text(), QStringLiteral("Pracuji, prosím čekejte..."));
+        test::GrabIfAsked(notice, "working-notice");
+        delete notice;
+        QVERIFY(notice.isNull());
     }
 
     void optimizeRebuildsAndTellsTheSizes() {

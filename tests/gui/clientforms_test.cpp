@@ -47,6 +47,24 @@ private slots:
         QCOMPARE(services.notices[0].previousCode, std::string("K1"));
     }
 
+    // Filled from the top with Enter: each field moves on to the next, the note confirms.
+    void enterMovesThroughTheFieldsToOk() {
+        FakeServices services;
+        CNewClientDlg form(services);
+        form.show();
+        const ClientEdits& edits = form.Edits();
+        const std::pair<CQVEdit*, const char*> steps[] = {
+            {edits.code, "K2"}, {edits.firstName, "Jana"}, {edits.surname, "Malá"}, {edits.note, ""}};
+        for (auto [field, text] : steps) {
+            QCOMPARE(form.focusWidget(), field);
+            field->setText(QString::fromUtf8(text));
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QVERIFY(services.ui.shown.empty());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(services.notices.at(0).surname, std::string("Malá"));
+    }
+
     void changeFormCopiesTheSelectedClientAndSendsTheChange() {
         FakeServices services;
         AddClient(services, "A1");
@@ -90,6 +108,17 @@ private slots:
         QCOMPARE(list.List()->item(0, 0)->text(), QStringLiteral("B2"));
         list.show();
         GrabIfAsked(&list, "client-list");
+    }
+
+    void chooserListsCodesInCzechOrder() {
+        FakeServices services;
+        for (const char* code : {"Zeman", "Čáp", "chalupa", "Cyril", "Horák", "Adam"})
+            AddClient(services, code);
+        CChooseClientDlg choose(services, true, true);
+        QStringList codes;
+        for (int row = 0; row < choose.List()->rowCount(); ++row)
+            codes << choose.List()->item(row, 0)->text();
+        QCOMPARE(codes, (QStringList{"Adam", "Cyril", "Čáp", "Horák", "chalupa", "Zeman"}));
     }
 
     void chooserRefusesWithoutSelectionAndCanBeFixed() {

@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QTimer>
 #include <QtTest>
 
@@ -104,6 +105,16 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Matka"));
     }
 
+    // Sorting by code follows Czech, as every list does: Č after C, "ch" after "h".
+    void chooserSortsCodesInCzechOrder() {
+        FakeServices services;
+        for (const char* code : {"Zámek", "Čep", "Chmel", "cín", "Hák", "Ábel"})
+            AddRow(services.Doc(), TestLot{.code = code});
+        CGoodsChooserDlg form(services, false);
+        form.List()->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(Codes(form), (QStringList{"Ábel", "cín", "Čep", "Hák", "Chmel", "Zámek"}));
+    }
+
     void emptyStoreGivesAnEmptyList() {
         FakeServices services;
         CGoodsChooserDlg form(services, false);
@@ -121,6 +132,18 @@ private slots:
         GrabIfAsked(&form, "goods-details");
         CGoodsDetailsDlg missing(services, 7);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(44)));
+    }
+
+    // After "Detaily" closes, Enter chooses the goods instead of opening the details again.
+    void enterAfterTheDetailsChoosesTheGoods() {
+        FakeServices services;
+        AddGoods(services);
+        CGoodsChooserDlg form(services, false);
+        form.show();
+        QCOMPARE(test::WindowsOpenedByDetailsThenEnter(&form, form.Details()),
+                 QStringList{"vemoly::gui::CGoodsDetailsDlg"});
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QVERIFY(form.Chosen());
     }
 };
 

@@ -92,8 +92,8 @@ private slots:
     }
 
     // Enter answers with the default button: Yes for an ordinary question, No for one whose
-    // Yes destroys data; Escape always answers No.
-    void enterTakesTheDefaultAnswer_data() {
+    // Yes destroys data; Escape always answers No; a button's letter alone presses it.
+    void keysAnswerTheBox_data() {
         QTest::addColumn<MsgButtons>("buttons");
         QTest::addColumn<int>("key");
         QTest::addColumn<MsgResult>("answer");
@@ -105,9 +105,11 @@ private slots:
             << MsgButtons::YesNo << int(Qt::Key_Escape) << MsgResult::No;
         QTest::newRow("OK and Storno, Escape")
             << MsgButtons::OkCancel << int(Qt::Key_Escape) << MsgResult::Cancel;
+        QTest::newRow("letter of No") << MsgButtons::YesNo << int(Qt::Key_N) << MsgResult::No;
+        QTest::newRow("letter of Yes") << MsgButtons::YesNoDefaultNo << int(Qt::Key_A) << MsgResult::Yes;
     }
 
-    void enterTakesTheDefaultAnswer() {
+    void keysAnswerTheBox() {
         QFETCH(MsgButtons, buttons);
         QFETCH(int, key);
         QFETCH(MsgResult, answer);

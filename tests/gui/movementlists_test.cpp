@@ -203,20 +203,8 @@ private slots:
         CMovementListDlg form(services, MovementList::CancelIssue, handlers);
         OpenRange(form);
         form.show();
-        QStringList opened;
-        ModalDriver driver({[&](QWidget* details) {
-                                opened.append(details->metaObject()->className());
-                                QTest::keyClick(details, Qt::Key_Escape);
-                            },
-                            [&](QWidget* again) {
-                                opened.append(again->metaObject()->className());
-                                QTest::keyClick(again, Qt::Key_Escape);
-                            }});
-        form.Details()->setFocus();
-        form.Details()->click();
-        QVERIFY(form.focusWidget());
-        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
-        QCOMPARE(opened, QStringList{"vemoly::gui::CMovementDetailsDlg"});
+        QCOMPARE(test::WindowsOpenedByDetailsThenEnter(&form, form.Details()),
+                 QStringList{"vemoly::gui::CMovementDetailsDlg"});
         QCOMPARE(wholes, 1);
     }
 };

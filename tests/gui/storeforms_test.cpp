@@ -102,6 +102,30 @@ private slots:
         QTest::keyClick(&list, Qt::Key_F1);
         QCOMPARE(services.helpTopics, std::vector<int>{9});
     }
+
+    // Only the store list sorts at a header click, the stores by the column clicked.
+    void storeListSortsByTheColumnClicked() {
+        test::FakeServices services;
+        StoreEntry created;
+        QVERIFY(!CreateStore(services.Doc().Db(), {"Archiv", "b", false}, created));
+        QVERIFY(!CreateStore(services.Doc().Db(), {"Dílna", "a", false}, created));
+        CDlgSeznamVemolu list(services);
+        list.show();
+        auto* stores = list.findChild<CStoreList*>();
+        auto column = [stores](int index) {
+            QStringList texts;
+            for (int row = 0; row < stores->rowCount(); ++row) texts << stores->item(row, index)->text();
+            return texts;
+        };
+        test::ClickHeader(stores, 1);
+        QCOMPARE(column(1), (QStringList{"", "a", "b"}));
+        test::ClickHeader(stores, 0);
+        QCOMPARE(column(0), (QStringList{"Archiv", "Dílna", "Hlavní sklad"}));
+        CDlgVyberVemolu choice(services);
+        auto* offered = choice.findChild<CStoreList*>();
+        test::ClickHeader(offered, 0);
+        QCOMPARE(offered->item(0, 0)->text(), QStringLiteral("Dílna"));  // still the newest first
+    }
 };
 
 QTEST_MAIN(StoreFormsTest)

@@ -30,6 +30,11 @@ ClientEdits AddClientEdits(QWidget* form, QVBoxLayout* layout, std::initializer_
     }
     edits.code->setMinimumWidth(260);
     layout->addLayout(grid);
+    // Enter moves on to the next field; in the note it confirms the form as "OK" does.
+    for (size_t i = 0; i + 1 < std::size(fields); ++i) {
+        CQVEdit* next = fields[i + 1];
+        QObject::connect(fields[i], &CQVEdit::Completed, next, [next] { next->setFocus(); });
+    }
     return edits;
 }
 
@@ -94,9 +99,9 @@ std::map<int, QWidget*> ClientEdits::FocusMap() const {
 CListTable* NewClientTable(ClientColumns widths, bool multiSelect, QWidget* parent) {
     bool editing = widths == ClientColumns::Editing;
     return new CListTable({{Qs(kColumnCode), 100},
-                           {Qs(kColumnFirstName), editing ? 100 : 127},
-                           {Qs(kColumnSurname), editing ? 100 : 127},
-                           {Qs(kColumnNote), editing ? 205 : 127}},
+                           {Qs(kColumnFirstName), editing ? 100 : 127, ColumnKind::FreeText},
+                           {Qs(kColumnSurname), editing ? 100 : 127, ColumnKind::FreeText},
+                           {Qs(kColumnNote), editing ? 205 : 127, ColumnKind::FreeText}},
                           multiSelect, parent);
 }
 

@@ -27,20 +27,14 @@ CQVEdit* AddField(QFormLayout* form, QWidget* parent, const char* caption) {
 
 }  // namespace
 
-CStoreList::CStoreList(QWidget* parent) : QTableWidget(0, 2, parent) {
-    setHorizontalHeaderLabels({Qs(texts::kStoreNameColumn), Qs(texts::kStoreNoteColumn)});
-    setColumnWidth(0, 240);
-    setColumnWidth(1, 241);
-    setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
-    setEditTriggers(NoEditTriggers);
-    setShowGrid(true);
-    setWordWrap(false);
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    horizontalHeader()->setHighlightSections(false);
+CStoreList::CStoreList(QWidget* parent)
+    : CListTable({{Qs(texts::kStoreNameColumn), 240, ColumnKind::FreeText},
+                  {Qs(texts::kStoreNoteColumn), 241, ColumnKind::FreeText}},
+                 false, parent) {
+    // Only the store list form sorts, and it sorts the stores themselves.
+    LeaveOrderToForm();
     horizontalHeader()->setSectionsClickable(false);
-    setMinimumSize(240 + 241 + 24, 180);
+    setMinimumHeight(180);
 }
 
 std::optional<Refusal> CStoreList::Load(Database& db) {
@@ -50,18 +44,16 @@ std::optional<Refusal> CStoreList::Load(Database& db) {
 }
 
 void CStoreList::ShowRows() {
-    setRowCount(static_cast<int>(m_stores.size()));
-    for (int row = 0; row < rowCount(); ++row) {
-        setItem(row, 0, new QTableWidgetItem(QString::fromStdString(m_stores[row].name)));
-        setItem(row, 1, new QTableWidgetItem(QString::fromStdString(m_stores[row].note)));
-    }
-    if (rowCount() > 0) setCurrentCell(0, 0);
+    Clear();
+    for (size_t row = 0; row < m_stores.size(); ++row)
+        AddRow(static_cast<int>(row), {TextCell(m_stores[row].name), TextCell(m_stores[row].note)});
+    SelectFirst();
 }
 
 const StoreEntry* CStoreList::Selected() const {
-    QList<QTableWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty()) return nullptr;
-    return &m_stores[selected.front()->row()];
+    std::optional<int> key = CurrentKey();
+    if (!key) return nullptr;
+    return &m_stores[static_cast<size_t>(*key)];
 }
 
 void CStoreList::SortBy(StoreColumn column) {
@@ -245,7 +237,7 @@ CDlgSeznamVemolu::CDlgSeznamVemolu(AppServices& services, QWidget* parent)
     : CStoreForm(services, texts::kStoreListTitle, texts::kStoreListHeading, parent) {
     AddList(nullptr);
     m_list->horizontalHeader()->setSectionsClickable(true);
-    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    connect(m_list, &CListTable::OrderRequested, this,
             [this](int column) { m_list->SortBy(column == 0 ? StoreColumn::Name : StoreColumn::Note); });
     QHBoxLayout* row = AddButtons(false);
     const std::pair<const char*, PrintMode> printing[] = {{texts::kPreview, PrintMode::Preview},

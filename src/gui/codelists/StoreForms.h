@@ -5,10 +5,10 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include "core/codelists/Stores.h"
 #include "gui/app/AppServices.h"
+#include "gui/ui/CListTable.h"
 #include "gui/ui/CQVEdit.h"
 
 namespace vemoly::gui {
@@ -17,7 +17,7 @@ constexpr int kStoreHelpTopic = 9;
 
 // The store list of the choice, change, deletion and list forms: name and note, whole
 // rows selected, one at a time.
-class CStoreList : public QTableWidget {
+class CStoreList : public CListTable {
     Q_OBJECT
 public:
     explicit CStoreList(QWidget* parent = nullptr);

@@ -16,9 +16,11 @@ constexpr int kDateFieldLength = 20;
 
 CListTable* NewLotTable(QWidget* parent) {
     const int widths[] = {90, 90, 170, 70, 90};
+    const ColumnKind kinds[] = {ColumnKind::KeyRight, ColumnKind::Key, ColumnKind::FreeText,
+                                ColumnKind::KeyRight, ColumnKind::KeyRight};
     std::vector<CListTable::Column> columns;
     for (size_t c = 0; c < std::size(kCardChooserColumns); ++c)
-        columns.push_back({Qs(kCardChooserColumns[c]), widths[c], c == 0 || c >= 3});
+        columns.push_back({Qs(kCardChooserColumns[c]), widths[c], kinds[c]});
     return new CListTable(columns, true, parent);
 }
 
@@ -37,7 +39,8 @@ bool SameLot(const CardChooserRow& a, const CardChooserRow& b) {
 
 }  // namespace
 
-CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent) : QDialog(parent), m_services(services) {
+CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
     setWindowTitle(Qs(kCardChooserTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading(kCardChooserHeading, this));
@@ -76,11 +79,12 @@ CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent) : QDial
 }
 
 void CCardChooserDlg::Fill() {
-    CardChooserFill fill =
-        FillCardChooser(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), m_from->Text(), m_to->Text());
+    CardChooserFill fill = FillCardChooser(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(),
+                                           m_from->Text(), m_to->Text());
     m_rows = fill.rows;
     ShowRows(m_received, m_rows);
-    if (fill.refusal) ShowRefusalAt(m_services, *fill.refusal, {{kCardFieldFrom, m_from}, {kCardFieldTo, m_to}});
+    if (fill.refusal)
+        ShowRefusalAt(m_services, *fill.refusal, {{kCardFieldFrom, m_from}, {kCardFieldTo, m_to}});
     m_received->SelectFirst();
     if (!m_rows.empty()) m_received->setFocus();
 }

@@ -20,10 +20,11 @@ const std::vector<CellKind> kLotKinds{CellKind::Date, CellKind::Text, CellKind::
 
 CListTable* LotList(QWidget* parent) {
     const int widths[] = {95, 130, 85, 105, 200};
+    const ColumnKind kinds[] = {ColumnKind::KeyRight, ColumnKind::Key, ColumnKind::KeyRight,
+                                ColumnKind::KeyRight, ColumnKind::FreeText};
     std::vector<CListTable::Column> columns;
-    for (size_t i = 0; i < kLotKinds.size(); ++i) {
-        columns.push_back({Qs(labels::kLotColumns[i]), widths[i], kLotKinds[i] != CellKind::Text});
-    }
+    for (size_t i = 0; i < kLotKinds.size(); ++i)
+        columns.push_back({Qs(labels::kLotColumns[i]), widths[i], kinds[i]});
     return new CListTable(columns, false, parent);
 }
 

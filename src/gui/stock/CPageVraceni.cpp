@@ -24,7 +24,11 @@ const std::vector<CellKind> kReturnedKinds{Kind::Text,   Kind::Text,   Kind::Tex
 
 CListTable* MovementList(const char* const* titles, const std::vector<int>& widths, QWidget* parent) {
     std::vector<CListTable::Column> columns;
-    for (size_t i = 0; i < widths.size(); ++i) columns.push_back({Qs(titles[i]), widths[i], i >= 3});
+    // The goods code, the name and the client as free texts, then the figures.
+    for (size_t i = 0; i < widths.size(); ++i) {
+        ColumnKind kind = i == 0 ? ColumnKind::Key : i < 3 ? ColumnKind::FreeText : ColumnKind::KeyRight;
+        columns.push_back({Qs(titles[i]), widths[i], kind});
+    }
     return new CListTable(columns, false, parent);
 }
 
@@ -53,8 +57,8 @@ CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
       m_remove(new QPushButton(Qs(labels::kRemove), this)),
       m_carryOut(new QPushButton(Qs(labels::kCarryOut), this)),
       m_cancel(new QPushButton(Qs(labels::kCancel), this)),
-      m_issued(MovementList(labels::kIssuedColumns, {90, 180, 170, 75, 80, 75, 85}, this)),
-      m_returned(MovementList(labels::kReturnedColumns, {90, 180, 170, 80, 80, 75}, this)) {
+      m_issued(MovementList(labels::kIssuedColumns, {80, 120, 120, 70, 75, 65, 80}, this)),
+      m_returned(MovementList(labels::kReturnedColumns, {80, 120, 120, 70, 75, 65}, this)) {
     BuildLayout();
     Connect();
     FullReset();

@@ -21,8 +21,10 @@ CGoodsChooserDlg::CGoodsChooserDlg(AppServices& services, bool lockNonZero, QWid
     setWindowTitle(Qs(kChooserTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading(kChooserHeading, this));
-    m_list = new CListTable(
-        {{Qs(kChooserCode), 110}, {Qs(kChooserName), 230}, {Qs(kChooserCount), 110, true}}, false, this);
+    m_list = new CListTable({{Qs(kChooserCode), 110},
+                             {Qs(kChooserName), 230, ColumnKind::FreeText},
+                             {Qs(kChooserCount), 110, ColumnKind::KeyRight}},
+                            false, this);
     layout->addWidget(BuddyLabel(kChooserList, m_list, this));
     layout->addWidget(m_list);
     m_nonZeroOnly = new QCheckBox(Qs(kChooserNonZero), this);
@@ -66,6 +68,8 @@ void CGoodsChooserDlg::ShowDetails() {
         CGoodsDetailsDlg details(m_services, m_rows.at(static_cast<size_t>(*row)).goodsId, this);
         details.exec();
     }
+    // Back in the list, Enter chooses the goods rather than opening the details again.
+    m_list->setFocus();
 }
 
 void CGoodsChooserDlg::accept() {

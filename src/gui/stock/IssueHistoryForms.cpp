@@ -70,10 +70,10 @@ CIssueHistoryDlg::CIssueHistoryDlg(const GoodsDisplay& goods, const IssueHistory
     }
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    m_list = new CListTable({{Qs(kHistoryDate), 90, true},
-                             {Qs(kHistoryCount), 80, true},
-                             {Qs(kHistoryClient), 220},
-                             {Qs(kHistoryNote), 160}},
+    m_list = new CListTable({{Qs(kHistoryDate), 90, ColumnKind::KeyRight},
+                             {Qs(kHistoryCount), 80, ColumnKind::KeyRight},
+                             {Qs(kHistoryClient), 220, ColumnKind::FreeText},
+                             {Qs(kHistoryNote), 160, ColumnKind::FreeText}},
                             false, this);
     for (size_t i = 0; i < rows.size(); ++i) {
         const IssueHistoryRow& row = rows[i];

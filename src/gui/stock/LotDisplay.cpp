@@ -28,14 +28,14 @@ CLotDisplay::CLotDisplay(AppServices& services, QWidget* parent) : QWidget(paren
     header->addWidget(m_name, 1, 1);
     layout->addLayout(header);
 
-    m_lots = new CListTable({{Qs(kLotDate), 92, true},
+    m_lots = new CListTable({{Qs(kLotDate), 92, ColumnKind::KeyRight},
                              {Qs(kLotDocument), 80},
-                             {Qs(kLotBought), 75, true},
-                             {Qs(kLotPrice), 75, true},
-                             {Qs(kLotRemaining), 80, true},
-                             {Qs(kLotPrice), 75, true},
-                             {Qs(kLotUnitPrice), 70, true},
-                             {Qs(kLotNote), 120}},
+                             {Qs(kLotBought), 75, ColumnKind::KeyRight},
+                             {Qs(kLotPrice), 75, ColumnKind::KeyRight},
+                             {Qs(kLotRemaining), 80, ColumnKind::KeyRight},
+                             {Qs(kLotPrice), 75, ColumnKind::KeyRight},
+                             {Qs(kLotUnitPrice), 70, ColumnKind::KeyRight},
+                             {Qs(kLotNote), 60, ColumnKind::FreeText}},
                             false, this);
     layout->addWidget(BuddyLabel(kLots, m_lots, this));
     layout->addWidget(m_lots, 1);

@@ -39,8 +39,9 @@ ListTexts TextsOf(MovementList list) {
 
 CListTable* NewMovementTable(bool receipts, QWidget* parent) {
     return new CListTable({{Qs(receipts ? kReceiptNumber : kIssueNumber), 110},
-                           {Qs(receipts ? kReceiptDate : kIssueDate), 111, true},
-                           {Qs(receipts ? kReceiptDocument : kIssueClient), 221}},
+                           {Qs(receipts ? kReceiptDate : kIssueDate), 111, ColumnKind::KeyRight},
+                           {Qs(receipts ? kReceiptDocument : kIssueClient), 221,
+                            receipts ? ColumnKind::Key : ColumnKind::FreeText}},
                           false, parent);
 }
 
@@ -158,10 +159,10 @@ CMovementDetailsDlg::CMovementDetailsDlg(AppServices& services, MovementList lis
     header->setColumnStretch(1, 1);
     layout->addLayout(header);
     m_list = new CListTable({{Qs(kDetailsCode), 90},
-                             {Qs(kDetailsName), 170},
-                             {Qs(receipts ? kDetailsTotalPrice : kDetailsIssued), 85, true},
-                             {Qs(receipts ? kDetailsCount : kDetailsValue), 85, true},
-                             {Qs(receipts ? kDetailsNote : kDetailsIssueNote), 140}},
+                             {Qs(kDetailsName), 170, ColumnKind::FreeText},
+                             {Qs(receipts ? kDetailsTotalPrice : kDetailsIssued), 85, ColumnKind::KeyRight},
+                             {Qs(receipts ? kDetailsCount : kDetailsValue), 85, ColumnKind::KeyRight},
+                             {Qs(receipts ? kDetailsNote : kDetailsIssueNote), 140, ColumnKind::FreeText}},
                             false, this);
     for (size_t i = 0; i < m_details.lines.size(); ++i) {
         const MovementLine& line = m_details.lines[i];

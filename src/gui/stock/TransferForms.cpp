@@ -4,19 +4,19 @@
 #include <QVBoxLayout>
 
 #include "core/store/DateValue.h"
-#include "gui/stock/TransferTexts.h"
+#include "gui/stock/TransferLabels.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 namespace {
 
-using namespace transfer_texts;
+using namespace transfer_labels;
 
 constexpr int kCountWidth = 80;
 
 std::vector<ListCell> LotStart(const TransferLot& lot) {
-    return {TextCell(lot.code), TextCell(lot.name), ListCell{QString::number(lot.receipt + 1), lot.receipt + 1.0},
-            DateCell(lot.day)};
+    return {TextCell(lot.code), TextCell(lot.name),
+            ListCell{QString::number(lot.receipt + 1), lot.receipt + 1.0}, DateCell(lot.day)};
 }
 
 void FillSourceTable(CListTable* table, const std::vector<TransferLot>& lots) {
@@ -46,11 +46,11 @@ void FillChosenTable(CListTable* table, const std::vector<TransferLot>& lots) {
 
 CListTable* LotTable(const char* lastTwo[2], QWidget* parent) {
     return new CListTable({{Qs(kCode), 100},
-                           {Qs(kName), 207},
-                           {Qs(kReceipt), 80, true},
+                           {Qs(kName), 207, ColumnKind::FreeText},
+                           {Qs(kReceipt), 80, ColumnKind::KeyRight},
                            {Qs(kDate), 80},
-                           {Qs(lastTwo[0]), 80, true},
-                           {Qs(lastTwo[1]), 80, true}},
+                           {Qs(lastTwo[0]), 80, ColumnKind::KeyRight},
+                           {Qs(lastTwo[1]), 80, ColumnKind::KeyRight}},
                           true, parent);
 }
 
@@ -114,7 +114,8 @@ CDlgPrevodZbozi::CDlgPrevodZbozi(AppServices& services, GoodsTransfer& transfer,
 }
 
 void CDlgPrevodZbozi::Fill() {
-    if (auto refusal = m_transfer.FillSource(m_showEmpty->isChecked())) ShowRefusal(m_services.Ui(), *refusal);
+    if (auto refusal = m_transfer.FillSource(m_showEmpty->isChecked()))
+        ShowRefusal(m_services.Ui(), *refusal);
     Refill();
 }
 
@@ -172,7 +173,8 @@ CDlgPrevodCil::CDlgPrevodCil(AppServices& services, GoodsTransfer& transfer, QWi
         m_loaded = false;
     }
     for (size_t row = 0; row < m_entries.size(); ++row) {
-        m_stores->AddRow(static_cast<int>(row), {TextCell(m_entries[row].name), TextCell(m_entries[row].note)});
+        m_stores->AddRow(static_cast<int>(row),
+                         {TextCell(m_entries[row].name), TextCell(m_entries[row].note)});
     }
     m_stores->SelectFirst();
     connect(m_stores, &CListTable::RowActivated, this, &CDlgPrevodCil::accept);

@@ -1,6 +1,12 @@
 #include "gui/ui/CListTable.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <numeric>
 
 #include "core/store/DateValue.h"
 #include "core/store/TextCollation.h"
@@ -10,6 +16,8 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kOrderRole = Qt::UserRole + 1;
+// What a dialog needs beside its list: its frame, margins and the widgets next to the list.
+constexpr int kRoomBesideList = 100;
 
 class SortedItem : public QTableWidgetItem {
 public:
@@ -31,21 +39,24 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
     setWordWrap(false);
+    // Tab moves on to the next control; the arrow keys choose the row.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setStretchLastSection(true);
     QStringList titles;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        titles << columns[i].title;
-        setColumnWidth(static_cast<int>(i), columns[i].width);
-        m_alignRight.push_back(columns[i].alignRight);
+    for (const Column& column : columns) {
+        titles << column.title;
+        m_kinds.push_back(column.kind);
     }
     setHorizontalHeaderLabels(titles);
-    int width = 2 * frameWidth();
-    for (const Column& column : columns) width += column.width;
-    setMinimumWidth(width);
+    for (size_t i = 0; i < columns.size(); ++i)
+        m_titleWidths.push_back(
+            std::max(columns[i].width, horizontalHeader()->sectionSizeHint(static_cast<int>(i))));
+    m_widths = m_titleWidths;
+    LayOutColumns();
+    setMinimumWidth(ColumnsWidth() + ChromeWidth());
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (m_sortsItself) {
             sortItems(column, Qt::AscendingOrder);
@@ -59,7 +70,11 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     connect(this, &QTableWidget::itemSelectionChanged, this, &CListTable::SelectionChanged);
 }
 
-void CListTable::Clear() { setRowCount(0); }
+void CListTable::Clear() {
+    setRowCount(0);
+    m_widths = m_titleWidths;
+    LayOutColumns();
+}
 
 void CListTable::AddRow(int key, const std::vector<ListCell>& cells) {
     int row = rowCount();
@@ -68,10 +83,71 @@ void CListTable::AddRow(int key, const std::vector<ListCell>& cells) {
         auto* cell = new SortedItem(cells[column].text);
         cell->setData(kKeyRole, key);
         if (cells[column].order) cell->setData(kOrderRole, *cells[column].order);
-        if (m_alignRight[column]) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (m_kinds[column] == ColumnKind::KeyRight)
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setItem(row, static_cast<int>(column), cell);
+        int width =
+            sizeHintForIndex(model()->index(row, static_cast<int>(column))).width() + (showGrid() ? 1 : 0);
+        m_widths[column] = std::max(m_widths[column], width);
+    }
+    LayOutColumns();
+    WidenDialog();
+    updateGeometry();
+}
+
+void CListTable::WidenDialog() {
+    if (qobject_cast<QDialog*>(window()) == nullptr) return;
+    int room = screen()->availableGeometry().width() - kRoomBesideList;
+    int wanted = std::min(ColumnsWidth() + ChromeWidth(), room);
+    if (wanted > minimumWidth()) setMinimumWidth(wanted);
+}
+
+QSize CListTable::sizeHint() const {
+    return {ColumnsWidth() + ChromeWidth(), QTableWidget::sizeHint().height()};
+}
+
+bool CListTable::viewportEvent(QEvent* event) {
+    // The viewport narrows when the vertical scroll bar appears, and the list may be resized.
+    if (event->type() == QEvent::Resize) LayOutColumns();
+    return QTableWidget::viewportEvent(event);
+}
+
+void CListTable::LayOutColumns() {
+    std::vector<size_t> free;
+    for (size_t column = 0; column < m_kinds.size(); ++column)
+        if (m_kinds[column] == ColumnKind::FreeText) free.push_back(column);
+    bool mayNarrow = !free.empty();
+    if (!mayNarrow) free.push_back(m_kinds.size() - 1);
+    int wanted = 0;
+    for (size_t column : free) wanted += m_widths[column];
+    int room = viewport()->width() - (ColumnsWidth() - wanted);
+    std::vector<int> widths = m_widths;
+    if (room >= wanted) {
+        widths[free.back()] += room - wanted;
+    } else if (mayNarrow) {
+        NarrowFreeTexts(widths, free, wanted - room);
+    }
+    for (size_t column = 0; column < widths.size(); ++column)
+        setColumnWidth(static_cast<int>(column), widths[column]);
+}
+
+void CListTable::NarrowFreeTexts(std::vector<int>& widths, const std::vector<size_t>& free,
+                                 int excess) const {
+    // Each free text gives up a share of the excess by what it has beyond its title, and
+    // never more than that.
+    int spare = 0;
+    for (size_t column : free) spare += m_widths[column] - m_titleWidths[column];
+    if (spare == 0) return;
+    int64_t given = std::min(excess, spare);
+    for (size_t column : free) {
+        int own = m_widths[column] - m_titleWidths[column];
+        widths[column] -= static_cast<int>((given * own + spare - 1) / spare);
     }
 }
+
+int CListTable::ColumnsWidth() const { return std::accumulate(m_widths.begin(), m_widths.end(), 0); }
+
+int CListTable::ChromeWidth() const { return 2 * frameWidth() + verticalScrollBar()->sizeHint().width(); }
 
 std::optional<int> CListTable::CurrentKey() const {
     QList<QTableWidgetItem*> selected = selectedItems();

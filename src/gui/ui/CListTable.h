@@ -1,7 +1,13 @@
 #pragma once
-// The report-style list of the forms: whole rows selected, grid lines, columns of fixed
-// widths, and sorting by a click on a column header (ascending; texts in the locale's order,
-// numbers and dates by value). Each row carries a key that leads back to the form's data
+// The report-style list of the forms: whole rows selected, grid lines, and sorting by a
+// click on a column header (ascending; texts in the locale's order, numbers and dates by
+// value). Each column is at least its given width and as wide as its title and its longest
+// text in the font in use; the free texts (names, notes) take the rest of the list's width,
+// and when the list is too narrow for everything they give way, so that codes, numbers,
+// dates and documents always show whole. The list's smallest width keeps room for the
+// vertical scroll bar, so that a scroll bar appearing never cuts a column. A list in a
+// dialog widens the dialog with its columns (within the screen); a list on a card of the
+// main window keeps the card's size. Each row carries a key that leads back to the form's data
 // whatever the sorting did to the rows. A form whose data keeps its own order (the rows are
 // saved from the top) takes the header clicks over and refills the list.
 
@@ -11,6 +17,10 @@
 #include <vector>
 
 namespace vemoly::gui {
+
+// Codes, documents, numbers and dates are keys (numbers and dates aligned right); names and
+// notes are free texts.
+enum class ColumnKind { Key, KeyRight, FreeText };
 
 struct ListCell {
     QString text;
@@ -23,7 +33,7 @@ public:
     struct Column {
         QString title;
         int width;
-        bool alignRight = false;
+        ColumnKind kind = ColumnKind::Key;
     };
 
     CListTable(const std::vector<Column>& columns, bool multiSelect, QWidget* parent = nullptr);
@@ -33,9 +43,14 @@ public:
     void AddRow(int key, const std::vector<ListCell>& cells);
     // The key of the selected row (the current one when several are selected).
     std::optional<int> CurrentKey() const;
+    bool IsFreeText(int column) const {
+        return m_kinds.at(static_cast<size_t>(column)) == ColumnKind::FreeText;
+    }
     std::vector<int> SelectedKeys() const;
     // Every row's key, top to bottom as the list shows them now.
     std::vector<int> KeysInOrder() const;
+    // The width that shows every column whole.
+    QSize sizeHint() const override;
     void SelectFirst();
     // From now on a header click leaves the rows as they are and emits OrderRequested.
     void LeaveOrderToForm() { m_sortsItself = false; }
@@ -48,10 +63,23 @@ signals:
     // A column header was clicked on a list that leaves its order to the form.
     void OrderRequested(int column);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     std::vector<int> Keys(bool selectedOnly) const;
+    // Sets the column widths: each what its texts need, the free texts (or the last column
+    // when there are none) stretched or, free texts only, narrowed to the list's width.
+    void LayOutColumns();
+    // Takes `excess` pixels from the free texts, none below its title's width.
+    void NarrowFreeTexts(std::vector<int>& widths, const std::vector<size_t>& free, int excess) const;
+    int ColumnsWidth() const;
+    int ChromeWidth() const;
+    void WidenDialog();
 
-    std::vector<bool> m_alignRight;
+    std::vector<ColumnKind> m_kinds;
+    std::vector<int> m_titleWidths;  // the given widths, widened to the titles
+    std::vector<int> m_widths;       // widened further to the longest text of each column
     bool m_sortsItself = true;
 };
 

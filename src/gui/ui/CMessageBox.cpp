@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -84,6 +85,19 @@ void CMessageBox::AddButton(const char* text, MsgResult answer, bool isDefault) 
         button->setFocus();
     }
     m_buttons.emplace_back(button, answer);
+}
+
+void CMessageBox::keyPressEvent(QKeyEvent* event) {
+    // As in the platform's message boxes, a button's access key works without Alt too.
+    if (event->modifiers() == Qt::NoModifier) {
+        for (auto [button, answer] : m_buttons) {
+            if (!button->shortcut().isEmpty() && button->shortcut()[0].key() == event->key()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::vector<QPushButton*> CMessageBox::Buttons() const {

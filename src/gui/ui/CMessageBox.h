@@ -23,6 +23,9 @@ public:
     // The button chosen; a box closed otherwise answers No (Cancel in an OK/Cancel box).
     MsgResult Answer() const { return m_answer; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void AddButton(const char* text, MsgResult answer, bool isDefault);
     void FitToScreen();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPixmap>
+#include <QStyle>
 #include <QTest>
 
 namespace vemoly::test {
@@ -22,6 +23,26 @@ QPushButton* ButtonWithText(QWidget* parent, const QString& text) {
     for (QPushButton* button : parent->findChildren<QPushButton*>())
         if (button->text() == text) return button;
     return nullptr;
+}
+
+QString CutPartOf(const gui::CListTable* list) {
+    const QHeaderView* header = list->horizontalHeader();
+    const QAbstractItemModel* model = list->model();
+    // The item delegate keeps this margin on each side of a cell's text.
+    int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        QString title = model->headerData(column, Qt::Horizontal).toString();
+        int width = list->columnWidth(column);
+        if (header->sectionSizeHint(column) > width) return QStringLiteral("title cut: ") + title;
+        if (list->columnViewportPosition(column) + width > list->viewport()->width())
+            return QStringLiteral("column past the edge: ") + title;
+        for (int row = 0; row < model->rowCount() && !list->IsFreeText(column); ++row) {
+            QString text = model->index(row, column).data().toString();
+            if (list->fontMetrics().horizontalAdvance(text) + margins > width)
+                return QStringLiteral("cut: ") + text;
+        }
+    }
+    return {};
 }
 
 void ClickHeader(QTableView* list, int column) {

@@ -6,6 +6,8 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "gui/ui/CListTable.h"
+
 namespace vemoly::test {
 
 // Saves the widget as NAME.png into $VEMOLY_GRAB_DIR when that is set; does nothing otherwise.
@@ -13,6 +15,11 @@ void GrabIfAsked(QWidget* widget, const QString& name);
 
 // The push button under `parent` whose caption is `text` (access-key ampersands included).
 QPushButton* ButtonWithText(QWidget* parent, const QString& text);
+
+// What of a list the user cannot read whole without scrolling sideways: the first title
+// or key cell (free texts may give way) that is cut, or a column past the right edge;
+// empty when everything shows.
+QString CutPartOf(const gui::CListTable* list);
 
 // Clicks the header of `column` as the mouse does.
 void ClickHeader(QTableView* list, int column);

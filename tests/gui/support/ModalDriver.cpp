@@ -82,6 +82,20 @@ ModalStep AcceptForm() {
     };
 }
 
+QStringList WindowsOpenedByDetailsThenEnter(QWidget* form, QPushButton* details) {
+    QStringList opened;
+    auto closeWithEscape = [&opened](QWidget* window) {
+        opened.append(QString::fromLatin1(window->metaObject()->className()));
+        QTest::keyClick(window, Qt::Key_Escape);
+    };
+    ModalDriver driver({closeWithEscape, closeWithEscape});
+    details->setFocus();
+    details->click();
+    QWidget* focused = form->focusWidget() ? form->focusWidget() : form;
+    QTest::keyClick(focused, Qt::Key_Return);
+    return opened;
+}
+
 void ClickButton(QWidget* parent, const QString& text) {
     QAbstractButton* button = FindChild<QAbstractButton>(
         parent, [&](QAbstractButton* candidate) { return candidate->text() == text; });

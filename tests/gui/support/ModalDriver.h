@@ -63,6 +63,11 @@ T* FindChild(QWidget* parent, const std::function<bool(T*)>& match) {
     return nullptr;
 }
 
+// Clicks `details` as the mouse does (the button takes the focus), closes the window it opens
+// with Escape and presses Enter where the focus is then: the class names of the windows that
+// opened, in order.
+QStringList WindowsOpenedByDetailsThenEnter(QWidget* form, QPushButton* details);
+
 // The button (push, radio, check box) with that text, clicked.
 void ClickButton(QWidget* parent, const QString& text);
 
