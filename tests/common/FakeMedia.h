@@ -57,7 +57,7 @@ public:
     bool Playing() const { return !m_ended.empty(); }
 
     bool deviceAvailable = true;
-    std::set<std::string> unplayable;   // paths that fail to open
+    std::set<std::string> unplayable;      // paths that fail to open
     std::map<SoundId, std::string> paths;  // open sequences
     std::map<SoundId, size_t> waves;       // loaded waves by size
     std::vector<std::string> log;

@@ -47,7 +47,8 @@ private slots:
         had.show();
         QPushButton* start = test::ButtonWithText(&had, "Start");
         QVERIFY(start);
-        QVERIFY(Logged("load wave of " + std::to_string(std::filesystem::file_size(File("eatitem.dat"))) + " bytes"));
+        QVERIFY(Logged("load wave of " + std::to_string(std::filesystem::file_size(File("eatitem.dat"))) +
+                       " bytes"));
         // The food ahead of the snake; after the meal, new food and a bonus worth 10.
         random.values = {11, 9, 20, 15, 0, 25, 4, 3};
         start->click();
@@ -87,7 +88,8 @@ private slots:
         QCOMPARE(GameRecord(File(kSnakeRecordFile)).Best(), 10);
         test::ButtonWithText(&had, "Rekord")->click();
         QCOMPARE(QString::fromStdString(ui.shown.back().text),
-                 QString::fromUtf8("                              Rekordní skóre je: 10                              "));
+                 QString::fromUtf8(
+                     "                              Rekordní skóre je: 10                              "));
     }
 
     void snakeStopsAndCloses() {
@@ -111,6 +113,28 @@ private slots:
         QVERIFY(!audio.Playing());
     }
 
+    void snakeFillingTheBoardClosesTheWindowAndTheCloseButtonEndsAGame() {
+        {
+            CHadDlg had(nullptr, Context());
+            had.show();
+            random.values = {11, 9};  // the food ahead
+            test::ButtonWithText(&had, "Start")->click();
+            random.rest = 34;  // no room anywhere for the next food
+            had.Tick();
+            random.rest = 1;
+            QCOMPARE(ui.shown.size(), size_t{1});
+            QVERIFY(QString::fromStdString(ui.shown[0].text).contains(QString::fromUtf8("pokořili")));
+            QVERIFY(!had.isVisible());
+            QVERIFY(!had.Timer().isActive());
+        }
+        CHadDlg had(nullptr, Context());
+        had.show();
+        test::ButtonWithText(&had, "Start")->click();
+        had.close();
+        QVERIFY(!had.isVisible());
+        QVERIFY(!had.Game().Running());
+    }
+
     void tetrisPlaysDropsAndEnds() {
         CTetrisDlg tetris(nullptr, Context());
         tetris.show();
@@ -118,7 +142,7 @@ private slots:
         random.values = {0, 2, 3, 5, 6, 4};
         start->click();
         QCOMPARE(start->text(), QString("Stop"));
-        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSStart.dat"))) ));
+        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSStart.dat")))));
         QCOMPARE(tetris.Game().Score(), 4);
         QCOMPARE(tetris.FallTimer().interval(), 998);  // the first piece has scored
         auto drop = [&] {
@@ -158,14 +182,15 @@ private slots:
         QVERIFY(!tetris.Game().Running());
         QCOMPARE(start->text(), QString("Start"));
         QVERIFY(!tetris.FallTimer().isActive());
-        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSRecord.dat"))) ));
+        QVERIFY(Logged("play wave " + std::to_string(std::filesystem::file_size(File("TSRecord.dat")))));
         QCOMPARE(GameRecord(File(kTetrisRecordFile)).Best(), tetris.Game().Score());
         test::GrabIfAsked(&tetris, "tetris-over");
         test::ButtonWithText(&tetris, "  Record")->click();
-        QCOMPARE(QString::fromStdString(ui.shown.back().text),
-                 QString::fromUtf8("                                        Rekordní skóre je: %1                "
-                                   "                        ")
-                     .arg(tetris.Game().Score()));
+        QCOMPARE(
+            QString::fromStdString(ui.shown.back().text),
+            QString::fromUtf8("                                        Rekordní skóre je: %1                "
+                              "                        ")
+                .arg(tetris.Game().Score()));
     }
 
     void tetrisRemovesRowsWithTheirSoundAndStops() {
@@ -180,7 +205,8 @@ private slots:
             Key(tetris, Qt::Key_Down);
             for (int step = 0; step < 20 && tetris.DropTimer().isActive(); ++step) tetris.DropTick();
         }
-        const std::string lineSound = "play wave " + std::to_string(std::filesystem::file_size(File("TSLine.dat")));
+        const std::string lineSound =
+            "play wave " + std::to_string(std::filesystem::file_size(File("TSLine.dat")));
         QCOMPARE(std::count(audio.log.begin(), audio.log.end(), lineSound), 1);
         QVERIFY(tetris.ClearTimer().isActive());
         QVERIFY(!tetris.FallTimer().isActive());

@@ -62,13 +62,14 @@ private slots:
         MediaControl media(backend, dir.path().toStdString());
         for (Tune tune : {kAboutTune, kSnakeTune, kTetrisTune}) {
             const std::string alias = tune.alias;
-            QVERIFY2(media.Send("open " + std::string(tune.fileName) + " type sequencer alias " + alias), tune.fileName);
+            QVERIFY2(media.Send("open " + std::string(tune.fileName) + " type sequencer alias " + alias),
+                     tune.fileName);
             QVERIFY(media.Send("play " + alias + " notify", [] {}));
             QVERIFY(media.Send("stop " + alias));
             QVERIFY(media.Send("close " + alias));
         }
-        for (const char* name : {kSnakeEatSound, kTetrisStartSound, kTetrisLineSound, kTetrisOverSound,
-                                 kTetrisRecordSound}) {
+        for (const char* name :
+             {kSnakeEatSound, kTetrisStartSound, kTetrisLineSound, kTetrisOverSound, kTetrisRecordSound}) {
             WaveSound sound(backend, File(name));
             QVERIFY2(sound.Loaded(), name);
             sound.Play();

@@ -10,7 +10,8 @@ GameRecord::GameRecord(std::string path) : m_path(std::move(path)) {
     std::ifstream file(m_path, std::ios::binary);
     std::array<unsigned char, 4> bytes{};
     if (!file.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return;
-    std::uint32_t value = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    std::uint32_t value =
+        bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
     m_best = static_cast<std::int32_t>(value);
 }
 

@@ -12,7 +12,8 @@ inline constexpr const char* kSnakeCancel = "Storno";
 inline constexpr const char* kSnakeStop = "Stop";
 inline constexpr const char* kSnakeScore = "SCORE:";
 inline constexpr const char* kSnakeOver = "                    Konec!                    \n\nSCORE: %d";
-inline constexpr const char* kSnakeNewRecord = "                    Nový rekord!                    \n\nSCORE: %d";
+inline constexpr const char* kSnakeNewRecord =
+    "                    Nový rekord!                    \n\nSCORE: %d";
 inline constexpr const char* kSnakeBoardFilled =
     "          Gratulujeme Vám, pokořili jste možnosti programu!          \n\nSCORE: %d";
 inline constexpr const char* kSnakeRecord =

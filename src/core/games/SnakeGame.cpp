@@ -53,7 +53,9 @@ bool InBlock(Cell block, Cell cell) {
 
 }  // namespace
 
-SnakeGame::SnakeGame(RandomSource& random, GameRecord& record) : m_random(random), m_record(record) { ResetSnake(); }
+SnakeGame::SnakeGame(RandomSource& random, GameRecord& record) : m_random(random), m_record(record) {
+    ResetSnake();
+}
 
 void SnakeGame::ResetSnake() {
     m_snake.clear();
@@ -89,7 +91,9 @@ std::optional<SnakeBonus> SnakeGame::Bonus() const {
     return m_bonus;
 }
 
-bool SnakeGame::Covers(Cell cell) const { return std::find(m_snake.begin(), m_snake.end(), cell) != m_snake.end(); }
+bool SnakeGame::Covers(Cell cell) const {
+    return std::find(m_snake.begin(), m_snake.end(), cell) != m_snake.end();
+}
 
 bool SnakeGame::CoversBlock(Cell corner) const {
     return Covers(corner) || Covers({corner.x + 1, corner.y}) || Covers({corner.x, corner.y + 1}) ||

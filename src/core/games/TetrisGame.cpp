@@ -90,7 +90,8 @@ bool TetrisGame::Rotate() {
     const int angle = (m_piece.angle + 90) % 360;
     const Cells& offsets = kTurn[m_piece.kind][angle / 90];
     Cells turned = m_piece.cells;
-    for (size_t i = 0; i < turned.size(); ++i) turned[i] = {turned[i].x + offsets[i].x, turned[i].y + offsets[i].y};
+    for (size_t i = 0; i < turned.size(); ++i)
+        turned[i] = {turned[i].x + offsets[i].x, turned[i].y + offsets[i].y};
     if (!Place(turned)) return false;
     m_piece.angle = angle;
     return true;
@@ -99,7 +100,8 @@ bool TetrisGame::Rotate() {
 bool TetrisGame::Spawn() {
     const int kind = static_cast<int>(m_random.Next() % kKinds);
     const Cells& cells = kSpawn[kind];
-    if (std::any_of(cells.begin(), cells.end(), [this](Cell cell) { return m_well[cell.y][cell.x] != kEmpty; })) {
+    if (std::any_of(cells.begin(), cells.end(),
+                    [this](Cell cell) { return m_well[cell.y][cell.x] != kEmpty; })) {
         return false;
     }
     m_piece = {kind, cells, 0};

@@ -29,7 +29,8 @@ bool MediaControl::Send(std::string_view text, std::function<void()> notify) {
     if (open == m_open.end()) return false;
     switch (command->verb) {
         case MediaCommand::Verb::Play:
-            return m_backend.PlaySequence(open->second, command->notify ? std::move(notify) : std::function<void()>{});
+            return m_backend.PlaySequence(open->second,
+                                          command->notify ? std::move(notify) : std::function<void()>{});
         case MediaCommand::Verb::Stop:
             m_backend.StopSequence(open->second);
             return true;

@@ -39,10 +39,13 @@ void CSnakeBoard::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(QPoint(15, 372), QPoint(584, 376)), Qt::black);
     painter.fillRect(QRect(QPoint(15, 20), QPoint(19, 371)), Qt::black);
     painter.fillRect(QRect(QPoint(580, 20), QPoint(584, 371)), Qt::black);
-    painter.fillRect(QRect(kOrigin, kOrigin, SnakeGame::kColumns * kCell, SnakeGame::kRows * kCell), kEmptyColour);
-    for (Cell cell : m_game.Snake()) painter.fillRect(QRect(CellPixel(cell), QSize(kCell, kCell)), kSnakeColour);
+    painter.fillRect(QRect(kOrigin, kOrigin, SnakeGame::kColumns * kCell, SnakeGame::kRows * kCell),
+                     kEmptyColour);
+    for (Cell cell : m_game.Snake())
+        painter.fillRect(QRect(CellPixel(cell), QSize(kCell, kCell)), kSnakeColour);
     painter.drawPixmap(CellPixel(m_game.Food()), m_food);
-    if (std::optional<SnakeBonus> bonus = m_game.Bonus()) painter.drawPixmap(CellPixel(bonus->place), m_bonuses[bonus->kind]);
+    if (std::optional<SnakeBonus> bonus = m_game.Bonus())
+        painter.drawPixmap(CellPixel(bonus->place), m_bonuses[bonus->kind]);
 }
 
 CHadDlg::CHadDlg(QWidget* parent, GameContext context)
@@ -122,6 +125,14 @@ void CHadDlg::reject() {
     }
     m_music.TurnOff();
     QDialog::reject();
+}
+
+void CHadDlg::closeEvent(QCloseEvent* event) {
+    if (m_game.Running()) {
+        m_game.Stop();
+        ShowIdle();
+    }
+    QDialog::closeEvent(event);
 }
 
 void CHadDlg::Tick() {

@@ -42,6 +42,8 @@ public:
 protected:
     // "Storno" and Esc: stop a running game, else close.
     void reject() override;
+    // The window's close button closes it, a running game or not.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void StartGame();

@@ -44,7 +44,8 @@ void CTetrisWell::paintEvent(QPaintEvent*) {
         for (int x = 0; x < TetrisGame::kColumns; ++x) {
             const int kind = m_game.At(x, y);
             if (kind == TetrisGame::kEmpty) continue;
-            painter.drawPixmap(kBorder + x * kCell, kBorder + (TetrisGame::kRows - 1 - y) * kCell, m_tiles[kind]);
+            painter.drawPixmap(kBorder + x * kCell, kBorder + (TetrisGame::kRows - 1 - y) * kCell,
+                               m_tiles[kind]);
         }
     }
     if (!m_over) return;

@@ -13,7 +13,8 @@ void InstallGameCommands(AppServices& services) {
         static SystemRandom random;
         return {services.Doc().ProgramDirectory(), services.Ui(), ProgramAudio(), random};
     };
-    services.SetHandler(CommandId::Snake, [&services, context] { CHadDlg(services.Window(), context()).exec(); });
+    services.SetHandler(CommandId::Snake,
+                        [&services, context] { CHadDlg(services.Window(), context()).exec(); });
     services.SetHandler(CommandId::Tetris,
                         [&services, context] { CTetrisDlg(services.Window(), context()).exec(); });
 }

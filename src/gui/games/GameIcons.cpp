@@ -116,8 +116,8 @@ QPixmap BonusIcon(int kind) {
 
 QPixmap TetrisTile(int kind) {
     static const QColor colours[] = {
-        QColor(210, 40, 40),  QColor(235, 200, 30), QColor(150, 60, 190), QColor(240, 130, 20),
-        QColor(40, 80, 210),  QColor(40, 170, 60),  QColor(20, 180, 200),
+        QColor(210, 40, 40), QColor(235, 200, 30), QColor(150, 60, 190), QColor(240, 130, 20),
+        QColor(40, 80, 210), QColor(40, 170, 60),  QColor(20, 180, 200),
     };
     const QColor colour = colours[kind];
     QPixmap pixmap(kSize, kSize);
@@ -128,7 +128,8 @@ QPixmap TetrisTile(int kind) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour.lighter(150));
     painter.drawPolygon(outer, 6);
-    const QPointF shade[] = {{kSize, kSize}, {0, kSize}, {4, kSize - 4}, {kSize - 4, kSize - 4}, {kSize - 4, 4}, {kSize, 0}};
+    const QPointF shade[] = {{kSize, kSize},         {0, kSize},     {4, kSize - 4},
+                             {kSize - 4, kSize - 4}, {kSize - 4, 4}, {kSize, 0}};
     painter.setBrush(colour.darker(160));
     painter.drawPolygon(shade, 6);
     return pixmap;

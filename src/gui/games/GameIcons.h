@@ -7,7 +7,7 @@
 namespace vemoly::gui {
 
 QPixmap FoodIcon();
-QPixmap BonusIcon(int kind);  // 0..3, worth 1, 3, 6 and 10
+QPixmap BonusIcon(int kind);   // 0..3, worth 1, 3, 6 and 10
 QPixmap TetrisTile(int kind);  // 0..6
 
 }  // namespace vemoly::gui

@@ -4,7 +4,8 @@
 
 namespace vemoly::gui {
 
-ArrowKeys::ArrowKeys(QWidget* window, std::function<bool(Qt::Key)> press) : QObject(window), m_press(std::move(press)) {
+ArrowKeys::ArrowKeys(QWidget* window, std::function<bool(Qt::Key)> press)
+    : QObject(window), m_press(std::move(press)) {
     window->installEventFilter(this);
     for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(this);
 }

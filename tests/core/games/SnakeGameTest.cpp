@@ -61,8 +61,8 @@ TEST_F(SnakeFixture, WrapsOnEveryEdge) {
         SnakeDirection direction;
         Cell next;
     };
-    const Case cases[] = {{{34, 5}, Right, {0, 5}}, {{0, 5}, Left, {34, 5}}, {{5, 0}, Up, {5, 21}},
-                          {{5, 21}, Down, {5, 0}}};
+    const Case cases[] = {
+        {{34, 5}, Right, {0, 5}}, {{0, 5}, Left, {34, 5}}, {{5, 0}, Up, {5, 21}}, {{5, 21}, Down, {5, 0}}};
     game->Start();
     for (const Case& c : cases) {
         game->Arrange({c.head}, c.direction, {20, 2});

@@ -89,7 +89,8 @@ TEST_F(TetrisFixture, EveryRotationMovesTheCellsByItsRowAndFourComeBack) {
             ASSERT_TRUE(game->Rotate()) << kind << " " << row.angle;
             EXPECT_EQ(game->Piece().angle, row.angle);
             Cells expected = before;
-            for (size_t i = 0; i < 4; ++i) expected[i] = {before[i].x + row.offsets[i].x, before[i].y + row.offsets[i].y};
+            for (size_t i = 0; i < 4; ++i)
+                expected[i] = {before[i].x + row.offsets[i].x, before[i].y + row.offsets[i].y};
             EXPECT_EQ(game->Piece().cells, expected) << kind << " " << row.angle;
         }
         EXPECT_EQ(game->Piece().cells, start) << kind;
@@ -131,7 +132,8 @@ TEST_F(TetrisFixture, EachPieceScoresFourPlusFourPerFourHundred) {
 }
 
 TEST_F(TetrisFixture, TheFallIntervalShortensWithTheScoreDownTo220) {
-    const std::pair<int, int> cases[] = {{0, 1000}, {4, 998}, {100, 930}, {1114, 221}, {1115, 220}, {5000, 220}};
+    const std::pair<int, int> cases[] = {{0, 1000},   {4, 998},    {100, 930},
+                                         {1114, 221}, {1115, 220}, {5000, 220}};
     for (auto [score, interval] : cases) EXPECT_EQ(TetrisGame::FallIntervalMs(score), interval) << score;
 }
 

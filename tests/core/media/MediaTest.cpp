@@ -22,7 +22,8 @@ TEST(MediaCommandTest, ReadsTheProgramsCommands) {
     const Case cases[] = {
         {R"(open "/home/u/Vemoly dir/demo.dat" type sequencer alias demosound)",
          MediaCommand{Verb::Open, "demosound", "/home/u/Vemoly dir/demo.dat", false}},
-        {"open backsnd.dat type sequencer alias hadsound", MediaCommand{Verb::Open, "hadsound", "backsnd.dat", false}},
+        {"open backsnd.dat type sequencer alias hadsound",
+         MediaCommand{Verb::Open, "hadsound", "backsnd.dat", false}},
         {"OPEN tetsnd.dat Type Sequencer ALIAS tetrissound",
          MediaCommand{Verb::Open, "tetrissound", "tetsnd.dat", false}},
         {"play demosound notify", MediaCommand{Verb::Play, "demosound", "", true}},
@@ -58,9 +59,9 @@ TEST(MediaControlTest, KeepsSequencesByAliasAndTakesRelativePathsFromTheDirector
         EXPECT_FALSE(media.Send("close a"));
     }
     // b was still open when the control went.
-    EXPECT_EQ(backend.log, (std::vector<std::string>{"open /prog/demo.dat", "play /prog/demo.dat",
-                                                     "open /abs/x.dat", "stop /prog/demo.dat",
-                                                     "close /prog/demo.dat", "close /abs/x.dat"}));
+    EXPECT_EQ(backend.log,
+              (std::vector<std::string>{"open /prog/demo.dat", "play /prog/demo.dat", "open /abs/x.dat",
+                                        "stop /prog/demo.dat", "close /prog/demo.dat", "close /abs/x.dat"}));
 }
 
 TEST(MediaControlTest, OnlyPlayWithNotifyReportsTheEnd) {
@@ -91,12 +92,11 @@ TEST_F(LoopFixture, PlaysOverAndOverUntilTurnedOff) {
     EXPECT_FALSE(loop.Toggle());
     backend.EndPlaying();  // nothing plays any more
     EXPECT_EQ(backend.log,
-              (std::vector<std::string>{"open /prog/backsnd.dat", "play /prog/backsnd.dat",
-                                        "stop /prog/backsnd.dat", "close /prog/backsnd.dat",
-                                        "open /prog/backsnd.dat", "play /prog/backsnd.dat",
-                                        "stop /prog/backsnd.dat", "close /prog/backsnd.dat",
-                                        "open /prog/backsnd.dat", "play /prog/backsnd.dat",
-                                        "stop /prog/backsnd.dat", "close /prog/backsnd.dat"}));
+              (std::vector<std::string>{
+                  "open /prog/backsnd.dat", "play /prog/backsnd.dat", "stop /prog/backsnd.dat",
+                  "close /prog/backsnd.dat", "open /prog/backsnd.dat", "play /prog/backsnd.dat",
+                  "stop /prog/backsnd.dat", "close /prog/backsnd.dat", "open /prog/backsnd.dat",
+                  "play /prog/backsnd.dat", "stop /prog/backsnd.dat", "close /prog/backsnd.dat"}));
     // The notice shows around the first load and each restart.
     EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_TRUE(backend.paths.empty());
@@ -140,7 +140,8 @@ TEST(WaveSoundTest, ReadsTheFileWholeAndIsSilentWithoutIt) {
         eat.Play();
         missing.Play();
     }
-    EXPECT_EQ(backend.log, (std::vector<std::string>{"load wave of 1000 bytes", "play wave 1000", "free wave 1000"}));
+    EXPECT_EQ(backend.log,
+              (std::vector<std::string>{"load wave of 1000 bytes", "play wave 1000", "free wave 1000"}));
     backend.deviceAvailable = false;
     WaveSound silent(backend, dir.File("eat.dat"));
     EXPECT_FALSE(silent.Loaded());
