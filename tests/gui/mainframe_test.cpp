@@ -11,6 +11,7 @@
 
 #include "core/app/SettingsFile.h"
 #include "core/codelists/Stores.h"
+#include "common/FakeMedia.h"
 #include "core/stock/ReceiptIssueTexts.h"
 #include "gui/app/CAboutDlg.h"
 #include "gui/app/CHelpWindow.h"
@@ -97,7 +98,7 @@ private slots:
             {NewStore, true, false},  {ChangeStore, true, false}, {DeleteStore, true, false},
             {OpenStore, true, true},  {StoreList, true, true},    {Settings, true, true},
             {ViewInput, true, true},  {ViewSearch, true, true},   {PrintReport, false, false},
-            {Snake, false, false},    {NavFirst, false, false},   {InsertFieldHistory, false, false},
+            {Snake, true, true},      {NavFirst, false, false},   {InsertFieldHistory, false, false},
             {EditCopy, false, false}, {Lock, true, true},         {HelpIndex, true, true},
         };
         for (const Expect& expect : table) QCOMPARE(program.Enabled(expect.id), expect.input);
@@ -399,7 +400,8 @@ private slots:
     }
 
     void aboutBoxScrolls() {
-        CAboutDlg about;
+        test::FakeMedia audio;
+        CAboutDlg about(nullptr, QDir::tempPath().toStdString(), audio);
         QCOMPARE(about.Text()->Top(), 290);
         about.Text()->Step();
         QCOMPARE(about.Text()->Top(), 289);
