@@ -3,6 +3,7 @@
 // deleted here: removing marks it as former, and its code stays taken in its store for
 // good, so old issues keep naming it and no other client can ever take its code.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,9 +16,9 @@
 
 namespace vemoly {
 
-constexpr int kClientCodeLength = 32;
-constexpr int kClientNameLength = 64;
-constexpr int kClientNoteLength = 128;
+constexpr size_t kClientCodeLength = 32;
+constexpr size_t kClientNameLength = 64;
+constexpr size_t kClientNoteLength = 128;
 
 // Fields of the client forms, numbered for the focus of a refusal.
 enum ClientField {
