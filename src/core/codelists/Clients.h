@@ -68,6 +68,11 @@ struct ClientFormAnswer {
 // that no form could hold throws UnstorableText.
 ClientFormAnswer SaveNewClient(Database& db, int32_t store, const ClientFields& fields);
 
+// The duplicate-code form's corrected code, held to a new client's code rule: trimmed in
+// place, it must fit the field (the refusal says why not) and be neither empty (18) nor
+// against the free-text rule (98).
+std::optional<Refusal> CheckCorrectedCode(std::string& code);
+
 // The change form's "OK" for the selected client (nullopt when no row is selected).
 ClientFormAnswer SaveChangedClient(Database& db, int32_t store, const std::optional<ClientRow>& selected,
                                    const ClientFields& fields);
