@@ -18,7 +18,7 @@ namespace {
 
 // A labelled text field of a store form.
 CQVEdit* AddField(QFormLayout* form, QWidget* parent, const char* caption) {
-    auto* edit = new CQVEdit(parent, static_cast<int>(kStoreTextLength));
+    auto* edit = new CQVEdit(parent, kStoreTextLength);
     auto* label = new QLabel(Qs(caption), parent);
     label->setBuddy(edit);
     form->addRow(label, edit);

@@ -33,9 +33,9 @@ CListTable* LotList(QWidget* parent) {
 CPageOpravy::CPageOpravy(AppServices& services, QWidget* parent)
     : CInputCard(services, Qs(labels::kCorrectionsTitle), parent),
       m_card(services.Doc()),
-      m_oldCode(new CQVEdit(this, 32)),
-      m_newCode(new CQVEdit(this, 32)),
-      m_name(new CQVEdit(this, static_cast<int>(kGoodsNameLength))),
+      m_oldCode(new CQVEdit(this, kGoodsCodeLength)),
+      m_newCode(new CQVEdit(this, kGoodsCodeLength)),
+      m_name(new CQVEdit(this, kGoodsNameLength)),
       m_load(PlainOkButton(this)),
       m_browse(new QPushButton(Qs(labels::kBrowse), this)),
       m_correct(new QPushButton(Qs(labels::kCorrect), this)),
