@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <regex>
 
+#include "cli/CliTexts.h"
 #include "core/backup/FullBackup.h"
 #include "core/store/RecordSets.h"
 #include "core/ui/FieldRules.h"
@@ -16,14 +18,21 @@ std::vector<Command>& Registry() {
     return commands;
 }
 
+size_t WordCount(const std::string& name) { return std::count(name.begin(), name.end(), ' ') + 1; }
+
+// The first `count` words joined by blanks (fewer when there are not as many).
+std::string LeadingWords(const std::vector<std::string>& words, size_t count) {
+    std::string joined;
+    for (size_t i = 0; i < std::min(count, words.size()); ++i) joined += (i == 0 ? "" : " ") + words[i];
+    return joined;
+}
+
 const Command* FindCommand(const std::vector<std::string>& words, size_t& consumed) {
     const Command* found = nullptr;
     for (const Command& command : Registry()) {
-        size_t wordCount = std::count(command.name.begin(), command.name.end(), ' ') + 1;
+        size_t wordCount = WordCount(command.name);
         if (wordCount > words.size() || (found && wordCount <= consumed)) continue;
-        std::string joined = words[0];
-        for (size_t i = 1; i < wordCount; ++i) joined += " " + words[i];
-        if (joined == command.name) {
+        if (LeadingWords(words, wordCount) == command.name) {
             found = &command;
             consumed = wordCount;
         }
@@ -32,11 +41,63 @@ const Command* FindCommand(const std::vector<std::string>& words, size_t& consum
 }
 
 void PrintUsage(std::ostream& err) {
-    err << "použití: vemoly-cli [--dir ADRESÁŘ] PŘÍKAZ [ARGUMENTY...]\n";
+    err << texts::kUsage << texts::kSynopsis << "\n";
     std::vector<const Command*> sorted;
     for (const Command& command : Registry()) sorted.push_back(&command);
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->name < b->name; });
     for (const Command* command : sorted) err << "  " << command->name << " " << command->usage << "\n";
+    err << texts::kCommandHelp << "\n";
+}
+
+void PrintCommandHelp(std::ostream& out, const Command& command) {
+    out << texts::kUsage << texts::kProgram << command.name << " " << command.usage << "\n";
+    std::vector<CommandOption> options = CommandOptions(command);
+    if (options.empty()) {
+        out << texts::kNoOptions << "\n";
+        return;
+    }
+    out << texts::kOptions << "\n";
+    for (const CommandOption& option : options) {
+        out << "  " << option.name << (option.value.empty() ? "" : " " + option.value) << "\n";
+    }
+}
+
+// The number of single-character edits that turn one text into the other (Levenshtein).
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Each command is compared with as many of the typed words as its name has; of two as near,
+// the one that takes in more of the typed words.
+const Command& NearestCommand(const std::vector<std::string>& words) {
+    const Command* nearest = &Registry().front();
+    size_t best = SIZE_MAX;
+    for (const Command& command : Registry()) {
+        size_t distance = EditDistance(LeadingWords(words, WordCount(command.name)), command.name);
+        if (distance < best || (distance == best && WordCount(command.name) > WordCount(nearest->name))) {
+            best = distance;
+            nearest = &command;
+        }
+    }
+    return *nearest;
+}
+
+void PrintUnknownCommand(std::ostream& err, const std::vector<std::string>& words) {
+    const Command& nearest = NearestCommand(words);
+    err << texts::kUnknownCommand << LeadingWords(words, WordCount(nearest.name)) << texts::kNearestCommand
+        << nearest.name << texts::kQuoteEnd << "\n";
+    PrintCommandHelp(err, nearest);
 }
 
 }  // namespace
@@ -157,6 +218,21 @@ int Context::Finish(const std::optional<Refusal>& refusal) {
     return kExitOk;
 }
 
+const std::vector<Command>& Commands() { return Registry(); }
+
+std::vector<CommandOption> CommandOptions(const Command& command) {
+    static const std::regex option(R"((--[a-z0-9-]+)(?: ([^ \]]+))?)");
+    std::vector<CommandOption> options;
+    for (std::sregex_iterator it(command.usage.begin(), command.usage.end(), option), end; it != end; ++it) {
+        std::string name = (*it)[1];
+        bool valued = std::find(command.valuedOptions.begin(), command.valuedOptions.end(), name) !=
+                      command.valuedOptions.end();
+        bool known = std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.name == name; });
+        if (!known) options.push_back({name, valued ? std::string((*it)[2]) : ""});
+    }
+    return options;
+}
+
 CommandRegistration::CommandRegistration(std::vector<Command> commands) {
     for (Command& command : commands) Registry().push_back(std::move(command));
 }
@@ -209,22 +285,46 @@ int Main(int argc, char** argv) {
         directory = words[1];
         words.erase(words.begin(), words.begin() + 2);
     }
-    size_t consumed = 0;
-    const Command* command = words.empty() ? nullptr : FindCommand(words, consumed);
-    if (command == nullptr) {
+    if (words.size() == 1 && words[0] == "--help") {
+        PrintUsage(std::cout);
+        return kExitOk;
+    }
+    if (words.size() == 1 && words[0] == "--version") {
+        std::cout << "vemoly-cli " << VEMOLY_VERSION << "\n";
+        return kExitOk;
+    }
+    if (words.size() == 1 && words[0] == "--bash-completion") {
+        WriteBashCompletion(std::cout);
+        return kExitOk;
+    }
+    if (words.size() == 1 && words[0] == "--manual-page") {
+        WriteManualPage(std::cout);
+        return kExitOk;
+    }
+    if (words.empty()) {
         PrintUsage(std::cerr);
         return kExitUsage;
     }
+    size_t consumed = 0;
+    const Command* command = FindCommand(words, consumed);
+    if (command == nullptr) {
+        PrintUnknownCommand(std::cerr, words);
+        return kExitUsage;
+    }
     try {
-        Context context(directory, Arguments({words.begin() + consumed, words.end()}, command->valuedOptions),
-                        std::cout, std::cerr);
+        Arguments arguments({words.begin() + consumed, words.end()}, command->valuedOptions);
+        if (arguments.Flag("--help")) {
+            PrintCommandHelp(std::cout, *command);
+            return kExitOk;
+        }
+        Context context(directory, std::move(arguments), std::cout, std::cerr);
         try {
             return command->run(context);
         } catch (const RefusedError& refused) {
             return context.Refused(refused.refusal);
         }
     } catch (const UsageError& error) {
-        std::cerr << error.text << "\n" << "použití: vemoly-cli " << command->name << " " << command->usage << "\n";
+        std::cerr << error.text << "\n" << texts::kUsage << texts::kProgram << command->name << " " << command->usage << "\n";
         return kExitUsage;
     } catch (const UnstorableText& error) {
         // Texts are given as the forms' fields would hold them, so this is a usage error.

@@ -4,9 +4,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 
 #include "core/app/SettingsFile.h"
 #include "core/app/SettingsForm.h"
+#include "core/app/UserDataDirectory.h"
 #include "core/store/Counters.h"
 #include "core/ui/Messages.h"
 #include "gui/app/CMainFrame.h"
@@ -68,6 +70,8 @@ std::string ProgramDirectoryFromArguments(const QStringList& arguments) {
     int index = arguments.indexOf(QStringLiteral("--dir"));
     if (index >= 0 && index + 1 < arguments.size())
         return QDir(arguments[index + 1]).absolutePath().toStdString();
+    if (arguments.contains(QStringLiteral("--user-data")))
+        return UserDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     return QDir::currentPath().toStdString();
 }
 

@@ -36,7 +36,8 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
 };
 
-// The program directory: --dir DIR from the command line, else the current directory.
+// The program directory: --dir DIR from the command line, else the XDG data folder with
+// --user-data (the desktop entry starts the program so), else the current directory.
 std::string ProgramDirectoryFromArguments(const QStringList& arguments);
 
 // Qt's own dialogs (file, font, print, preview) in Czech.
