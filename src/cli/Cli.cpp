@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <regex>
 
 #include "cli/CliTexts.h"
+#include "core/app/UserDataDirectory.h"
 #include "core/backup/FullBackup.h"
 #include "core/store/RecordSets.h"
 #include "core/ui/FieldRules.h"
@@ -284,6 +286,9 @@ int Main(int argc, char** argv) {
     if (words.size() >= 2 && words[0] == "--dir") {
         directory = words[1];
         words.erase(words.begin(), words.begin() + 2);
+    } else if (!words.empty() && words[0] == "--user-data") {
+        directory = UserDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        words.erase(words.begin());
     }
     if (words.size() == 1 && words[0] == "--help") {
         PrintUsage(std::cout);

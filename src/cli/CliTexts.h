@@ -4,7 +4,7 @@
 namespace vemoly::cli::texts {
 
 inline constexpr const char* kUsage = "použití: ";
-inline constexpr const char* kSynopsis = "vemoly-cli [--dir ADRESÁŘ] PŘÍKAZ [ARGUMENTY...]";
+inline constexpr const char* kSynopsis = "vemoly-cli [--dir ADRESÁŘ | --user-data] PŘÍKAZ [ARGUMENTY...]";
 inline constexpr const char* kProgram = "vemoly-cli ";
 inline constexpr const char* kOptions = "volby:";
 inline constexpr const char* kNoOptions = "příkaz nemá žádné volby";

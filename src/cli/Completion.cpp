@@ -70,9 +70,10 @@ void WriteBashCompletion(std::ostream& out) {
         return
     fi
     [[ ${COMP_WORDS[1]} == --dir ]] && first=3
+    [[ ${COMP_WORDS[1]} == --user-data ]] && first=2
     if (( COMP_CWORD == first )); then
         local top=""
-        (( first == 1 )) && top="--dir --help --version"
+        (( first == 1 )) && top="--dir --user-data --help --version"
         COMPREPLY=($(compgen -W "$(_vemoly_cli_words "") $top" -- "$cur"))
         return
     fi

@@ -80,11 +80,20 @@ TEST(HelpCommandsTest, BashCompletionOffersTheCommandsAndOptionsOfTheTable) {
              {"issue show --", "--store --help"},
              {"export-all --to " + (cli.Dir() / "Zal").string(), (cli.Dir() / "Zaloha.vml").string()},
              {"receipts --from \"\"", ""},
-             {"--", "--dir --help --version"},
+             {"--user-data rec", "receipt receipts receive"},
+             {"--", "--dir --user-data --help --version"},
          }) {
         SCOPED_TRACE(c.words);
         EXPECT_EQ(Complete(file, c.words), c.expected + "\n");
     }
+}
+
+TEST(HelpCommandsTest, UserDataWorksOnTheXdgDataFolderAsTheDesktopStartDoes) {
+    CliRunner cli;
+    const std::string command = "XDG_DATA_HOME=" + cli.Dir().string() + " " VEMOLY_CLI_PATH " --user-data init";
+    EXPECT_EQ(RunCommand(command).out, "created\n");
+    EXPECT_TRUE(std::filesystem::exists(cli.Dir() / "vemoly" / "Vemol.mdb"));
+    EXPECT_EQ(RunCommand(command).out, "exists\n");
 }
 
 TEST(HelpCommandsTest, ManualPageHasEveryCommandOfTheUsage) {

@@ -216,6 +216,14 @@ private slots:
         QCOMPARE(QString::fromStdString(given), dir.path());
     }
 
+    void windowsCarryTheProgramIcon() {
+        InstallDesktopIdentity(*qApp);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("cz.zedro.vemoly"));
+        const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
+        QCOMPARE(icon.size(), QSize(48, 48));
+        QVERIFY(icon.pixelColor(24, 4).alpha() == 255);
+    }
+
     void qtDialogsSpeakCzech() {
         InstallCzechTranslations(*qApp);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));

@@ -1,6 +1,7 @@
 #include "gui/app/CVemolyApp.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,6 +14,7 @@
 #include "core/ui/Messages.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/app/SettingsDialogs.h"
+#include "gui/app/ShellResources.h"
 #include "gui/ui/QtInteraction.h"
 
 namespace vemoly::gui {
@@ -73,6 +75,12 @@ std::string ProgramDirectoryFromArguments(const QStringList& arguments) {
     if (arguments.contains(QStringLiteral("--user-data")))
         return UserDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     return QDir::currentPath().toStdString();
+}
+
+void InstallDesktopIdentity(QApplication& application) {
+    EnsureShellResources();
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/vemoly.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEMOLY_APP_ID));
 }
 
 void InstallCzechTranslations(QApplication& application) {
