@@ -180,10 +180,13 @@ Context::Context(std::string directory, Arguments arguments, std::ostream& out, 
 
 Context::~Context() = default;
 
-CVemolDoc& Context::Doc() {
+CVemolDoc& Context::Doc() { return OpenDoc(false); }
+CVemolDoc& Context::CreatedDoc() { return OpenDoc(true); }
+
+CVemolDoc& Context::OpenDoc(bool createWhenMissing) {
     if (!m_doc) {
         try {
-            m_doc = std::make_unique<CVemolDoc>(m_directory);
+            m_doc = std::make_unique<CVemolDoc>(m_directory, createWhenMissing);
         } catch (const DbError&) {
             throw RefusedError{Refuse(2)};
         }
@@ -243,7 +246,8 @@ std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int3
     int32_t value = 0;
     const char* end = word.data() + word.size();
     auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest) return std::nullopt;
+    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest)
+        return std::nullopt;
     return value;
 }
 
@@ -280,6 +284,31 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
+namespace {
+
+// Runs the command; output that could not be written all (a full disk) fails the run, so
+// that a script never takes a cut list for the whole one.
+// The status to exit with once the output is flushed: a failed write is reported as such.
+int Flushed(std::ostream& out, std::ostream& err, int status) {
+    if (!out.flush()) {
+        err << "výstup se nepodařilo zapsat celý\n";
+        return kExitOutputFailed;
+    }
+    return status;
+}
+
+int RunChecked(const Command& command, Context& context) {
+    int status = kExitUsage;
+    try {
+        status = command.run(context);
+    } catch (const RefusedError& refused) {
+        status = context.Refused(refused.refusal);
+    }
+    return Flushed(context.Out(), context.Err(), status);
+}
+
+}  // namespace
+
 int Main(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
     std::string directory = ".";
@@ -292,19 +321,19 @@ int Main(int argc, char** argv) {
     }
     if (words.size() == 1 && words[0] == "--help") {
         PrintUsage(std::cout);
-        return kExitOk;
+        return Flushed(std::cout, std::cerr, kExitOk);
     }
     if (words.size() == 1 && words[0] == "--version") {
         std::cout << "vemoly-cli " << VEMOLY_VERSION << "\n";
-        return kExitOk;
+        return Flushed(std::cout, std::cerr, kExitOk);
     }
     if (words.size() == 1 && words[0] == "--bash-completion") {
         WriteBashCompletion(std::cout);
-        return kExitOk;
+        return Flushed(std::cout, std::cerr, kExitOk);
     }
     if (words.size() == 1 && words[0] == "--manual-page") {
         WriteManualPage(std::cout);
-        return kExitOk;
+        return Flushed(std::cout, std::cerr, kExitOk);
     }
     if (words.empty()) {
         PrintUsage(std::cerr);
@@ -320,14 +349,10 @@ int Main(int argc, char** argv) {
         Arguments arguments({words.begin() + consumed, words.end()}, command->valuedOptions);
         if (arguments.Flag("--help")) {
             PrintCommandHelp(std::cout, *command);
-            return kExitOk;
+            return Flushed(std::cout, std::cerr, kExitOk);
         }
         Context context(directory, std::move(arguments), std::cout, std::cerr);
-        try {
-            return command->run(context);
-        } catch (const RefusedError& refused) {
-            return context.Refused(refused.refusal);
-        }
+        return RunChecked(*command, context);
     } catch (const UsageError& error) {
         std::cerr << error.text << "\n" << texts::kUsage << texts::kProgram << command->name << " " << command->usage << "\n";
         return kExitUsage;

@@ -2,8 +2,9 @@
 // The frame of vemoly-cli: argument handling, the scripted answers to questions, the exit
 // statuses and the registry that each group of commands adds itself to.
 //
-// Exit statuses: 0 done, 2 usage error, 3 refused (a message, printed as "message N" and
-// its text on standard error), 4 a question answered No because --yes was not given.
+// Exit statuses: 0 done, 1 the output could not be written whole (a full disk), 2 usage
+// error, 3 refused (a message, printed as "message N" and its text on standard error), 4 a
+// question answered No because --yes was not given.
 
 #include <cstdint>
 #include <chrono>
@@ -24,7 +25,7 @@ struct RunEnd;
 
 namespace vemoly::cli {
 
-enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
+enum ExitStatus { kExitOk = 0, kExitOutputFailed = 1, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
 
 // Thrown for a malformed command line; the text goes to standard error, status 2.
 struct UsageError {
@@ -80,8 +81,10 @@ public:
     const std::string& Directory() const { return m_directory; }
     ScriptedInteraction& Ui() { return m_interaction; }
 
-    // The open database; the first call opens it (message 2 when it cannot).
+    // The open database; the first call opens it (message 2 when it cannot). Only `init`
+    // creates a missing one, so that a mistyped --dir is not taken for a new store room.
     CVemolDoc& Doc();
+    CVemolDoc& CreatedDoc();
     // Makes the store of that name the active one; prints a refusal when there is none.
     void SelectStore(const std::string& name);
     // --store S, selected.
@@ -98,6 +101,8 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     ScriptedInteraction m_interaction;
+    CVemolDoc& OpenDoc(bool createWhenMissing);
+
     std::unique_ptr<CVemolDoc> m_doc;
 };
 

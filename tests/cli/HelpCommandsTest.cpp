@@ -10,7 +10,7 @@ namespace vemoly::test {
 namespace {
 
 TEST(HelpCommandsTest, CommandHelpPrintsItsSyntaxAndOptionsWithoutOpeningTheDatabase) {
-    CliRunner cli;
+    CliRunner cli(ProgramDir::Empty);
     CliResult add = cli.Run({"client", "add", "--help"});
     EXPECT_EQ(add.status, 0) << add.err;
     EXPECT_EQ(add.out,

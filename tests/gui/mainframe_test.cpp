@@ -34,12 +34,8 @@ namespace {
 void AddReceiptEntry(CPageNovy* card) {
     for (auto [field, text] :
          {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
-        card->findChild<CQVEdit*>(field)->setText(text);
+        test::SetField(card, field, text);
     ClickButton(card, "  Přidat");
-}
-
-void SetField(QWidget* form, int index, const QString& text) {
-    form->findChildren<CQVEdit*>().at(index)->setText(text);
 }
 
 }  // namespace
@@ -197,7 +193,7 @@ private slots:
         QStringList boxes;
         ModalDriver driver({
             [](QWidget* form) {
-                SetField(form, 0, "Dílna");
+                test::SetField(form, "name", "Dílna");
                 ClickButton(form, "OK");
             },
             PressInBox("&Ano", &boxes),
@@ -211,7 +207,7 @@ private slots:
         RunningProgram program;
         ModalDriver driver({[](QWidget* form) {
             test::GrabIfAsked(form, "store-change");
-            SetField(form, 0, "Sklad A");
+            test::SetField(form, "name", "Sklad A");
             ClickButton(form, "OK");
         }});
         program.frame->RunCommand(CommandId::ChangeStore);

@@ -42,6 +42,10 @@ CPageOpravy::CPageOpravy(AppServices& services, QWidget* parent)
       m_original(new QPushButton(Qs(labels::kOriginal), this)),
       m_cancel(new QPushButton(Qs(labels::kCancel), this)),
       m_lots(LotList(this)) {
+    m_oldCode->setObjectName("oldCode");
+    m_newCode->setObjectName("newCode");
+    m_name->setObjectName("name");
+    m_lots->setObjectName("lots");
     BuildLayout();
     Connect();
     Reset();

@@ -59,6 +59,9 @@ CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
       m_cancel(new QPushButton(Qs(labels::kCancel), this)),
       m_issued(MovementList(labels::kIssuedColumns, {80, 120, 120, 70, 75, 65, 80}, this)),
       m_returned(MovementList(labels::kReturnedColumns, {80, 120, 120, 70, 75, 65}, this)) {
+    m_returnDate->setObjectName("returnDate");
+    m_issued->setObjectName("issued");
+    m_returned->setObjectName("returned");
     BuildLayout();
     Connect();
     FullReset();
