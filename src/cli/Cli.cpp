@@ -286,9 +286,8 @@ std::string OneLine(const std::string& text) {
 
 namespace {
 
-// Runs the command; output that could not be written all (a full disk) fails the run, so
-// that a script never takes a cut list for the whole one.
-// The status to exit with once the output is flushed: a failed write is reported as such.
+// The status to exit with once the output is flushed: output that could not be written all
+// (a full disk) fails the run, so that a script never takes a cut list for the whole one.
 int Flushed(std::ostream& out, std::ostream& err, int status) {
     if (!out.flush()) {
         err << "výstup se nepodařilo zapsat celý\n";
@@ -297,6 +296,18 @@ int Flushed(std::ostream& out, std::ostream& err, int status) {
     return status;
 }
 
+void PrintVersion(std::ostream& out) { out << texts::kProgram << VEMOLY_VERSION << "\n"; }
+
+// The options that stand alone instead of a command, with what they write on standard output
+// (the manual page and the bash completion are written so at build time).
+const std::pair<const char*, void (*)(std::ostream&)> kProgramOptions[] = {
+    {"--help", PrintUsage},
+    {"--version", PrintVersion},
+    {"--bash-completion", WriteBashCompletion},
+    {"--manual-page", WriteManualPage},
+};
+
+// Runs the command, its output checked.
 int RunChecked(const Command& command, Context& context) {
     int status = kExitUsage;
     try {
@@ -319,21 +330,11 @@ int Main(int argc, char** argv) {
         directory = UserDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
         words.erase(words.begin());
     }
-    if (words.size() == 1 && words[0] == "--help") {
-        PrintUsage(std::cout);
-        return Flushed(std::cout, std::cerr, kExitOk);
-    }
-    if (words.size() == 1 && words[0] == "--version") {
-        std::cout << "vemoly-cli " << VEMOLY_VERSION << "\n";
-        return Flushed(std::cout, std::cerr, kExitOk);
-    }
-    if (words.size() == 1 && words[0] == "--bash-completion") {
-        WriteBashCompletion(std::cout);
-        return Flushed(std::cout, std::cerr, kExitOk);
-    }
-    if (words.size() == 1 && words[0] == "--manual-page") {
-        WriteManualPage(std::cout);
-        return Flushed(std::cout, std::cerr, kExitOk);
+    for (const auto& [option, write] : kProgramOptions) {
+        if (words.size() == 1 && words[0] == option) {
+            write(std::cout);
+            return Flushed(std::cout, std::cerr, kExitOk);
+        }
     }
     if (words.empty()) {
         PrintUsage(std::cerr);
