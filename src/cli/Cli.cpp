@@ -42,14 +42,24 @@ const Command* FindCommand(const std::vector<std::string>& words, size_t& consum
     return found;
 }
 
-void PrintUsage(std::ostream& err) {
-    err << texts::kUsage << texts::kSynopsis << "\n";
+// The commands of a group ("store": store add, store list...), or every command for an
+// empty group, by name.
+std::vector<const Command*> GroupCommands(const std::string& group) {
     std::vector<const Command*> sorted;
-    for (const Command& command : Registry()) sorted.push_back(&command);
+    for (const Command& command : Registry()) {
+        if (group.empty() || command.name.rfind(group + " ", 0) == 0) sorted.push_back(&command);
+    }
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->name < b->name; });
-    for (const Command* command : sorted) err << "  " << command->name << " " << command->usage << "\n";
-    err << texts::kCommandHelp << "\n";
+    return sorted;
 }
+
+void PrintGroupUsage(std::ostream& out, const std::string& group) {
+    out << texts::kUsage << texts::kSynopsis << "\n";
+    for (const Command* command : GroupCommands(group)) out << "  " << command->name << " " << command->usage << "\n";
+    out << texts::kCommandHelp << "\n";
+}
+
+void PrintUsage(std::ostream& out) { PrintGroupUsage(out, ""); }
 
 void PrintCommandHelp(std::ostream& out, const Command& command) {
     out << texts::kUsage << texts::kProgram << command.name << " " << command.usage << "\n";
@@ -342,6 +352,13 @@ int Main(int argc, char** argv) {
     }
     size_t consumed = 0;
     const Command* command = FindCommand(words, consumed);
+    bool groupAlone = words.size() == 1 || (words.size() == 2 && words[1] == "--help");
+    if (command == nullptr && groupAlone && !GroupCommands(words[0]).empty()) {
+        // A group named without its command: its commands, as asked for or as a usage error.
+        bool asked = words.size() == 2;
+        PrintGroupUsage(asked ? std::cout : std::cerr, words[0]);
+        return asked ? Flushed(std::cout, std::cerr, kExitOk) : kExitUsage;
+    }
     if (command == nullptr) {
         PrintUnknownCommand(std::cerr, words);
         return kExitUsage;

@@ -48,6 +48,14 @@ TEST(HelpCommandsTest, UnknownCommandNamesTheNearestOne) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine);
     }
+    // A group word alone lists the group's commands.
+    CliResult group = cli.Run({"store"});
+    EXPECT_EQ(group.status, 2);
+    EXPECT_NE(group.err.find("\n  store add NAME [--note TEXT] [--default]\n"), std::string::npos);
+    EXPECT_EQ(group.err.find("  stock"), std::string::npos);
+    CliResult groupHelp = cli.Run({"store", "--help"});
+    EXPECT_EQ(groupHelp.status, 0);
+    EXPECT_EQ(groupHelp.out, group.err);
     CliResult near = cli.Run({"stok"});
     EXPECT_NE(near.err.find("\npoužití: vemoly-cli stock --store S CODE RECEIPT DATE\n"), std::string::npos);
 }
