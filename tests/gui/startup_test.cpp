@@ -244,7 +244,7 @@ private slots:
 
     void windowsCarryTheProgramIcon() {
         InstallDesktopIdentity(*qApp);
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("cz.zedro.vemoly"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("cz.vemoly.Vemoly"));
         const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
         QCOMPARE(icon.size(), QSize(48, 48));
         QVERIFY(icon.pixelColor(24, 4).alpha() == 255);

@@ -14,11 +14,11 @@ while read -r file; do
     [[ -f $prefix/$file ]] || { echo "missing: $file" >&2; status=1; }
 done < <(expected_files "$source" "$libdir")
 
-desktop=$prefix/share/applications/cz.zedro.vemoly.desktop
+desktop=$prefix/share/applications/cz.vemoly.Vemoly.desktop
 desktop-file-validate "$desktop" || status=1
 grep -qx 'Exec=vemoly --user-data' "$desktop" || { echo "desktop entry does not start on the data folder" >&2; status=1; }
-appstreamcli validate --no-net "$prefix/share/metainfo/cz.zedro.vemoly.metainfo.xml" >/dev/null ||
-    { appstreamcli validate --no-net "$prefix/share/metainfo/cz.zedro.vemoly.metainfo.xml" >&2; status=1; }
+appstreamcli validate --no-net "$prefix/share/metainfo/cz.vemoly.Vemoly.metainfo.xml" >/dev/null ||
+    { appstreamcli validate --no-net "$prefix/share/metainfo/cz.vemoly.Vemoly.metainfo.xml" >&2; status=1; }
 
 "$prefix/bin/vemoly-cli" --version | grep -q '^vemoly-cli ' || { echo "installed vemoly-cli does not run" >&2; status=1; }
 collation=$(sqlite3 :memory: -cmd ".load $prefix/$libdir/vemoly/libvemoly_collation" \

@@ -3,8 +3,8 @@
 expected_files() {
     local source=$1 libdir=$2 file
     printf '%s\n' bin/vemoly bin/vemoly-cli "$libdir/vemoly/libvemoly_collation.so" \
-        share/applications/cz.zedro.vemoly.desktop share/metainfo/cz.zedro.vemoly.metainfo.xml \
-        share/icons/hicolor/scalable/apps/cz.zedro.vemoly.svg share/man/man1/vemoly-cli.1 \
+        share/applications/cz.vemoly.Vemoly.desktop share/metainfo/cz.vemoly.Vemoly.metainfo.xml \
+        share/icons/hicolor/scalable/apps/cz.vemoly.Vemoly.svg share/man/man1/vemoly-cli.1 \
         share/bash-completion/completions/vemoly-cli
     for file in "$source"/src/gui/app/help/*; do echo "share/doc/vemoly/html/${file##*/}"; done
     if [[ -d $source/sounds ]]; then
