@@ -33,15 +33,7 @@ private:
 private slots:
     void returnsPiecesThroughTheCard() {
         test::FakeServices services;
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = 20070310,
-                                                   .bought = 5,
-                                                   .remaining = 1,
-                                                   .code = "KLADIVO",
-                                                   .name = "Kladivo zámečnické",
-                                                   .total = 500,
-                                                   .document = "FA-2007/15"});
+        test::AddIssuedHammers(services.Doc());
         test::AddRow(services.Doc(), test::TestLot{.goodsId = 1,
                                                    .receipt = 1,
                                                    .date = 20070301,
@@ -51,11 +43,6 @@ private slots:
                                                    .name = "Pila ocaska",
                                                    .total = 60,
                                                    .document = "FA-2007/15"});
-        test::AddRow(services.Doc(),
-                     test::TestClient{.id = 0, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
-        test::AddRow(
-            services.Doc(),
-            test::TestIssueLine{.lot = {-1, 0, 0}, .number = 0, .client = 0, .date = 20070312, .issued = 4});
         test::AddRow(
             services.Doc(),
             test::TestIssueLine{.lot = {-1, 1, 1}, .number = 1, .client = 0, .date = 20070314, .issued = 1});

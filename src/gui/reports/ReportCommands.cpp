@@ -44,19 +44,6 @@ private:
     std::string m_overdueDate;
 };
 
-PeriodFormKind PeriodKindOf(ParameterForm form) {
-    switch (form) {
-        case ParameterForm::Receipt:
-            return PeriodFormKind::Receipt;
-        case ParameterForm::Issue:
-            return PeriodFormKind::Issue;
-        case ParameterForm::Clients:
-            return PeriodFormKind::Clients;
-        default:
-            return PeriodFormKind::Movement;
-    }
-}
-
 std::optional<ReportParameters> ReportViews::AskParameters(int32_t kind) {
     ParameterForm form = ParameterFormOf(kind);
     switch (form) {
@@ -76,7 +63,7 @@ std::optional<ReportParameters> ReportViews::AskParameters(int32_t kind) {
         default:
             break;
     }
-    CPeriodParamsDlg dialog(m_frame, PeriodKindOf(form), m_periodInput[form], &m_frame);
+    CPeriodParamsDlg dialog(m_frame, *PeriodFormOf(kind), m_periodInput[form], &m_frame);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Parameters();
 }
