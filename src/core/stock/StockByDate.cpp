@@ -102,6 +102,15 @@ private:
 
 bool Covers(std::optional<double> stock, double count) { return stock && StockCovers(*stock, count); }
 
+// The first of the later issue days on which the sweep's stock no longer covers `count`,
+// -1 when every one does.
+int32_t FirstShortDay(const LotHistory& history, StockSweep& sweep, double count) {
+    for (int32_t laterDay : history.laterIssueDays) {
+        if (!Covers(sweep.StockOn(laterDay), count)) return laterDay;
+    }
+    return -1;
+}
+
 LotHistory HistoryUpTo(Database& db, const LotKey& lot, int32_t day) {
     LotHistory history;
     LoadPurchases(db, lot, day, history);
@@ -117,6 +126,17 @@ bool StockCovers(double stock, double count) { return stock >= count - kCountTol
 std::optional<double> StockOnDay(Database& db, const LotKey& lot, int32_t day) {
     LotHistory history = HistoryUpTo(db, lot, day);
     return StockSweep(history).StockOn(day);
+}
+
+LotOnDay StockOnDayAndLater(Database& db, const LotKey& lot, int32_t day, double count) {
+    LotHistory history;
+    LoadIssueLines(db, lot, std::nullopt, day, history);
+    LoadPurchases(db, lot, std::nullopt, history);
+    SortEvents(history);
+    StockSweep sweep(history);
+    LotOnDay answer{sweep.StockOn(day), -1};
+    answer.firstShortDay = FirstShortDay(history, sweep, count);
+    return answer;
 }
 
 StockAnswer StockOnDayCovers(Database& db, const LotKey& lot, int32_t day, double count) {
@@ -135,9 +155,8 @@ LaterIssuesAnswer LaterIssuesStayCovered(Database& db, const LotKey& lot, int32_
         LoadPurchases(db, lot, std::nullopt, history);
         SortEvents(history);
         StockSweep sweep(history);
-        for (int32_t laterDay : history.laterIssueDays) {
-            if (!Covers(sweep.StockOn(laterDay), count)) return {StockAnswer::NotCovered, laterDay};
-        }
+        int32_t shortDay = FirstShortDay(history, sweep, count);
+        if (shortDay != -1) return {StockAnswer::NotCovered, shortDay};
         return {};
     } catch (const DbError&) {
         return {StockAnswer::DbError, -1};

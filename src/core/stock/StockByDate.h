@@ -48,4 +48,14 @@ std::optional<Refusal> CheckBoughtLowering(Database& db, const LotKey& lot, int3
 // Database errors arrive as DbError.
 std::optional<double> StockOnDay(Database& db, const LotKey& lot, int32_t day);
 
+struct LotOnDay {
+    std::optional<double> stock;  // nullopt when the lot was not bought yet
+    int32_t firstShortDay = -1;   // as LaterIssuesStayCovered names it
+};
+
+// The lot's stock on `day` together with the first later issue day that `count` more pieces
+// taken on `day` would leave short, from one read of the lot's history, so that a list of
+// lots can show both for every lot. Database errors arrive as DbError.
+LotOnDay StockOnDayAndLater(Database& db, const LotKey& lot, int32_t day, double count);
+
 }  // namespace vemoly
