@@ -15,7 +15,9 @@
 #include "core/codelists/Clients.h"
 #include "core/codelists/Stores.h"
 #include "core/reports/ReportViewRules.h"
+#include "core/store/DateValue.h"
 #include "core/printing/Printouts.h"
+#include "core/printing/Reminders.h"
 #include "core/printing/ReportPrint.h"
 #include "core/printing/StockCards.h"
 #include "paint/printing/PdfOutput.h"
@@ -221,6 +223,22 @@ int PrintCards(Context& context) {
     return Write(context, *job);
 }
 
+int PrintReminders(Context& context) {
+    context.Args().AllowOnly(With({"--store", "--date", "--client"}));
+    context.SelectStoreOption();
+    ReminderRequest request;
+    request.userName = UserName(context);
+    if (auto refusal = ReadReminderFields(context.Args().Value("--date").value_or(DisplayDate(TodayValue())),
+                                          context.Args().Value("--client").value_or(""), request))
+        return context.Refused(*refusal);
+    std::vector<TablePrintout> letters;
+    CVemolDoc& doc = context.Doc();
+    if (auto refusal = ReadReminders(doc.Db(), doc.Active(), request, letters)) return context.Refused(*refusal);
+    OffscreenQt qt;
+    std::unique_ptr<paint::PrintJob> job = paint::TablesJob(std::move(letters));
+    return Write(context, *job);
+}
+
 const char* const kReportPrintUsage =
     "--store S [--title TEXT] [--columns 0,1,4] [--row-font \"PÍSMO,BODY\"] [--header-font \"PÍSMO,BODY\"] "
     "--pdf SOUBOR [--paper A4|A5|Letter]";
@@ -236,6 +254,8 @@ const CommandRegistration kRegistration({
     {"print issue", "--store S ČÍSLO --pdf SOUBOR [--paper A4|A5|Letter]", With({"--store"}), PrintIssue},
     {"print stores", "--pdf SOUBOR [--paper A4|A5|Letter]", kPdfOptions, PrintStores},
     {"print clients", "--store S [--all] --pdf SOUBOR [--paper A4|A5|Letter]", With({"--store"}), PrintClients},
+    {"print reminders", "--store S [--date DATUM] [--client KÓD] --pdf SOUBOR [--paper A4|A5|Letter]",
+     With({"--store", "--date", "--client"}), PrintReminders},
     {"print cards",
      "(--store S (--filled | --headers) PŘÍJEMKA;KÓD... | --empty) --pdf SOUBOR [--paper A4|A5|Letter]",
      With({"--store"}), PrintCards},

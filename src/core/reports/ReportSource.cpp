@@ -61,6 +61,12 @@ SqlQuery IssueQuery(int32_t store) {
             {store}};
 }
 
+SqlQuery OverdueQuery(int32_t store, int32_t referenceDate) {
+    SqlQuery query = IssueQuery(store);
+    query.And("POCET > 0", {}).And("VRATIT_DO > 0", {}).And("VRATIT_DO < ?", {referenceDate});
+    return query;
+}
+
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period) {
     return query.AndIf(period.from != -1, "DATUM >= ?", {period.from})
         .AndIf(period.to != -1, "DATUM <= ?", {period.to})

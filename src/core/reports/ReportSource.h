@@ -54,6 +54,9 @@ struct IssueRow {
     double Returned() const { return issued - out; }
 };
 SqlQuery IssueQuery(int32_t store);
+// The issue lines past their return-by date on `referenceDate`: pieces still out and a
+// return-by date before that day (the overdue reports and the reminders).
+SqlQuery OverdueQuery(int32_t store, int32_t referenceDate);
 // The period conditions on VYDEJ (dates, goods and client).
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period);
 void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
