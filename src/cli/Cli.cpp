@@ -117,10 +117,13 @@ Context::Context(std::string directory, Arguments arguments, std::ostream& out, 
 
 Context::~Context() = default;
 
-CVemolDoc& Context::Doc() {
+CVemolDoc& Context::Doc() { return OpenDoc(false); }
+CVemolDoc& Context::CreatedDoc() { return OpenDoc(true); }
+
+CVemolDoc& Context::OpenDoc(bool createWhenMissing) {
     if (!m_doc) {
         try {
-            m_doc = std::make_unique<CVemolDoc>(m_directory);
+            m_doc = std::make_unique<CVemolDoc>(m_directory, createWhenMissing);
         } catch (const DbError&) {
             throw RefusedError{Refuse(2)};
         }
@@ -165,8 +168,16 @@ std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int3
     int32_t value = 0;
     const char* end = word.data() + word.size();
     auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest) return std::nullopt;
+    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest)
+        return std::nullopt;
     return value;
+}
+
+bool ProgressThrottle::Due() {
+    if (Clock::now() < m_next) return false;
+    m_next = Clock::now() + std::chrono::seconds(1);
+    m_told = true;
+    return true;
 }
 
 void PercentReport::operator()(uint64_t total, uint64_t done) {
@@ -195,6 +206,26 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
+namespace {
+
+// Runs the command; output that could not be written all (a full disk) fails the run, so
+// that a script never takes a cut list for the whole one.
+int RunChecked(const Command& command, Context& context) {
+    int status = kExitUsage;
+    try {
+        status = command.run(context);
+    } catch (const RefusedError& refused) {
+        status = context.Refused(refused.refusal);
+    }
+    if (!context.Out().flush()) {
+        context.Err() << "výstup se nepodařilo zapsat celý\n";
+        return kExitOutputFailed;
+    }
+    return status;
+}
+
+}  // namespace
+
 int Main(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
     std::string directory = ".";
@@ -211,11 +242,7 @@ int Main(int argc, char** argv) {
     try {
         Context context(directory, Arguments({words.begin() + consumed, words.end()}, command->valuedOptions),
                         std::cout, std::cerr);
-        try {
-            return command->run(context);
-        } catch (const RefusedError& refused) {
-            return context.Refused(refused.refusal);
-        }
+        return RunChecked(*command, context);
     } catch (const UsageError& error) {
         std::cerr << error.text << "\n" << "použití: vemoly-cli " << command->name << " " << command->usage << "\n";
         return kExitUsage;

@@ -1,5 +1,4 @@
 // Sample data for trying the program out and for the benchmarks.
-#include <chrono>
 #include <ostream>
 
 #include "cli/Cli.h"
@@ -16,24 +15,18 @@ int PositiveOption(const Arguments& args, const char* name, int fallback) {
     return *value;
 }
 
-// Tells of the progress on standard error once the filling has taken more than a second,
-// then at most once a second.
+// Tells of the progress day by day, and of the last day when it told of any.
 class ProgressReport {
 public:
-    explicit ProgressReport(std::ostream& err) : m_err(err), m_next(Clock::now() + std::chrono::seconds(1)) {}
+    explicit ProgressReport(std::ostream& err) : m_err(err) {}
     void operator()(int day, int days) {
-        if (Clock::now() < m_next && day < days) return;
-        if (day == days && !m_reported) return;
+        if (day == days ? !m_throttle.Told() : !m_throttle.Due()) return;
         m_err << "den " << day << " z " << days << "\n";
-        m_reported = true;
-        m_next = Clock::now() + std::chrono::seconds(1);
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
     std::ostream& m_err;
-    Clock::time_point m_next;
-    bool m_reported = false;
+    ProgressThrottle m_throttle;
 };
 
 int Demo(Context& context) {

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/store/CVemolDoc.h"
 #include "support/CliRunner.h"
 
 namespace vemoly::test {
@@ -27,6 +28,24 @@ TEST(DemoCommandsTest, FillsANewStoreTheSameWayForOneSeed) {
     EXPECT_EQ(again.status, 3);
     EXPECT_EQ(again.err.rfind("message 14\n", 0), 0u);
     EXPECT_EQ(first.Run({"demo", "--store", "Jiná", "--days", "0"}).status, 2);
+}
+
+// A save that fails (here a trigger stands for a full disk) ends the filling with its
+// message instead of being skipped.
+TEST(DemoCommandsTest, ARefusedSaveEndsTheFilling) {
+    for (const char* table : {"VECI", "VYDEJ"}) {
+        SCOPED_TRACE(table);
+        CliRunner cli;
+        {
+            CVemolDoc doc(cli.Dir().string());
+            doc.Db().Execute(std::string("CREATE TRIGGER FULL_DISK BEFORE INSERT ON ") + table +
+                             " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        }
+        CliResult filled = cli.Run({"demo", "--store", "Ukázka", "--days", "10"});
+        EXPECT_EQ(filled.status, 3);
+        EXPECT_EQ(filled.out, "");
+        EXPECT_EQ(filled.err.rfind("message ", 0), 0u) << filled.err;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ protected:
             doc.Db().Execute(
                 "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
                 "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
+            // The counter stays above the client, or the file would refuse every write.
+            doc.Db().Execute("UPDATE IDS SET ID_LIDE_FF = 1");
         });
         file = (cli.Dir() / "sklady.vms").string();
     }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,9 +110,33 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("vemolset.dat")));
     }
 
+    // A folder or a FIFO in the settings file's place starts as a damaged file does, with
+    // the first-start forms, instead of aborting or hanging, and stays as it was.
+    void settingsThatCannotBeReadLeadToTheFirstStart() {
+        for (bool fifo : {false, true}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("vemolset.dat");
+            if (fifo) {
+                QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+            } else {
+                QVERIFY(QDir(dir.path()).mkdir("vemolset.dat"));
+            }
+            QString firstForm;
+            ModalDriver driver({[&](QWidget* name) {
+                firstForm = name->windowTitle();
+                ClickButton(name, "Storno");
+            }});
+            CVemolyApp app(dir.path().toStdString());
+            QVERIFY(!app.Start());
+            QCOMPARE(firstForm, QStringLiteral("Dokončení instalace"));
+            QFileInfo kept(path);
+            QVERIFY(kept.exists() && !kept.isFile());
+        }
+    }
+
     void unwritableSettingsAtFirstStartEnd() {
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir("vemolset.dat.new"));  // the new file cannot be made
+        QVERIFY(QDir(dir.path()).mkdir("vemolset.dat.lock"));  // no writer can take its turn
         QStringList boxes;
         ModalDriver driver({
             [](QWidget* name) {

@@ -4,9 +4,9 @@
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/Interaction.h"
 #include "core/ui/TextPattern.h"
-#include "core/ui/FieldRules.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {

@@ -24,8 +24,8 @@ struct StockCard {
 };
 
 // The lots in the order given; messages 123 (database) and 125 (a lot or client missing).
-std::optional<Refusal> ReadStockCards(Database& db, int32_t store, const std::vector<LotKey>& lots, CardKind kind,
-                                      std::vector<StockCard>& cards);
+std::optional<Refusal> ReadStockCards(Database& db, int32_t store, const std::vector<LotKey>& lots,
+                                      CardKind kind, std::vector<StockCard>& cards);
 
 // The lot of a receipt number as stored and a goods code, for choosing lots by hand;
 // nullopt when the receipt holds no such goods.

@@ -38,9 +38,9 @@ SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period) {
         .AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
 }
 
-void ForEachLot(Database& db, const SqlQuery& query, const std::function<void(const LotRow&)>& row) {
+void ForEachLot(FillContext& context, const SqlQuery& query, const std::function<void(const LotRow&)>& row) {
     LotRow lot;
-    db.Query(query.sql, query.params, [&](const Statement& s) {
+    context.db.Query(query.sql, query.params, [&](const Statement& s) {
         lot.goodsId = s.ColumnInt(0);
         lot.receipt = s.ColumnInt(1);
         lot.date = s.ColumnInt(2);
@@ -52,6 +52,7 @@ void ForEachLot(Database& db, const SqlQuery& query, const std::function<void(co
         lot.price = s.ColumnDouble(8);
         lot.remaining = s.ColumnDouble(9);
         row(lot);
+        context.CountRead();
     });
 }
 
@@ -72,6 +73,13 @@ SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period) {
         .AndIf(period.to != -1, "DATUM <= ?", {period.to})
         .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
         .AndIf(period.clientId != -1, "ID_VYDEJ_LIDE = ?", {period.clientId});
+}
+
+void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
+    ForEachIssue(context.db, query, [&](const IssueRow& issue) {
+        row(issue);
+        context.CountRead();
+    });
 }
 
 void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
@@ -97,19 +105,13 @@ Statement& Lookups::Prepared(std::unique_ptr<Statement>& statement, const char* 
 }
 
 const LotData& Lookups::Lot(int32_t goodsId, int32_t receipt) {
-    auto [it, added] = m_lots.try_emplace(LotKey(goodsId, receipt));
-    if (!added) return it->second;
-    Statement& query = Prepared(m_lotQuery,
-                                "SELECT KOD, NAZEV, DOKLAD, DATUM, CENA_CELKEM, KOUPENO_KUSU FROM VECI "
-                                "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND ID_VECI_NAKUP = ?");
-    query.Bind({m_store, goodsId, receipt});
-    if (!query.Step()) {
-        m_lots.erase(it);
-        throw IntegrityError{};
+    auto lot = m_lots.find(LotKey(goodsId, receipt));
+    if (lot == m_lots.end()) {
+        Goods(goodsId);
+        lot = m_lots.find(LotKey(goodsId, receipt));
+        if (lot == m_lots.end()) throw IntegrityError{};
     }
-    it->second = {query.ColumnText(0), query.ColumnText(1), query.ColumnText(2), query.ColumnInt(3),
-                  query.ColumnDouble(4) / query.ColumnDouble(5)};
-    return it->second;
+    return lot->second;
 }
 
 void Lookups::RememberLot(const LotRow& lot) {
@@ -136,20 +138,36 @@ const ClientData& Lookups::Client(int32_t clientId) {
 }
 
 const GoodsTotals& Lookups::Goods(int32_t goodsId) {
-    auto [it, added] = m_goods.try_emplace(goodsId);
-    if (!added) return it->second;
+    auto [totals, added] = m_goods.try_emplace(goodsId);
+    if (!added) return totals->second;
     Statement& query = Prepared(m_goodsQuery,
-                                "SELECT TOTAL(ZUSTATEK), TOTAL(CENA_CELKEM / KOUPENO_KUSU * ZUSTATEK) FROM VECI "
-                                "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?");
+                                "SELECT ID_VECI_NAKUP, KOD, NAZEV, DOKLAD, DATUM, CENA_CELKEM, KOUPENO_KUSU, ZUSTATEK "
+                                "FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?");
     query.Bind({m_store, goodsId});
-    query.Step();
-    it->second = {query.ColumnDouble(0), query.ColumnDouble(1)};
-    return it->second;
+    while (query.Step()) {
+        const double unitPrice = query.ColumnDouble(5) / query.ColumnDouble(6);
+        const double remaining = query.ColumnDouble(7);
+        m_lots.try_emplace(LotKey(goodsId, query.ColumnInt(0)),
+                           LotData{query.ColumnText(1), query.ColumnText(2), query.ColumnText(3), query.ColumnInt(4),
+                                   unitPrice});
+        totals->second.remaining += remaining;
+        totals->second.value += unitPrice * remaining;
+    }
+    return totals->second;
 }
 
 ReportCell TextCell(std::string text) { return {std::move(text), 0}; }
-ReportCell AmountCell(double value) { return {FormatAmount(value), value}; }
-ReportCell DateCell(int32_t date) { return {date > 0 ? DisplayDate(date) : std::string(), static_cast<double>(date)}; }
+ReportCell CellTexts::Amount(double value) {
+    auto [text, added] = m_amounts.try_emplace(value);
+    if (added) text->second = FormatAmount(value);
+    return {text->second, value};
+}
+
+ReportCell CellTexts::Date(int32_t date) {
+    auto [text, added] = m_dates.try_emplace(date);
+    if (added && date > 0) text->second = DisplayDate(date);
+    return {text->second, static_cast<double>(date)};
+}
 ReportCell EmptyAmount() { return {std::string(), std::numeric_limits<double>::lowest()}; }
 
 std::string PeriodTitle(const char* heading, const PeriodParameters& period, bool goodsWithWord) {
@@ -163,6 +181,10 @@ std::string PeriodTitle(const char* heading, const PeriodParameters& period, boo
 
 void FillContext::AddRow(int32_t goodsId, std::vector<ReportCell> cells) {
     report.rows.push_back({std::move(cells), goodsId});
+}
+
+void FillContext::CountRead() {
+    if (++rowsRead % 10000 == 0 && progress) progress(rowsRead);
 }
 
 void FillContext::SetFooter(std::string footer) {

@@ -39,7 +39,8 @@ bool SameLot(const CardChooserRow& a, const CardChooserRow& b) {
 
 }  // namespace
 
-CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent) : QDialog(parent), m_services(services) {
+CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
     setWindowTitle(Qs(kCardChooserTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading(kCardChooserHeading, this));
@@ -78,11 +79,12 @@ CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent) : QDial
 }
 
 void CCardChooserDlg::Fill() {
-    CardChooserFill fill =
-        FillCardChooser(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), m_from->Text(), m_to->Text());
+    CardChooserFill fill = FillCardChooser(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(),
+                                           m_from->Text(), m_to->Text());
     m_rows = fill.rows;
     ShowRows(m_received, m_rows);
-    if (fill.refusal) ShowRefusalAt(m_services, *fill.refusal, {{kCardFieldFrom, m_from}, {kCardFieldTo, m_to}});
+    if (fill.refusal)
+        ShowRefusalAt(m_services, *fill.refusal, {{kCardFieldFrom, m_from}, {kCardFieldTo, m_to}});
     m_received->SelectFirst();
     if (!m_rows.empty()) m_received->setFocus();
 }

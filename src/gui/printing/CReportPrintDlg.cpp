@@ -75,7 +75,8 @@ CReportPrintDlg::CReportPrintDlg(const std::vector<PrintColumnBox>& boxes, const
     ShowSample(m_rowSample, m_rowFont);
     AddOkCancel(this, layout);
 
-    connect(m_headerButton, &QPushButton::clicked, this, [this] { ChooseFont(m_headerFont, m_headerSample); });
+    connect(m_headerButton, &QPushButton::clicked, this,
+            [this] { ChooseFont(m_headerFont, m_headerSample); });
     connect(m_rowButton, &QPushButton::clicked, this, [this] { ChooseFont(m_rowFont, m_rowSample); });
     m_title->setFocus();
     m_title->selectAll();

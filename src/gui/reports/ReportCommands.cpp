@@ -89,7 +89,7 @@ int32_t ReportViews::CurrentKind() const {
 CSestavaView* ReportViews::ViewFor(int32_t kind) {
     int viewClass = ReportViewClassOf(kind).value_or(0);
     CSestavaView*& view = m_reports[viewClass];
-    if (view == nullptr) view = CreateReportView(m_frame, kind);
+    if (view == nullptr) view = CreateReportView(m_frame, kind, &m_frame);
     return view;
 }
 
@@ -113,7 +113,8 @@ void ReportViews::Request(const ReportRequest& request) {
 void ReportViews::ShowSearch() {
     if (m_frame.ShownView() == CMainFrame::ViewKind::Search) return;
     if (m_search == nullptr) {
-        m_search = new CVyhledavaniView(m_frame, [this](const ReportRequest& request) { Request(request); });
+        m_search = new CVyhledavaniView(
+            m_frame, [this](const ReportRequest& request) { Request(request); }, &m_frame);
     }
     CVyhledavaniView* search = m_search;
     if (m_frame.ShowView(CMainFrame::ViewKind::Search, search, [search] { search->Reset(); })) {
