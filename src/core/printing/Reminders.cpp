@@ -49,10 +49,10 @@ std::optional<int32_t> ClientIdOfCode(Database& db, int32_t store, const std::st
 std::optional<Refusal> ReadReminderFields(const std::string& dateText, const std::string& clientCode,
                                           ReminderRequest& request) {
     std::optional<CalendarDate> date = ParseDate(Trim(dateText));
-    if (!date) return Refuse(154, 1);
+    if (!date) return Refuse(154, kReminderDate);
     request.referenceDate = DateValue(*date);
     request.clientCode = Trim(clientCode);
-    if (HasForbiddenCharacters(request.clientCode)) return Refuse(98, 2);
+    if (HasForbiddenCharacters(request.clientCode)) return Refuse(98, kReminderClient);
     return std::nullopt;
 }
 
@@ -63,7 +63,7 @@ std::optional<Refusal> ReadReminders(Database& db, const ActiveStore& store, con
         report_fill::SqlQuery query = report_fill::OverdueQuery(store.id, request.referenceDate);
         if (!request.clientCode.empty()) {
             std::optional<int32_t> client = ClientIdOfCode(db, store.id, request.clientCode);
-            if (!client) return Refuse(47, 2);
+            if (!client) return Refuse(47, kReminderClient);
             query.And("ID_VYDEJ_LIDE = ?", {*client});
         }
         query.OrderBy("ID_VYDEJ_LIDE, VRATIT_DO, DATUM");

@@ -12,6 +12,9 @@
 
 namespace vemoly {
 
+// Fields of the reminder form as refusals name them.
+enum ReminderField : int { kReminderDate = 1, kReminderClient };
+
 struct ReminderRequest {
     int32_t referenceDate = -1;
     std::string clientCode;  // empty: every client with overdue lines
