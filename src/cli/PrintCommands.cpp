@@ -1,7 +1,6 @@
 // The printouts as PDF files: the reports and the search result, the slips, the store and
 // client lists and the stock cards, painted by the same print jobs as the program's
 // printing, on Qt's offscreen platform. Each prints the number of pages written.
-#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 
 #include "cli/Cli.h"
 #include "cli/MovementArguments.h"
+#include "cli/OffscreenQt.h"
 #include "cli/ReportArguments.h"
 #include "core/app/SettingsFile.h"
 #include "core/codelists/Clients.h"
@@ -26,29 +26,6 @@
 
 namespace vemoly::cli {
 namespace {
-
-// Qt's fonts and printers need an application object; the command line has no display.
-// Qt's own notices (a missing runtime folder and the like) stay off standard error, which
-// carries the program's messages.
-class OffscreenQt {
-public:
-    OffscreenQt() : m_application(m_argc, m_argv) { paint::InstallPrintFontSubstitutes(); }
-
-private:
-    struct QuietQt {
-        QuietQt() {
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
-            });
-        }
-    } m_quiet;  // before the application, whose start already reports
-    int m_argc = 3;
-    char m_name[11] = "vemoly-cli";
-    char m_platform[10] = "-platform";
-    char m_offscreen[10] = "offscreen";
-    char* m_argv[4] = {m_name, m_platform, m_offscreen, nullptr};
-    QGuiApplication m_application;
-};
 
 const std::vector<std::string> kPdfOptions = {"--pdf", "--paper"};
 
