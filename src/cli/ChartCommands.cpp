@@ -29,7 +29,8 @@ int Chart(Context& context) {
     }
     if (!goodsId) return context.Refused(Refuse(79));
     StockChart data;
-    StockChartPeriod period{context.Args().Value("--from").value_or(""), context.Args().Value("--to").value_or("")};
+    StockChartPeriod period{context.Args().Value("--from").value_or(""),
+                            context.Args().Value("--to").value_or("")};
     if (auto refusal = ReadStockChart(doc.Db(), doc.ActiveStoreId(), *goodsId, period, data))
         return context.Refused(*refusal);
     OffscreenQt qt;
@@ -43,7 +44,10 @@ int Chart(Context& context) {
 }
 
 const CommandRegistration kRegistration({
-    {"chart", "--store S KÓD --png SOUBOR [--from DATUM] [--to DATUM]", {"--store", "--png", "--from", "--to"}, Chart},
+    {"chart",
+     "--store S KÓD --png SOUBOR [--from DATUM] [--to DATUM]",
+     {"--store", "--png", "--from", "--to"},
+     Chart},
 });
 
 }  // namespace

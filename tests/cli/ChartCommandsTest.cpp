@@ -28,11 +28,12 @@ TEST(ChartCommandsTest, WritesThePictureOfTheChosenDays) {
     ASSERT_EQ(cli.Run({"store", "add", "Sklad"}).status, 0);
     ASSERT_EQ(cli.Run({"client", "add", "--store", "Sklad", "NOV", "Jan", "Novák"}).status, 0);
     ASSERT_EQ(cli.Run({"receive", "--store", "Sklad", "--date", "10.3.2007", "K1;Kladivo;5;120"}).status, 0);
-    ASSERT_EQ(cli.Run({"issue", "--store", "Sklad", "--client", "NOV", "--date", "12.3.2007", "K1;1;2"}).status, 0);
+    ASSERT_EQ(
+        cli.Run({"issue", "--store", "Sklad", "--client", "NOV", "--date", "12.3.2007", "K1;1;2"}).status, 0);
     std::filesystem::path png = cli.Dir() / "graf.png";
 
-    CliResult written =
-        cli.Run({"chart", "--store", "Sklad", "k1", "--png", png.string(), "--from", "1.3.2007", "--to", "31.3.2007"});
+    CliResult written = cli.Run({"chart", "--store", "Sklad", "k1", "--png", png.string(), "--from",
+                                 "1.3.2007", "--to", "31.3.2007"});
     ASSERT_EQ(written.status, 0) << written.err;
     EXPECT_EQ(written.out, "31\n");  // the days shown
     EXPECT_EQ(PngSize(png), (std::pair<uint32_t, uint32_t>{1200, 700}));
@@ -42,8 +43,9 @@ TEST(ChartCommandsTest, WritesThePictureOfTheChosenDays) {
         int status;
         const char* err;
     };
-    for (const Case& c : {Case{{"K9"}, 3, "message 79\n"}, Case{{"K1", "--from", "32.1.2007"}, 3, "message 101\n"},
-                          Case{{"K1", "--from", "1.4.2007", "--to", "1.3.2007"}, 3, "message 0\n"}}) {
+    for (const Case& c :
+         {Case{{"K9"}, 3, "message 79\n"}, Case{{"K1", "--from", "32.1.2007"}, 3, "message 101\n"},
+          Case{{"K1", "--from", "1.4.2007", "--to", "1.3.2007"}, 3, "message 0\n"}}) {
         std::filesystem::remove(png);
         std::vector<std::string> words{"chart", "--store", "Sklad", "--png", png.string()};
         words.insert(words.end(), c.words.begin(), c.words.end());

@@ -24,7 +24,8 @@ struct Letter {
     double pieces = 0, value = 0;
 };
 
-TablePrintout LetterFrame(const ActiveStore& store, const ReminderRequest& request, const std::string& client) {
+TablePrintout LetterFrame(const ActiveStore& store, const ReminderRequest& request,
+                          const std::string& client) {
     TablePrintout letter;
     letter.kind = TableKind::Slip;
     letter.title = FillPattern(kReminderTitle, {store.name});
@@ -32,7 +33,8 @@ TablePrintout LetterFrame(const ActiveStore& store, const ReminderRequest& reque
                      {kReminderReferenceDate, FillPattern(kTextValue, {DisplayDate(request.referenceDate)})},
                      {kReminderUser, FillPattern(kTextValue, {request.userName})},
                      {kSignature, kSignatureValue, true}};
-    for (size_t c = 0; c < std::size(kReminderColumns); ++c) letter.columns.push_back({kReminderColumns[c], c >= 2});
+    for (size_t c = 0; c < std::size(kReminderColumns); ++c)
+        letter.columns.push_back({kReminderColumns[c], c >= 2});
     letter.borders = kReminderBorders;
     return letter;
 }
@@ -81,8 +83,8 @@ std::optional<Refusal> ReadReminders(Database& db, const ActiveStore& store, con
             double value = line.out * lot.unitPrice;
             int32_t daysOver = DayNumber(request.referenceDate) - DayNumber(line.returnBy);
             letter.printout.rows.push_back({lot.code, lot.name, DisplayDate(lot.date), FormatAmount(line.out),
-                                            FormatAmount(value), DisplayDate(line.date), DisplayDate(line.returnBy),
-                                            std::to_string(daysOver)});
+                                            FormatAmount(value), DisplayDate(line.date),
+                                            DisplayDate(line.returnBy), std::to_string(daysOver)});
             letter.pieces += line.out;
             letter.value += value;
         });

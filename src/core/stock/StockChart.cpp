@@ -28,17 +28,19 @@ void AddMarks(StockChart& chart, int32_t day, const double (&moved)[3], double s
 
 }  // namespace
 
-std::optional<Refusal> ReadStockChart(Database& db, int32_t store, int32_t goodsId, const StockChartPeriod& period,
-                                      StockChart& chart) {
+std::optional<Refusal> ReadStockChart(Database& db, int32_t store, int32_t goodsId,
+                                      const StockChartPeriod& period, StockChart& chart) {
     chart = {};
     std::vector<StockChange> changes;
     try {
         changes = GoodsStockChanges(db, store, goodsId);
-        db.Query("SELECT KOD, NAZEV FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? ORDER BY DATUM DESC LIMIT 1",
-                 {store, goodsId}, [&](const Statement& row) {
-                     chart.code = row.ColumnText(0);
-                     chart.name = row.ColumnText(1);
-                 });
+        db.Query(
+            "SELECT KOD, NAZEV FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? ORDER BY DATUM DESC "
+            "LIMIT 1",
+            {store, goodsId}, [&](const Statement& row) {
+                chart.code = row.ColumnText(0);
+                chart.name = row.ColumnText(1);
+            });
     } catch (const DbError&) {
         return RefuseWithText(lookup_texts::kChartDbError);
     }
@@ -58,7 +60,8 @@ std::optional<Refusal> ReadStockChart(Database& db, int32_t store, int32_t goods
         double moved[3] = {0, 0, 0};  // by StockChangeKind, each as pieces
         for (; next != changes.end() && next->day <= day; ++next) {
             stock += next->change;
-            moved[static_cast<size_t>(next->kind)] += next->kind == StockChangeKind::Issue ? -next->change : next->change;
+            moved[static_cast<size_t>(next->kind)] +=
+                next->kind == StockChangeKind::Issue ? -next->change : next->change;
         }
         chart.stock.push_back(stock);
         AddMarks(chart, day, moved, stock);

@@ -37,7 +37,7 @@ struct StockChartPeriod {
 
 // Message 79 for goods the store does not have, 101 for a day that does not read, a
 // notice of its own when the first day lies after the last one.
-std::optional<Refusal> ReadStockChart(Database& db, int32_t store, int32_t goodsId, const StockChartPeriod& period,
-                                      StockChart& chart);
+std::optional<Refusal> ReadStockChart(Database& db, int32_t store, int32_t goodsId,
+                                      const StockChartPeriod& period, StockChart& chart);
 
 }  // namespace vemoly

@@ -28,7 +28,9 @@ void CStockChartView::wheelEvent(QWheelEvent* event) {
 }
 
 CStockChartDlg::CStockChartDlg(AppServices& services, const StockChart& data, QWidget* parent)
-    : QDialog(parent), m_services(services), m_view(new CStockChartView(paint::NewStockChart(data).release(), this)) {
+    : QDialog(parent),
+      m_services(services),
+      m_view(new CStockChartView(paint::NewStockChart(data).release(), this)) {
     setWindowTitle(Qs(kChartWindowTitle));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(760, 460);
@@ -53,7 +55,8 @@ void CStockChartDlg::SavePng() {
 
 void OpenStockChart(AppServices& services, int32_t goodsId, QWidget* parent) {
     StockChart data;
-    if (auto refusal = ReadStockChart(services.Doc().Db(), services.Doc().ActiveStoreId(), goodsId, {}, data)) {
+    if (auto refusal =
+            ReadStockChart(services.Doc().Db(), services.Doc().ActiveStoreId(), goodsId, {}, data)) {
         ShowRefusal(services.Ui(), *refusal);
         return;
     }

@@ -23,7 +23,8 @@ constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
 // The start of the day `first` + `offset` on the time axis.
 qreal DayStart(int32_t first, qsizetype offset) {
     CalendarDate date = CalendarFromValue(first);
-    return static_cast<qreal>(QDate(date.year, date.month, date.day).addDays(offset).startOfDay().toMSecsSinceEpoch());
+    return static_cast<qreal>(
+        QDate(date.year, date.month, date.day).addDays(offset).startOfDay().toMSecsSinceEpoch());
 }
 
 // The stock as steps: level through each day, rising or falling where the next day starts.
@@ -44,8 +45,8 @@ QLineSeries* StockLine(const StockChart& data) {
 }
 
 // One kind of movement as marks in the middle of their days, at the day's closing stock.
-QScatterSeries* Marks(const char* name, const std::vector<StockChartMark>& marks, QScatterSeries::MarkerShape shape,
-                      const QColor& color) {
+QScatterSeries* Marks(const char* name, const std::vector<StockChartMark>& marks,
+                      QScatterSeries::MarkerShape shape, const QColor& color) {
     auto* series = new QScatterSeries;
     series->setName(Qs(name));
     series->setMarkerShape(shape);
@@ -84,14 +85,14 @@ std::unique_ptr<QChart> NewStockChart(const StockChart& data) {
     chart->addAxis(days, Qt::AlignBottom);
     chart->addAxis(pieces, Qt::AlignLeft);
 
-    for (QXYSeries* series : {static_cast<QXYSeries*>(StockLine(data)),
-                              static_cast<QXYSeries*>(Marks(kChartReceipts, data.receipts,
-                                                            QScatterSeries::MarkerShapeCircle, QColor(40, 160, 60))),
-                              static_cast<QXYSeries*>(Marks(kChartIssues, data.issues,
-                                                            QScatterSeries::MarkerShapeTriangle, QColor(210, 50, 40))),
-                              static_cast<QXYSeries*>(Marks(kChartReturns, data.returns,
-                                                            QScatterSeries::MarkerShapeRectangle,
-                                                            QColor(230, 150, 20)))}) {
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(StockLine(data)),
+          static_cast<QXYSeries*>(
+              Marks(kChartReceipts, data.receipts, QScatterSeries::MarkerShapeCircle, QColor(40, 160, 60))),
+          static_cast<QXYSeries*>(
+              Marks(kChartIssues, data.issues, QScatterSeries::MarkerShapeTriangle, QColor(210, 50, 40))),
+          static_cast<QXYSeries*>(Marks(kChartReturns, data.returns, QScatterSeries::MarkerShapeRectangle,
+                                        QColor(230, 150, 20)))}) {
         chart->addSeries(series);
         series->attachAxis(days);
         series->attachAxis(pieces);

@@ -20,17 +20,25 @@ protected:
         int32_t store = AddRow(*doc, TestStore{.name = "Dílna"});
         doc->SetActiveStore(store, "Dílna");
         int32_t novak = AddRow(*doc, TestClient{.code = "NOV"});
-        int32_t abraham = AddRow(*doc, TestClient{.code = "ABR", .firstName = "Eva", .surname = "Abrahámová"});
-        LotKey hammers = AddRow(*doc, TestLot{.date = 20070301, .bought = 5, .code = "KLADIVO", .total = 500});
-        LotKey saws = AddRow(*doc, TestLot{.date = 20070302, .bought = 2, .code = "PILA", .name = "Pila", .total = 300});
+        int32_t abraham =
+            AddRow(*doc, TestClient{.code = "ABR", .firstName = "Eva", .surname = "Abrahámová"});
+        LotKey hammers =
+            AddRow(*doc, TestLot{.date = 20070301, .bought = 5, .code = "KLADIVO", .total = 500});
+        LotKey saws = AddRow(
+            *doc, TestLot{.date = 20070302, .bought = 2, .code = "PILA", .name = "Pila", .total = 300});
         // Overdue: 2 of 3 hammers still out, due on 10 March; a saw due on 4 March.
-        AddRow(*doc, TestIssueLine{.lot = hammers, .client = novak, .date = 20070305, .out = 2, .issued = 3,
+        AddRow(*doc, TestIssueLine{.lot = hammers,
+                                   .client = novak,
+                                   .date = 20070305,
+                                   .out = 2,
+                                   .issued = 3,
                                    .returnBy = 20070310});
         AddRow(*doc, TestIssueLine{.lot = saws, .client = abraham, .date = 20070303, .returnBy = 20070304});
         // Not overdue: due on the reference day, no return-by date, everything returned.
         AddRow(*doc, TestIssueLine{.lot = hammers, .client = novak, .date = 20070306, .returnBy = 20070320});
         AddRow(*doc, TestIssueLine{.lot = hammers, .client = abraham, .date = 20070306});
-        AddRow(*doc, TestIssueLine{.lot = saws, .client = novak, .date = 20070303, .out = 0, .returnBy = 20070305});
+        AddRow(*doc,
+               TestIssueLine{.lot = saws, .client = novak, .date = 20070303, .out = 0, .returnBy = 20070305});
         // Another store's overdue line stays in its own store.
         int32_t other = AddRow(*doc, TestStore{.name = "Sklad"});
         LotKey elsewhere = AddRow(*doc, TestLot{.store = other, .date = 20070301});
@@ -61,8 +69,9 @@ TEST_F(RemindersTest, OneLetterPerClientWithTheOverdueLines) {
     EXPECT_EQ(abraham.rows,
               (Rows{{"PILA", "Pila", " 2. 3.2007", "1.00", "150.00", " 3. 3.2007", " 4. 3.2007", "16"}}));
     EXPECT_EQ(abraham.total, "Celkem položek: 1,  kusů: 1.00,  v ceně: 150.00 Kč");
-    EXPECT_EQ(letters[1].rows,
-              (Rows{{"KLADIVO", "Kladivo", " 1. 3.2007", "2.00", "200.00", " 5. 3.2007", "10. 3.2007", "10"}}));
+    EXPECT_EQ(
+        letters[1].rows,
+        (Rows{{"KLADIVO", "Kladivo", " 1. 3.2007", "2.00", "200.00", " 5. 3.2007", "10. 3.2007", "10"}}));
     EXPECT_EQ(abraham.columns.size(), abraham.borders.size() + 1);
 
     // Across the end of a month the days overdue are calendar days.

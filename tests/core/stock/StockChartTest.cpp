@@ -21,7 +21,11 @@ protected:
         LotKey second = AddRow(*doc, TestLot{.goodsId = 7, .receipt = 2, .date = 20070314, .bought = 3});
         AddRow(*doc, TestLot{.goodsId = 8, .receipt = 1, .date = 20070311, .code = "PILA"});
         int32_t client = AddRow(*doc, TestClient{});
-        AddRow(*doc, TestIssueLine{.lot = first, .client = client, .date = 20070312, .out = 1, .issued = 4,
+        AddRow(*doc, TestIssueLine{.lot = first,
+                                   .client = client,
+                                   .date = 20070312,
+                                   .out = 1,
+                                   .issued = 4,
                                    .lastReturn = 20070315});
         AddRow(*doc, TestIssueLine{.lot = second, .client = client, .date = 20070314, .issued = 2});
     }
