@@ -120,6 +120,22 @@ struct Command {
     CommandFunction run;
 };
 
+// Every command registered, in the order of registration.
+const std::vector<Command>& Commands();
+
+// An option that a command's synopsis names, with the placeholder of its value (empty for a
+// switch).
+struct CommandOption {
+    std::string name;
+    std::string value;
+};
+std::vector<CommandOption> CommandOptions(const Command& command);
+
+// The bash completion of every command and option ("vemoly-cli --bash-completion").
+void WriteBashCompletion(std::ostream& out);
+// The manual page vemoly-cli(1) in roff ("vemoly-cli --manual-page").
+void WriteManualPage(std::ostream& out);
+
 // A static instance in each *Commands.cpp adds its commands.
 struct CommandRegistration {
     explicit CommandRegistration(std::vector<Command> commands);

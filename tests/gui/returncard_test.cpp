@@ -30,8 +30,6 @@ private:
         });
     }
 
-    CListTable* List(CPageVraceni& card, int which) { return card.findChildren<CListTable*>().at(which); }
-
 private slots:
     void returnsPiecesThroughTheCard() {
         test::FakeServices services;
@@ -66,8 +64,9 @@ private slots:
         card.resize(860, 560);
         card.show();
         card.OnShow();
-        CListTable* issued = List(card, 0);
-        CListTable* returned = List(card, 1);
+        auto* issued = card.findChild<CListTable*>("issued");
+        auto* returned = card.findChild<CListTable*>("returned");
+        QVERIFY(issued && returned);
 
         card.Search();
         QCOMPARE(issued->rowCount(), 2);
@@ -79,6 +78,7 @@ private slots:
         issued->setCurrentCell(1, 0);
         AnswerCountForm(QStringLiteral("4,5"), QStringLiteral("return-count-form"));
         card.AddSelected();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(services.ui.shown.back().text,
                  std::string("Zadali jste větší počet vracených kusů než bylo vydáno, opravte ho!"));
         QCOMPARE(returned->rowCount(), 0);
@@ -88,12 +88,14 @@ private slots:
         issued->setCurrentCell(0, 0);
         AnswerCountForm(QStringLiteral("3"));
         card.AddSelected();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(issued->item(0, 0)->text(), QStringLiteral("KLADIVO"));
         QVERIFY(issued->item(0, 0)->isSelected());
         QCOMPARE(returned->rowCount(), 1);
         QCOMPARE(returned->item(0, 3)->text(), QStringLiteral("3.00"));
         QCOMPARE(returned->item(0, 4)->text(), QStringLiteral("300.00"));
-        auto* returnDate = card.findChildren<CQVEdit*>().at(4);
+        auto* returnDate = card.findChild<CQVEdit*>("returnDate");
+        QVERIFY(returnDate);
         QVERIFY(returnDate->isReadOnly());
         test::GrabIfAsked(&card, QStringLiteral("return-card"));
 

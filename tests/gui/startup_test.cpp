@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -222,6 +224,30 @@ private slots:
         QVERIFY(!app.Start());
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].startsWith("Při práci s číselníkem vemolů byla zjištěna chyba integrity dat."));
+    }
+
+    void desktopStartUsesTheDataFolderAShellStartKeepsItsOwn() {
+        QTemporaryDir dir;
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+        const QString program = QStringLiteral("vemoly");
+        const std::string dataFolder = ProgramDirectoryFromArguments({program, QStringLiteral("--user-data")});
+        const std::string shellFolder = ProgramDirectoryFromArguments({program});
+        const std::string given =
+            ProgramDirectoryFromArguments({program, QStringLiteral("--dir"), dir.path(), QStringLiteral("--user-data")});
+        qputenv("XDG_DATA_HOME", savedDataHome);
+        QCOMPARE(QString::fromStdString(dataFolder), dir.filePath(QStringLiteral("vemoly")));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("vemoly"))).isDir());
+        QCOMPARE(QString::fromStdString(shellFolder), QDir::currentPath());
+        QCOMPARE(QString::fromStdString(given), dir.path());
+    }
+
+    void windowsCarryTheProgramIcon() {
+        InstallDesktopIdentity(*qApp);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("cz.vemoly.Vemoly"));
+        const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
+        QCOMPARE(icon.size(), QSize(48, 48));
+        QVERIFY(icon.pixelColor(24, 4).alpha() == 255);
     }
 
     void qtDialogsSpeakCzech() {

@@ -62,18 +62,21 @@ private slots:
         services.ui.answers.push_back(MsgResult::Yes);
         ConfirmFirstRow();
         services.RunCommand(CommandId::CancelReceipt);  // issued: refused, the form stays
+        QVERIFY(test::StepsPassed());
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(117)));
         QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI"), 1);
 
         services.ui.answers.push_back(MsgResult::Yes);
         ConfirmFirstRow();
         services.RunCommand(CommandId::CancelIssue);
+        QVERIFY(test::StepsPassed());
         QCOMPARE(Count(services, "SELECT COUNT(*) FROM VYDEJ"), 0);
         QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI WHERE ZUSTATEK = 5"), 1);
 
         services.ui.answers.push_back(MsgResult::Yes);
         ConfirmFirstRow();
         services.RunCommand(CommandId::CancelReceipt);
+        QVERIFY(test::StepsPassed());
         QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI"), 0);
 
         services.Doc().ClearActiveStore();

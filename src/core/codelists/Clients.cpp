@@ -98,6 +98,18 @@ int32_t InsertClient(Database& db, int32_t store, const ClientFields& fields) {
     return set.m_ID_LIDE_LIDE;
 }
 
+std::optional<Refusal> CheckCorrectedCode(std::string& code) {
+    try {
+        RequireFieldText(code, kClientCodeLength);
+    } catch (const UnstorableText& error) {
+        return RefuseWithText(error.what(), kClientFieldCode);
+    }
+    code = Trim(code);
+    if (code.empty()) return Refuse(18, kClientFieldCode);
+    if (HasForbiddenCharacters(code)) return Refuse(98, kClientFieldCode);
+    return std::nullopt;
+}
+
 ClientFormAnswer SaveNewClient(Database& db, int32_t store, const ClientFields& typed) {
     ClientFields fields = Trimmed(typed);
     if (auto refusal = CheckFields(db, store, fields, false, std::nullopt))

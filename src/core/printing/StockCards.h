@@ -3,6 +3,7 @@
 // card lists the issues still out of its lot with the pieces left after each; returned
 // pieces count as never issued.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ struct CardChooserRow {
 
 // Fields of the chooser, numbered for the focus of a refusal.
 enum CardChooserField { kCardFieldFrom = 1, kCardFieldTo };
+// The length of the chooser's two date fields.
+constexpr size_t kCardChooserDateLength = 20;
 
 struct CardChooserFill {
     std::vector<CardChooserRow> rows;  // the newest receipt first

@@ -253,7 +253,9 @@ void Database::Close() {
 }
 
 void Database::BeginTrans() {
-    assert(!m_inTransaction && "transactions are never nested");
+    // Checked in every build: SQLite would refuse the inner BEGIN as a database error, and
+    // the operation would then roll back the outer transaction as if the disk had failed.
+    if (m_inTransaction) throw std::logic_error("transactions are never nested");
     CheckIntegrity();
     if (m_writesRefused) throw WritesRefused(*m_writesRefused);
     Execute("BEGIN");

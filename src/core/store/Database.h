@@ -73,9 +73,9 @@ public:
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& Path() const { return m_path; }
 
-    // One transaction at a time; a nested begin is a programming error. WritesRefused for
-    // a file that must not be written; a large file is checked here, before its first
-    // write, rather than at the open.
+    // One transaction at a time; a nested begin is a programming error, std::logic_error,
+    // which no operation catches. WritesRefused for a file that must not be written; a
+    // large file is checked here, before its first write, rather than at the open.
     void BeginTrans();
     void CommitTrans();
     void Rollback();

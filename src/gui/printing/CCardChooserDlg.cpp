@@ -12,8 +12,6 @@ namespace {
 
 using namespace print_texts;
 
-constexpr int kDateFieldLength = 20;
-
 CListTable* NewLotTable(QWidget* parent) {
     const int widths[] = {90, 90, 170, 70, 90};
     const ColumnKind kinds[] = {ColumnKind::KeyRight, ColumnKind::Key, ColumnKind::FreeText,
@@ -44,8 +42,8 @@ CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent)
     setWindowTitle(Qs(kCardChooserTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading(kCardChooserHeading, this));
-    m_from = new CQVEdit(this, kDateFieldLength, CQVEdit::ResultType::Date);
-    m_to = new CQVEdit(this, kDateFieldLength, CQVEdit::ResultType::Date);
+    m_from = new CQVEdit(this, kCardChooserDateLength, CQVEdit::ResultType::Date);
+    m_to = new CQVEdit(this, kCardChooserDateLength, CQVEdit::ResultType::Date);
     auto* refill = new QPushButton(Qs(kCardChooserRefill), this);
     refill->setAutoDefault(false);
     auto* dates = new QHBoxLayout;

@@ -51,7 +51,7 @@ CReportPrintDlg::CReportPrintDlg(const std::vector<PrintColumnBox>& boxes, const
     }
     layout->addWidget(columns);
 
-    m_title = new CQVEdit(this, static_cast<int>(kReportTitleLength));
+    m_title = new CQVEdit(this, kReportTitleLength);
     m_title->setText(Qs(title));
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(BuddyLabel(kReportTitleLabel, m_title, this));

@@ -279,7 +279,8 @@ TEST_F(DatabaseTest, ErrorInTheMiddleOfAChangeLeavesEveryTableAsItWas) {
 
 TEST_F(DatabaseTest, NestedTransactionIsAProgrammingError) {
     Db().BeginTrans();
-    EXPECT_DEATH(Db().BeginTrans(), "never nested");
+    EXPECT_THROW(Db().BeginTrans(), std::logic_error);
+    EXPECT_TRUE(Db().InTransaction());  // the outer transaction goes on
     Db().Rollback();
 }
 
