@@ -257,6 +257,7 @@ private slots:
         CClientListDlg list(services);
         list.show();
         list.List()->selectRow(0);
+        test::GrabIfAsked(&list, "client-list");
         QString clientShown;
         test::ModalDriver driver({[&](QWidget* modal) {
             test::CloseOnFailure guard(modal);

@@ -12,6 +12,9 @@
 
 namespace vemoly {
 
+// The day field is as long as the overdue reports' own.
+constexpr size_t kReminderDateLength = 20;
+
 // Fields of the reminder form as refusals name them.
 enum ReminderField : int { kReminderDate = 1, kReminderClient };
 

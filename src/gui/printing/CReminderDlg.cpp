@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/codelists/Clients.h"
 #include "core/printing/PrintTexts.h"
 #include "core/printing/Reminders.h"
 #include "core/store/DateValue.h"
@@ -22,8 +23,8 @@ CReminderDlg::CReminderDlg(AppServices& services, const std::string& dateText, c
                            QWidget* parent)
     : QDialog(parent),
       m_services(services),
-      m_date(new CQVEdit(this, 12, CQVEdit::ResultType::Date)),
-      m_client(new CQVEdit(this, 32)),
+      m_date(new CQVEdit(this, kReminderDateLength, CQVEdit::ResultType::Date)),
+      m_client(new CQVEdit(this, kClientCodeLength)),
       m_fields{{kReminderDate, m_date}, {kReminderClient, m_client}} {
     setWindowTitle(Qs(kReminderDialogTitle));
     m_date->setObjectName("date");
