@@ -3,6 +3,7 @@
 // reports list on the reference day (pieces still out, the return-by date passed), headed by
 // the store, the client, the day and the user's name, with a line to sign on.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
