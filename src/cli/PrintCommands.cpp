@@ -1,7 +1,6 @@
 // The printouts as PDF files: the reports and the search result, the slips, the store and
 // client lists and the stock cards, painted by the same print jobs as the program's
 // printing, on Qt's offscreen platform. Each prints the number of pages written.
-#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,42 +10,22 @@
 
 #include "cli/Cli.h"
 #include "cli/MovementArguments.h"
+#include "cli/OffscreenQt.h"
 #include "cli/ReportArguments.h"
 #include "core/app/SettingsFile.h"
 #include "core/codelists/Clients.h"
 #include "core/codelists/Stores.h"
 #include "core/printing/Printouts.h"
+#include "core/printing/Reminders.h"
 #include "core/printing/ReportPrint.h"
 #include "core/printing/StockCards.h"
 #include "core/reports/ReportViewRules.h"
+#include "core/store/DateValue.h"
 #include "paint/printing/PdfOutput.h"
 #include "paint/printing/Printouts.h"
 
 namespace vemoly::cli {
 namespace {
-
-// Qt's fonts and printers need an application object; the command line has no display.
-// Qt's own notices (a missing runtime folder and the like) stay off standard error, which
-// carries the program's messages.
-class OffscreenQt {
-public:
-    OffscreenQt() : m_application(m_argc, m_argv) { paint::InstallPrintFontSubstitutes(); }
-
-private:
-    struct QuietQt {
-        QuietQt() {
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
-            });
-        }
-    } m_quiet;  // before the application, whose start already reports
-    int m_argc = 3;
-    char m_name[11] = "vemoly-cli";
-    char m_platform[10] = "-platform";
-    char m_offscreen[10] = "offscreen";
-    char* m_argv[4] = {m_name, m_platform, m_offscreen, nullptr};
-    QGuiApplication m_application;
-};
 
 const std::vector<std::string> kPdfOptions = {"--pdf", "--paper"};
 
@@ -234,6 +213,22 @@ int PrintCards(Context& context) {
     return Write(context, *job);
 }
 
+int PrintReminders(Context& context) {
+    context.Args().AllowOnly(With({"--store", "--date", "--client"}));
+    context.SelectStoreOption();
+    ReminderRequest request;
+    request.userName = UserName(context);
+    if (auto refusal = ReadReminderFields(context.Args().Value("--date").value_or(DisplayDate(TodayValue())),
+                                          context.Args().Value("--client").value_or(""), request))
+        return context.Refused(*refusal);
+    std::vector<TablePrintout> letters;
+    CVemolDoc& doc = context.Doc();
+    if (auto refusal = ReadReminders(doc.Db(), doc.Active(), request, letters)) return context.Refused(*refusal);
+    OffscreenQt qt;
+    std::unique_ptr<paint::PrintJob> job = paint::TablesJob(std::move(letters));
+    return Write(context, *job);
+}
+
 const char* const kReportPrintUsage =
     "--store S [--sort SLOUPEC] [--title TEXT] [--columns 0,1,4] [--row-font \"PÍSMO,BODY\"] [--header-font "
     "\"PÍSMO,BODY\"] "
@@ -253,6 +248,8 @@ const CommandRegistration kRegistration({
     {"print stores", "--pdf SOUBOR [--paper A4|A5|Letter]", kPdfOptions, PrintStores},
     {"print clients", "--store S [--all] --pdf SOUBOR [--paper A4|A5|Letter]", With({"--store"}),
      PrintClients},
+    {"print reminders", "--store S [--date DATUM] [--client KÓD] --pdf SOUBOR [--paper A4|A5|Letter]",
+     With({"--store", "--date", "--client"}), PrintReminders},
     {"print cards",
      "(--store S (--filled | --headers) PŘÍJEMKA;KÓD... | --empty) --pdf SOUBOR [--paper A4|A5|Letter]",
      With({"--store"}), PrintCards},

@@ -10,6 +10,7 @@
 #include "gui/codelists/ClientForms.h"
 #include "gui/printing/CCardChooserDlg.h"
 #include "gui/printing/CReportPrintDlg.h"
+#include "gui/ui/CQVEdit.h"
 #include "gui/printing/PrintCommands.h"
 #include "gui/reports/CSestavaView.h"
 #include "support/FakeServices.h"
@@ -212,6 +213,63 @@ private slots:
         program.frame->RunCommand(PreviewReport);
         QCOMPARE(driver.Pending(), size_t(0));
         QCOMPARE(pages, 1);
+    }
+
+    // The overdue report's day goes into the reminder form, whose letters print per client.
+    void remindersFromTheOverdueReport() {
+        test::FakeServices services;
+        services.settings.userName = "Jana Skladová";
+        int32_t client = test::AddRow(services.Doc(), test::TestClient{.code = "NOV"});
+        LotKey lot = test::AddRow(services.Doc(), test::TestLot{.date = 20070301, .code = "K1"});
+        test::AddRow(services.Doc(),
+                     test::TestIssueLine{.lot = lot, .client = client, .date = 20070302, .returnBy = 20070310});
+        std::unique_ptr<CSestavaView> stock = StockReport(services);
+        std::unique_ptr<CSestavaView> overdue(CreateReportView(services, 21, nullptr));
+        overdue->RunReport({21, kInputViewKind, OverdueParameters{20070320}});
+        const CSestavaView* shown = stock.get();
+        InstallPrintCommands(services, [&shown] { return shown; });
+        QVERIFY(!services.enablers[CommandId::PrintReminders]());
+        shown = overdue.get();
+        QVERIFY(services.enablers[CommandId::PrintReminders]());
+
+        QString dateShown;
+        test::ModalDriver driver({[&](QWidget* modal) {
+                                      test::CloseOnFailure guard(modal);
+                                      dateShown = modal->findChild<CQVEdit*>("date")->text();
+                                      test::GrabIfAsked(modal, "reminder-form");
+                                      QMetaObject::invokeMethod(test::ButtonWithText(modal, QStringLiteral("&Tisk")),
+                                                                "click", Qt::QueuedConnection);
+                                  },
+                                  test::AcceptForm()});
+        services.RunCommand(CommandId::PrintReminders);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QCOMPARE(dateShown, QStringLiteral("20. 3.2007"));
+        QString text = services.PrintedText();
+        for (const char* expected : {"Upomínka vrácení zboží do vemolu", "NOV (Jan Novák)", "Jana Skladová",
+                                     "Ke dni : 20. 3.2007", "K1 Kladivo 1. 3.2007 1.00 100.00 2. 3.2007 10. 3.2007 10"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+    }
+
+    // From the client list the form names the selected client; a day it cannot read is refused.
+    void remindersFromTheClientList() {
+        test::FakeServices services;
+        test::AddRow(services.Doc(), test::TestClient{.id = 0, .code = "NOV"});
+        CClientListDlg list(services);
+        list.show();
+        list.List()->selectRow(0);
+        test::GrabIfAsked(&list, "client-list");
+        QString clientShown;
+        test::ModalDriver driver({[&](QWidget* modal) {
+            test::CloseOnFailure guard(modal);
+            clientShown = modal->findChild<CQVEdit*>("client")->text();
+            modal->findChild<CQVEdit*>("date")->setText(QStringLiteral("31.2.2007"));
+            QTest::mouseClick(test::ButtonWithText(modal, QStringLiteral("&Náhled")), Qt::LeftButton);
+            qobject_cast<QDialog*>(modal)->reject();
+        }});
+        QTest::mouseClick(test::ButtonWithText(&list, QStringLiteral("&Upomínka...")), Qt::LeftButton);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QCOMPARE(clientShown, QStringLiteral("NOV"));
+        QCOMPARE(services.LastShown(), QString::fromUtf8(CatalogueText(154)));
     }
 
     void clientListPreviewsItsRows() {

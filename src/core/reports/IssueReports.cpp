@@ -112,9 +112,7 @@ void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& peri
 
 void FillOverdue(FillContext& context, int32_t kind, const OverdueParameters& overdue) {
     context.report.title = t::kOverdue + DisplayDate(overdue.referenceDate);
-    SqlQuery query = IssueQuery(context.store);
-    query.And("POCET > 0", {}).And("VRATIT_DO > 0", {}).And("VRATIT_DO < ?", {overdue.referenceDate});
-    FillIssueLines(context, UnitOfKind(kind), std::move(query));
+    FillIssueLines(context, UnitOfKind(kind), OverdueQuery(context.store, overdue.referenceDate));
 }
 
 void FillClients(FillContext& context, int32_t kind, const PeriodParameters& period) {

@@ -95,15 +95,28 @@ SqlQuery IssueQuery(int32_t store) {
         {store}};
 }
 
+SqlQuery OverdueQuery(int32_t store, int32_t referenceDate) {
+    SqlQuery query = IssueQuery(store);
+    query.And("POCET > 0", {}).And("VRATIT_DO > 0", {}).And("VRATIT_DO < ?", {referenceDate});
+    return query;
+}
+
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period) {
     return AndPeriodDates(query, period)
         .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
         .AndIf(period.clientId != -1, "ID_VYDEJ_LIDE = ?", {period.clientId});
 }
 
-void ForEachIssue(FillContext& context, const SqlQuery& query,
-                  const std::function<void(const IssueRow&)>& row) {
+void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
     ForEachRow(context, query, ReadIssue, row);
+}
+
+void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
+    IssueRow issue;
+    db.Query(query.sql, query.params, [&](const Statement& s) {
+        ReadIssue(s, issue);
+        row(issue);
+    });
 }
 
 Statement& Lookups::Prepared(std::unique_ptr<Statement>& statement, const char* sql) {

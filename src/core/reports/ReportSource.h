@@ -58,6 +58,9 @@ struct IssueRow {
     double Returned() const { return issued - out; }
 };
 SqlQuery IssueQuery(int32_t store);
+// The issue lines past their return-by date on `referenceDate`: pieces still out and a
+// return-by date before that day (the overdue reports and the reminders).
+SqlQuery OverdueQuery(int32_t store, int32_t referenceDate);
 // The period conditions on VYDEJ (dates, goods and client).
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period);
 
@@ -153,6 +156,8 @@ struct FillContext {
 // Run the query and call `row` for each lot or issue line.
 void ForEachLot(FillContext& context, const SqlQuery& query, const std::function<void(const LotRow&)>& row);
 void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
+// The issue lines of a query read outside a report fill (the reminders).
+void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
 
 // Consecutive rows with an equal key merged into one: At() starts a new group (emitting the
 // previous one) when the key changes; Finish() emits the last group.

@@ -31,7 +31,8 @@ std::optional<int32_t> ReadDateValue(const std::string& text) {
 IssueLot LotFromRow(const CSetVeci& veci) {
     return {veci.m_KOD,           veci.m_NAZEV,        veci.m_POZNAMKA,
             veci.m_DOKLAD,        veci.m_ID_VECI_VECI, veci.m_DATUM,
-            veci.m_ID_VECI_NAKUP, veci.m_ZUSTATEK,     veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU};
+            veci.m_ID_VECI_NAKUP, veci.m_ZUSTATEK,     veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU,
+            std::nullopt,         -1};
 }
 
 }  // namespace
@@ -56,6 +57,24 @@ IssueLookup IssueCard::Lookup(const std::string& codeText) {
         return std::nullopt;
     });
     return answer;
+}
+
+std::optional<Refusal> IssueCard::RefreshDayStock(const std::string& dateText, const std::string& countText) {
+    std::optional<int32_t> day = ReadDateValue(Trim(dateText));
+    double count = ParseCount(Trim(countText)).value_or(0);
+    for (IssueLot& lot : m_lots) {
+        lot.dayStock.reset();
+        lot.shortDay = -1;
+    }
+    if (!day) return std::nullopt;
+    return RunRead(54, [&]() -> std::optional<Refusal> {
+        for (IssueLot& lot : m_lots) {
+            LotOnDay onDay = StockOnDayAndLater(m_doc.Db(), {Store(), lot.goodsId, lot.receipt}, *day, count);
+            lot.dayStock = onDay.stock.value_or(0);
+            lot.shortDay = onDay.firstShortDay;
+        }
+        return std::nullopt;
+    });
 }
 
 std::optional<Refusal> IssueCard::CheckStock(const IssueLot& lot, int32_t day, double count) {
@@ -126,6 +145,8 @@ void IssueCard::SortLots(LotColumn column) {
                 return a.document < b.document;
             case LotColumn::Remaining:
                 return a.remaining < b.remaining;
+            case LotColumn::DayStock:
+                return a.dayStock < b.dayStock;
             case LotColumn::Price:
                 return a.price < b.price;
             case LotColumn::Note:

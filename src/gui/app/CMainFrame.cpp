@@ -145,7 +145,8 @@ void CMainFrame::BuildMenus() {
     QMenu* file = menu(nullptr, texts::kMenuFile);
     QMenu* print = menu(file, texts::kMenuPrint);
     AddCommands(print,
-                {PrintReport, PrintReceipt, PrintIssue, kSeparator, ReportToHtml, ReportToExcel, kSeparator});
+                {PrintReport, PrintReceipt, PrintIssue, PrintReminders, kSeparator, ReportToHtml, ReportToExcel,
+                 kSeparator});
     AddCommands(menu(print, texts::kMenuCards), {PrintCardsFilled, PrintCardsHeaders, PrintCardsEmpty});
     QMenu* preview = menu(file, texts::kMenuPreview);
     AddCommands(preview, {PreviewReport, PreviewReceipt, PreviewIssue, kSeparator});

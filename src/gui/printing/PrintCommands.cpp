@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "core/printing/StockCards.h"
+#include "core/store/DateValue.h"
 #include "gui/printing/CCardChooserDlg.h"
+#include "gui/printing/CReminderDlg.h"
 #include "gui/printing/CReportPrintDlg.h"
 #include "gui/printing/PrintRun.h"
 #include "gui/stock/MovementListForms.h"
@@ -49,6 +51,14 @@ void PrintShownReport(AppServices& services, const CSestavaView& view, ChosenFon
     RunPrintJob(services, *job, mode);
 }
 
+bool IsOverdueKind(int32_t kind) { return kind >= 21 && kind <= 23; }
+
+// The day the overdue report was computed for, so that its reminders name the same lines.
+std::string OverdueDayText(const CSestavaView& view) {
+    const auto* overdue = std::get_if<OverdueParameters>(&view.Parameters());
+    return overdue ? DisplayDate(overdue->referenceDate) : std::string();
+}
+
 }  // namespace
 
 void InstallPrintCommands(AppServices& services, const std::function<const CSestavaView*()>& shownReport) {
@@ -81,6 +91,9 @@ void InstallPrintCommands(AppServices& services, const std::function<const CSest
         {PreviewCardsHeaders, cards(CardKind::Headers, PrintMode::Preview)},
         {PreviewCardsEmpty, cards(CardKind::Empty, PrintMode::Preview)},
     };
+    services.SetHandler(
+        PrintReminders, [&services, shownReport] { OpenReminders(services, OverdueDayText(*shownReport()), ""); },
+        [shownReport] { return shownReport() != nullptr && IsOverdueKind(shownReport()->Report().kind); });
     auto storeOpen = [&services] { return services.Doc().Active().IsSet(); };
     for (const auto& [id, run] : commands) services.SetHandler(id, run, storeOpen);
 }

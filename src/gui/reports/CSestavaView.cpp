@@ -76,6 +76,7 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
 bool CSestavaView::Serves(int32_t kind) const { return ReportViewClassOf(kind) == m_viewClass; }
 
 void CSestavaView::RunReport(const ReportRequest& request) {
+    m_parameters = request.parameters;
     FillAnswer answer;
     {
         WaitCursor wait;

@@ -1,11 +1,13 @@
 #include "gui/stock/GoodsForms.h"
 
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/stock/LookupTexts.h"
 #include "core/stock/LotFields.h"
 #include "core/store/Change.h"
+#include "gui/stock/CStockChartDlg.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
@@ -87,7 +89,10 @@ CGoodsDetailsDlg::CGoodsDetailsDlg(AppServices& services, int32_t goodsId, QWidg
     m_display = new CLotDisplay(services, this);
     layout->addWidget(m_display);
     QPushButton* ok = OkButton(this);
-    layout->addLayout(ButtonRow({ok}));
+    auto* chart = new QPushButton(Qs(kChartButton), this);
+    chart->setAutoDefault(false);
+    connect(chart, &QPushButton::clicked, this, [this, &services, goodsId] { OpenStockChart(services, goodsId, this); });
+    layout->addLayout(ButtonRow({chart, ok}));
     std::optional<GoodsDisplay> goods;
     auto refusal = RunRead(45, [&]() -> std::optional<Refusal> {
         goods = ReadGoods(services.Doc().Db(), services.Doc().ActiveStoreId(), goodsId);

@@ -100,6 +100,35 @@ private:
     TableLayout m_layout;
 };
 
+// Printouts one after another, each beginning on a new page.
+class SequencePrintJob : public PrintJob {
+public:
+    explicit SequencePrintJob(std::vector<TablePrintout> printouts) {
+        for (TablePrintout& printout : printouts) m_jobs.emplace_back(std::move(printout));
+    }
+
+    std::optional<Refusal> Begin(const QPaintDevice& device) override {
+        for (TablePrintJob& job : m_jobs) {
+            if (auto refusal = job.Begin(device)) return refusal;
+        }
+        return std::nullopt;
+    }
+    int PageCount() const override {
+        int pages = 0;
+        for (const TablePrintJob& job : m_jobs) pages += job.PageCount();
+        return pages;
+    }
+    void PaintPage(QPainter& painter, int page) const override {
+        for (const TablePrintJob& job : m_jobs) {
+            if (page <= job.PageCount()) return job.PaintPage(painter, page);
+            page -= job.PageCount();
+        }
+    }
+
+private:
+    std::vector<TablePrintJob> m_jobs;
+};
+
 // ---- Stock cards
 
 class CardPrintJob : public PrintJob {
@@ -283,6 +312,10 @@ private:
 
 std::unique_ptr<PrintJob> TableJob(TablePrintout printout) {
     return std::make_unique<TablePrintJob>(std::move(printout));
+}
+
+std::unique_ptr<PrintJob> TablesJob(std::vector<TablePrintout> printouts) {
+    return std::make_unique<SequencePrintJob>(std::move(printouts));
 }
 
 std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName) {

@@ -15,6 +15,9 @@
 namespace vemoly::paint {
 
 std::unique_ptr<PrintJob> TableJob(TablePrintout printout);
+// Several printouts in one job, each from a page of its own and numbering its own pages
+// (the reminders, one letter per client).
+std::unique_ptr<PrintJob> TablesJob(std::vector<TablePrintout> printouts);
 
 // `userName` heads every card (the settings' name).
 std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName);
