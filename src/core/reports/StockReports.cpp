@@ -91,7 +91,7 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
             context.AddRow(goodsId, GoodsSumCells(sums));
             ++rows;
         });
-        ForEachLot(context.db, query.OrderBy("ID_VECI_VECI, ID_VECI_NAKUP, DATUM"), [&](const LotRow& lot) {
+        ForEachLot(context.db, query.OrderBy("+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM"), [&](const LotRow& lot) {
             goods.At(lot.goodsId).Add(lot);
             count(lot);
         });
