@@ -151,9 +151,9 @@ void BulkFiller::WriteLine(BulkLot& lot, int32_t issue, int32_t client, int day,
     double issued = 1 + m_random.Pick(static_cast<int>(std::min(3.0, lot.Available())));
     double out = issued;
     int32_t lastReturn = kNoDate;
-    if (m_random.Chance(30)) {
+    if (m_random.Chance(80)) {
         int returnDay = day + m_random.Pick(std::min(30, kDays - 1 - day) + 1);
-        out = m_random.Chance(60) ? 0 : issued - std::max(1.0, std::floor(issued / 2));
+        out = m_random.Chance(90) ? 0 : issued - std::max(1.0, std::floor(issued / 2));
         lastReturn = m_calendar.Value(returnDay);
         ++m_counts.returns;
     }

@@ -136,7 +136,10 @@ protected:
 
         IssueCard issue(*doc);
         ASSERT_FALSE(issue.Lookup(sample.code).refusal);
-        ASSERT_FALSE(issue.AddEntry({"1", "", today, "", 0}));
+        // From the sample's lot: the receipt saved above is cancelled at the end.
+        size_t lot = 0;
+        while (lot < issue.Lots().size() && issue.Lots()[lot].receipt != sample.lot.receipt) ++lot;
+        ASSERT_FALSE(issue.AddEntry({"1", "", today, "", lot}));
         ASSERT_GE(issue.Save(sample.clientCode).number, 0);
 
         ReturnCard returns(*doc);
