@@ -82,7 +82,7 @@ private:
     void WriteClients();
     void OpenLotsUpTo(int day);
     void WriteIssues();
-    void WriteIssue(int day, int lines);
+    int WriteIssue(int day, int lines);  // the lines written
     void WriteLine(BulkLot& lot, int32_t issue, int32_t client, int day, int32_t returnBy);
     void WriteLots();
     std::string Document(const BulkLot& lot) const;
@@ -169,16 +169,15 @@ void BulkFiller::WriteLine(BulkLot& lot, int32_t issue, int32_t client, int day,
 
 // One issue of up to `lines` lines to one client, each from another lot still holding
 // pieces.
-void BulkFiller::WriteIssue(int day, int lines) {
+int BulkFiller::WriteIssue(int day, int lines) {
     OpenLotsUpTo(day);
     int32_t issue = m_bases.issue + m_counts.issues;
     int32_t client = m_bases.client + m_random.Pick(m_size.clients);
     int32_t returnBy = kNoDate;
     if (m_random.Chance(8)) returnBy = m_calendar.Value(std::min(day + 3 + m_random.Pick(25), kDays - 1));
     std::vector<size_t> used;
-    // Lots that ran out are among `used` no more in `m_open`: while `used` is the smaller,
-    // an open lot of another line is still there to be picked.
-    while (static_cast<int>(used.size()) < lines && used.size() < m_open.size()) {
+    size_t usedOpen = 0;  // lots of this issue that still hold pieces
+    while (static_cast<int>(used.size()) < lines && usedOpen < m_open.size()) {
         size_t slot = m_random.Pick(static_cast<int>(m_open.size()));
         size_t lotIndex = m_open[slot];
         if (std::find(used.begin(), used.end(), lotIndex) != used.end()) continue;
@@ -188,9 +187,12 @@ void BulkFiller::WriteIssue(int day, int lines) {
         if (lot.Available() < 1) {
             m_open[slot] = m_open.back();
             m_open.pop_back();
+        } else {
+            ++usedOpen;
         }
     }
     if (!used.empty()) ++m_counts.issues;
+    return static_cast<int>(used.size());
 }
 
 void BulkFiller::WriteIssues() {
@@ -201,9 +203,11 @@ void BulkFiller::WriteIssues() {
         "ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (int line = 0; line < m_size.lines;) {
         int lines = std::min(1 + m_random.Pick(kMostLinesPerIssue), m_size.lines - line);
-        WriteIssue(LineDay(line), lines);
         int before = line;
-        line += lines;
+        // Lines the open lots could not give go to the next issue; when no lot holds
+        // anything on that day, they are left out.
+        int written = WriteIssue(LineDay(line), lines);
+        line += written > 0 ? written : lines;
         if (line / 10000 != before / 10000 || line == m_size.lines) m_progress(line, m_size.lines);
     }
     m_insertLine.reset();
