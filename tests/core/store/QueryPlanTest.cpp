@@ -21,6 +21,7 @@
 #include "core/stock/MovementLists.h"
 #include "core/stock/ReceiptCard.h"
 #include "core/stock/ReturnCard.h"
+#include "core/stock/Transfer.h"
 #include "core/store/DateValue.h"
 #include "support/TestSupport.h"
 
@@ -236,6 +237,27 @@ protected:
         EXPECT_FALSE(CancelReceipt(*doc, ui, newReceipt).refusal);
     }
 
+    // Clients, a transfer of a whole lot and a half one into another store, and last the
+    // deletion of that store with all it holds.
+    void RunCodeListsAndTransfer() {
+        ClientFormAnswer added = SaveNewClient(Db(), store, {"NOVY", "Jan", "Nový", ""});
+        ASSERT_FALSE(added.refusal);
+        std::optional<ClientRow> novy = FindCurrentClient(Db(), store, "NOVY");
+        ASSERT_TRUE(novy);
+        EXPECT_FALSE(SaveChangedClient(Db(), store, novy, {"NOVY2", "Jan", "Nový", ""}).refusal);
+        ui.answers = {MsgResult::Yes};
+        EXPECT_FALSE(RemoveClient(Db(), ui, store, FindCurrentClient(Db(), store, "NOVY2")).refusal);
+        StoreEntry other;
+        ASSERT_FALSE(CreateStore(Db(), {"Pobočka", "", false}, other));
+        GoodsTransfer transfer(*doc);
+        ASSERT_FALSE(transfer.FillSource(false));
+        ASSERT_GE(transfer.Source().size(), 2u);
+        ASSERT_FALSE(transfer.Add({0}, std::nullopt));
+        ASSERT_FALSE(transfer.Add({0}, "1"));
+        EXPECT_FALSE(transfer.Run(other.id));
+        EXPECT_FALSE(DeleteStore(Db(), other.id));
+    }
+
     int32_t store = -1;
     int32_t newReceipt = -1;
     SampleRows sample;
@@ -247,6 +269,7 @@ TEST_F(QueryPlanTest, EveryFilterOnLotsAndIssueLinesUsesAnIndex) {
     RunListsAndLookups();
     RunReports();
     RunCancelling();
+    RunCodeListsAndTransfer();
     ASSERT_GT(prepared.size(), 40u);
     std::vector<std::string> walks = WholeWalks();
     std::string listed;
