@@ -1,5 +1,4 @@
 // Sample data for trying the program out and for the benchmarks.
-#include <chrono>
 #include <ostream>
 
 #include "cli/Cli.h"
@@ -17,26 +16,20 @@ int PositiveOption(const Arguments& args, const char* name, int fallback) {
     return *value;
 }
 
-// Tells of the progress on standard error once the filling has taken more than a second,
-// then at most once a second: "den 5 z 120", "řádek 20000 z 1000000".
+// Tells of the progress ("den 5 z 120", "řádek 20000 z 1000000"), and of the last step
+// when it told of any.
 class ProgressReport {
 public:
-    ProgressReport(std::ostream& err, const char* unit)
-        : m_err(err), m_unit(unit), m_next(Clock::now() + std::chrono::seconds(1)) {}
+    ProgressReport(std::ostream& err, const char* unit) : m_err(err), m_unit(unit) {}
     void operator()(int done, int total) {
-        if (Clock::now() < m_next && done < total) return;
-        if (done == total && !m_reported) return;
+        if (done == total ? !m_throttle.Told() : !m_throttle.Due()) return;
         m_err << m_unit << " " << done << " z " << total << "\n";
-        m_reported = true;
-        m_next = Clock::now() + std::chrono::seconds(1);
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
     std::ostream& m_err;
     const char* m_unit;
-    Clock::time_point m_next;
-    bool m_reported = false;
+    ProgressThrottle m_throttle;
 };
 
 // A store of any size written straight into the tables, for measuring.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "core/store/CVemolDoc.h"
 #include "support/CliRunner.h"
 
 namespace vemoly::test {
@@ -46,6 +47,24 @@ TEST(DemoCommandsTest, BulkFillWritesTheAskedSizeStraightIntoTheTables) {
     EXPECT_FALSE(out.out.empty());
     EXPECT_EQ(cli.Run({"demo", "--bulk", "--store", "Jiný", "--days", "5"}).status, 2);
     EXPECT_EQ(cli.Run({"demo", "--bulk", "--store", "Jiný", "--lines", "0"}).status, 2);
+}
+
+// A save that fails (here a trigger stands for a full disk) ends the filling with its
+// message instead of being skipped.
+TEST(DemoCommandsTest, ARefusedSaveEndsTheFilling) {
+    for (const char* table : {"VECI", "VYDEJ"}) {
+        SCOPED_TRACE(table);
+        CliRunner cli;
+        {
+            CVemolDoc doc(cli.Dir().string());
+            doc.Db().Execute(std::string("CREATE TRIGGER FULL_DISK BEFORE INSERT ON ") + table +
+                             " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        }
+        CliResult filled = cli.Run({"demo", "--store", "Ukázka", "--days", "10"});
+        EXPECT_EQ(filled.status, 3);
+        EXPECT_EQ(filled.out, "");
+        EXPECT_EQ(filled.err.rfind("message ", 0), 0u) << filled.err;
+    }
 }
 
 }  // namespace

@@ -30,16 +30,14 @@ protected:
                                 .code = "PILA",
                                 .name = "Zboží PILA",
                                 .total = 60});
-            doc.Db().Execute(
-                "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
-                "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
-            doc.Db().Execute(
-                "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, "
-                "POCET, "
-                "POZNAMKA, ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) "
-                "VALUES (0, 0, 0, 0, 20070312, 0, '', 0, 4, -1, 20070320)");
-            doc.Db().Execute(
-                "UPDATE IDS SET ID_LIDE_FF = 1, ID_VECI_FF = 2, ID_NAKUP_FF = 1, ID_VYDEJ_FF = 1");
+            AddRow(doc, TestClient{.store = 0, .id = 0});
+            AddRow(doc, TestIssueLine{.lot = {0, 0, 0},
+                                      .number = 0,
+                                      .client = 0,
+                                      .date = 20070312,
+                                      .out = 0,
+                                      .issued = 4,
+                                      .lastReturn = 20070320});
         });
     }
 };

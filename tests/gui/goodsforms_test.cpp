@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QTimer>
 #include <QtTest>
 
@@ -102,6 +103,16 @@ private slots:
         });
         form.Details()->click();
         QCOMPARE(shown, QStringLiteral("Matka"));
+    }
+
+    // Sorting by code follows Czech, as every list does: Č after C, "ch" after "h".
+    void chooserSortsCodesInCzechOrder() {
+        FakeServices services;
+        for (const char* code : {"Zámek", "Čep", "Chmel", "cín", "Hák", "Ábel"})
+            AddRow(services.Doc(), TestLot{.code = code});
+        CGoodsChooserDlg form(services, false);
+        form.List()->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(Codes(form), (QStringList{"Ábel", "cín", "Čep", "Hák", "Chmel", "Zámek"}));
     }
 
     void emptyStoreGivesAnEmptyList() {

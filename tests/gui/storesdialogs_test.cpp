@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/backup/StoresTexts.h"
+#include "gui/backup/BackupCommands.h"
 #include "gui/backup/StoresDialogs.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"

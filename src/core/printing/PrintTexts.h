@@ -41,7 +41,8 @@ constexpr const char* kCardLabels[] = {"Kód",        "Název",       "Poznámka
                                        "Počet kusů", "Cena celkem", "Cena 1 kusu", "Doklad"};
 constexpr const char* kCardLabelSuffix = ":";
 constexpr const char* kCardMoney = "%.02f Kč";
-constexpr const char* kCardColumns[] = {"Vydáno dne", "Vydáno ks.", "V ceně", "Zůstatek ks.", "Klient", "Poznámka"};
+constexpr const char* kCardColumns[] = {"Vydáno dne",   "Vydáno ks.", "V ceně",
+                                        "Zůstatek ks.", "Klient",     "Poznámka"};
 constexpr const char* kCardChooserTitle = "Tisk karet";
 constexpr const char* kCardChooserHeading = "Zvolte si zboží pro tisk karet";
 constexpr const char* kCardChooserFrom = "Zobrazit zboží přijaté do vemolu &od";

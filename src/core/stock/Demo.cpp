@@ -20,14 +20,15 @@ public:
         : m_doc(doc), m_size(size), m_counts(counts), m_calendar(size.days), m_random(size.seed) {}
 
     std::optional<Refusal> AddClients();
-    void Day(int day);
+    // A refused save (a full disk) ends the filling with its refusal.
+    std::optional<Refusal> Day(int day);
 
 private:
     int Pick(int count) { return m_random.Pick(count); }
     bool Chance(int percent) { return m_random.Chance(percent); }
-    void Receive(int day, const std::vector<int>& goods);
-    void Issue(int day);
-    void Return(int day);
+    std::optional<Refusal> Receive(int day, const std::vector<int>& goods);
+    std::optional<Refusal> Issue(int day);
+    std::optional<Refusal> Return(int day);
 
     CVemolDoc& m_doc;
     DemoSize m_size;
@@ -50,7 +51,7 @@ std::optional<Refusal> DemoFiller::AddClients() {
     return std::nullopt;
 }
 
-void DemoFiller::Receive(int day, const std::vector<int>& goods) {
+std::optional<Refusal> DemoFiller::Receive(int day, const std::vector<int>& goods) {
     ReceiptCard card(m_doc);
     std::string document = "FA-" + std::to_string(m_calendar.Value(day) / 10000) + "/" +
                            std::to_string(1000 + m_counts.receipts);
@@ -64,12 +65,14 @@ void DemoFiller::Receive(int day, const std::vector<int>& goods) {
                        document, note, m_received[index]});
         card.ResetEntry();
     }
-    if (card.SaveNew(m_calendar.Text(day)).number < 0) return;
+    if (card.Entries().empty()) return std::nullopt;
+    if (SaveOutcome saved = card.SaveNew(m_calendar.Text(day)); saved.refusal) return saved.refusal;
     for (int index : goods) m_received[index] = true;
     ++m_counts.receipts;
+    return std::nullopt;
 }
 
-void DemoFiller::Issue(int day) {
+std::optional<Refusal> DemoFiller::Issue(int day) {
     IssueCard card(m_doc);
     // A few issues are lent until a return-by day; the returns below leave some
     // of them out past that day, so the overdue report has something to show.
@@ -83,34 +86,40 @@ void DemoFiller::Issue(int day) {
         card.AddEntry(
             {std::to_string(1 + Pick(most)), SampleIssueNote(m_random), m_calendar.Text(day), returnBy, lot});
     }
-    if (card.Entries().empty()) return;
-    if (card.Save(m_clients[Pick(static_cast<int>(m_clients.size()))]).number >= 0) ++m_counts.issues;
+    if (card.Entries().empty()) return std::nullopt;
+    SaveOutcome saved = card.Save(m_clients[Pick(static_cast<int>(m_clients.size()))]);
+    if (saved.refusal) return saved.refusal;
+    ++m_counts.issues;
+    return std::nullopt;
 }
 
-void DemoFiller::Return(int day) {
+std::optional<Refusal> DemoFiller::Return(int day) {
     ReturnCard card(m_doc);
     ReturnFilters filters;
     filters.clientCode = m_clients[Pick(static_cast<int>(m_clients.size()))];
-    if (card.Search(filters, m_quiet) || card.Issued().empty()) return;
+    if (card.Search(filters, m_quiet) || card.Issued().empty()) return std::nullopt;
     for (int lines = 1 + Pick(2); lines > 0; --lines) {
         size_t row = Pick(static_cast<int>(card.Issued().size()));
         if (card.CheckAdd(row, m_calendar.Text(day))) continue;
         double out = card.Issued()[row].pocet;
         card.Add(row, Chance(60) ? out : std::max(1.0, std::floor(out / 2)));
     }
-    if (!card.Returned().empty() && !card.CarryOut()) ++m_counts.returns;
+    if (card.Returned().empty()) return std::nullopt;
+    if (std::optional<Refusal> refusal = card.CarryOut()) return refusal;
+    ++m_counts.returns;
+    return std::nullopt;
 }
 
-void DemoFiller::Day(int day) {
+std::optional<Refusal> DemoFiller::Day(int day) {
     if (day == 0) {
         // The opening stock: every goods item, ten to a receipt.
         for (int first = 0; first < m_size.goods; first += 10) {
             std::vector<int> goods;
             for (int index = first; index < std::min(first + 10, m_size.goods); ++index)
                 goods.push_back(index);
-            Receive(day, goods);
+            if (auto refusal = Receive(day, goods)) return refusal;
         }
-        return;
+        return std::nullopt;
     }
     if (Chance(15)) {
         std::vector<int> goods;
@@ -118,12 +127,17 @@ void DemoFiller::Day(int day) {
             int index = Pick(m_size.goods);
             if (std::find(goods.begin(), goods.end(), index) == goods.end()) goods.push_back(index);
         }
-        Receive(day, goods);
+        if (auto refusal = Receive(day, goods)) return refusal;
     }
     // A store with more clients is busier.
     int busy = 3 + m_size.clients / 10;
-    for (int issues = Pick(busy); issues > 0; --issues) Issue(day);
-    for (int returns = Pick(busy - 1); returns > 0; --returns) Return(day);
+    for (int issues = Pick(busy); issues > 0; --issues) {
+        if (auto refusal = Issue(day)) return refusal;
+    }
+    for (int returns = Pick(busy - 1); returns > 0; --returns) {
+        if (auto refusal = Return(day)) return refusal;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -137,7 +151,7 @@ std::optional<Refusal> FillDemoStore(CVemolDoc& doc, const std::string& storeNam
     DemoFiller filler(doc, size, counts);
     if (auto refusal = filler.AddClients()) return refusal;
     for (int day = 0; day < size.days; ++day) {
-        filler.Day(day);
+        if (auto refusal = filler.Day(day)) return refusal;
         progress(day + 1, size.days);
     }
     return std::nullopt;

@@ -5,8 +5,8 @@
 
 #include "core/stock/MovementLists.h"
 #include "core/stock/ReceiptIssueTexts.h"
-#include "core/stock/StockByDate.h"
 #include "core/stock/LotFields.h"
+#include "core/stock/StockByDate.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"

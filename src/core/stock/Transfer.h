@@ -6,6 +6,7 @@
 // its code as other goods (goods received in both stores): a code names one goods in a
 // store, so the lot joins those goods.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ enum TransferField { kTransferCount = 1, kTransferTargets };
 
 // The quantity of a lot in the transfer list that stands for the whole lot.
 constexpr double kWholeLot = -1;
+// The length of the transfer form's count field.
+constexpr size_t kTransferCountLength = 10;
 
 struct TransferLot {
     int32_t goodsId = -1;

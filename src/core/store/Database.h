@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -20,6 +21,13 @@ namespace vemoly {
 class DbError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A database the program must not write into: a damaged file, or counters that would hand
+// out identifiers already in use or past the largest one. Operations answer message 2.
+class WritesRefused : public DbError {
+public:
+    using DbError::DbError;
 };
 
 // A value bound into SQL text in place of a "?".
@@ -64,13 +72,15 @@ public:
     // Opens the file for exclusive read-write use, creating the five tables and the IDS row
     // when the file does not exist, and moving an older file's text columns to the
     // program's collation. A locked file, or one that is not such a database, fails with
-    // DbError and is left untouched.
-    void Open(const std::string& path);
+    // DbError and is left untouched; so does a missing one unless `createWhenMissing`.
+    void Open(const std::string& path, bool createWhenMissing = true);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& Path() const { return m_path; }
 
-    // One transaction at a time; a nested begin is a programming error.
+    // One transaction at a time; a nested begin is a programming error, std::logic_error,
+    // which no operation catches. WritesRefused for a file that must not be written; a
+    // large file is checked here, before its first write, rather than at the open.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
@@ -88,10 +98,15 @@ private:
     void CreateSchema();
     void CheckSchema();
     void MoveToOwnCollation();
+    int64_t FileBytes();
+    void CheckIntegrity();
+    bool CountersAboveIdentifiersInUse();
 
     sqlite3* m_db = nullptr;
     std::string m_path;
     bool m_inTransaction = false;
+    bool m_integrityChecked = false;
+    std::optional<std::string> m_writesRefused;  // why, when the file must not be written
 };
 
 }  // namespace vemoly

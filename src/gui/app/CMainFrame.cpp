@@ -27,6 +27,8 @@
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/games/GameCommands.h"
+#include "gui/media/SdlMediaBackend.h"
 #include "gui/printing/PrintCommands.h"
 #include "gui/reports/CSestavaView.h"
 #include "gui/reports/ReportCommands.h"
@@ -90,6 +92,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallReportCommands(*this);
     InstallBackupCommands(*this);
     InstallStoresCommands(*this);
+    InstallGameCommands(*this);
     InstallPrintCommands(*this, [this] { return ShownReportView(*this); });
     auto* input = new CVemolView(*this, m_stack);
     m_stack->addWidget(input);
@@ -264,7 +267,7 @@ void CMainFrame::InstallShellCommands() {
     SetHandler(ViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     SetHandler(HelpIndex, [this] { ShowHelp(kMainHelpTopic); });
     SetHandler(HelpContents, [] { CHelpWindow::ShowContents(); });
-    SetHandler(About, [this] { CAboutDlg(this).exec(); });
+    SetHandler(About, [this] { CAboutDlg(this, m_programDirectory, ProgramAudio()).exec(); });
     InstallEditCommands();
     InstallNavigation();
     InstallStoreCommands();

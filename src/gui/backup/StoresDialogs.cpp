@@ -192,25 +192,4 @@ RunEnd CDlgImportVybranych::Run() {
     return ImportStores(m_services.Doc(), Path()->Text(), m_services.Ui(), *this).End();
 }
 
-// ---- Commands
-
-namespace {
-
-template <typename Dialog>
-void Install(AppServices& services, CommandId id) {
-    services.SetHandler(
-        id,
-        [&services] {
-            if (services.ShowFirstCard()) Dialog(services, services.Window()).exec();
-        },
-        [&services] { return services.Doc().Db().IsOpen(); });
-}
-
-}  // namespace
-
-void InstallStoresCommands(AppServices& services) {
-    Install<CDlgExportVybranych>(services, CommandId::ExportStores);
-    Install<CDlgImportVybranych>(services, CommandId::ImportStores);
-}
-
 }  // namespace vemoly::gui

@@ -97,8 +97,7 @@ using CSestavaView9 = CSestavaViewOf<9>;
 using CSestavaView10 = CSestavaViewOf<10>;
 using CSestavaView12 = CSestavaViewOf<12>;
 
-// The view of the class that serves `kind`, created (without a parent) for a kind that
-// names a report.
-CSestavaView* CreateReportView(AppServices& services, int32_t kind);
+// The view of the class that serves `kind`, or nullptr for a kind that names no report.
+CSestavaView* CreateReportView(AppServices& services, int32_t kind, QWidget* parent);
 
 }  // namespace vemoly::gui

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "core/codelists/Clients.h"
+#include "core/stock/LotFields.h"
 #include "core/stock/ReceiptIssueTexts.h"
 #include "core/store/DateValue.h"
 #include "gui/stock/Choosers.h"
@@ -18,13 +20,13 @@ using CardText = CQVEdit::ResultType;
 CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
     : CInputCard(services, QString::fromUtf8(texts::kIssueTitle), parent),
       m_card(services.Doc()),
-      m_code(new CQVEdit(this, 32)),
-      m_count(new CQVEdit(this, 9, CardText::Number)),
+      m_code(new CQVEdit(this, kGoodsCodeLength)),
+      m_count(new CQVEdit(this, kCardNumberLength, CardText::Number)),
       m_name(new CQVEdit(this)),
-      m_note(new CQVEdit(this, 128)),
-      m_date(new CQVEdit(this, 12, CardText::Date)),
-      m_returnBy(new CQVEdit(this, 12, CardText::Date)),
-      m_client(new CQVEdit(this, 32)),
+      m_note(new CQVEdit(this, kNoteLength)),
+      m_date(new CQVEdit(this, kCardDateLength, CardText::Date)),
+      m_returnBy(new CQVEdit(this, kCardDateLength, CardText::Date)),
+      m_client(new CQVEdit(this, kClientCodeLength)),
       m_lookup(CardButton(texts::kLookupButton, this)),
       m_browse(CardButton(texts::kBrowseButton, this)),
       m_add(CardButton(texts::kAddButton, this)),

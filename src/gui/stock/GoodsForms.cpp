@@ -4,17 +4,13 @@
 #include <QVBoxLayout>
 
 #include "core/stock/LookupTexts.h"
+#include "core/stock/LotFields.h"
 #include "core/store/Change.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
-namespace {
 
 using namespace lookup_texts;
-
-constexpr int kGoodsCodeLength = 32;
-
-}  // namespace
 
 CGoodsChooserDlg::CGoodsChooserDlg(AppServices& services, bool lockNonZero, QWidget* parent)
     : QDialog(parent), m_services(services) {

@@ -73,7 +73,7 @@ CDlgPrevodZbozi::CDlgPrevodZbozi(AppServices& services, GoodsTransfer& transfer,
     auto* invert = new QPushButton(Qs(kInvertSelection), this);
     m_showEmpty = new QCheckBox(Qs(kShowEmptyLots), this);
     m_limited = new QCheckBox(Qs(kLimitedCount), this);
-    m_count = new CQVEdit(this, 10, CQVEdit::ResultType::Number);
+    m_count = new CQVEdit(this, kTransferCountLength, CQVEdit::ResultType::Number);
     m_count->setFixedWidth(kCountWidth);
     m_count->setEnabled(false);
     auto* choiceRow = new QHBoxLayout;

@@ -20,7 +20,7 @@ std::unique_ptr<PrintJob> TableJob(TablePrintout printout);
 std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName);
 
 // The report as its view shows it; the printed columns follow the on-screen `widths`.
-std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings,
-                                    std::string userName);
+std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths,
+                                    ReportPrintSettings settings, std::string userName);
 
 }  // namespace vemoly::paint

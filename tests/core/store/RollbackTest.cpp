@@ -2,7 +2,7 @@
 // made to fail on the first row written, then on the second, and so on until the operation
 // gets through, and each failure must leave all five tables exactly as they were. The rows
 // of a second store, which a transfer leaves with the same goods ids, receipt and issue
-// numbers, must survive every operation untouched.
+// numbers, must survive every operation but the transfer into it untouched.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "core/stock/IssueCard.h"
 #include "core/stock/ReceiptCard.h"
 #include "core/stock/ReturnCard.h"
+#include "core/stock/Transfer.h"
 #include "support/TestSupport.h"
 #include "support/WriteFault.h"
 
@@ -134,6 +135,25 @@ std::optional<Refusal> ImportSvobodaAndDvorak(World& world) {
     return import.Run(world.ui, imported).refusal;
 }
 
+// The hammers of receipt 1 with their issue lines, and a piece of every other lot, into the
+// second store, where the same lots are joined.
+std::optional<Refusal> TransferIntoTheOtherStore(World& world) {
+    GoodsTransfer transfer(world.doc);
+    if (auto refusal = transfer.FillSource(false)) return refusal;
+    auto rows = [&](bool firstHammers) {
+        std::vector<size_t> picked;
+        for (size_t row = 0; row < transfer.Source().size(); ++row) {
+            const TransferLot& lot = transfer.Source()[row];
+            if ((lot.goodsId == world.hammer.goodsId && lot.receipt == 1) == firstHammers)
+                picked.push_back(row);
+        }
+        return picked;
+    };
+    if (auto refusal = transfer.Add(rows(false), "1")) return refusal;
+    if (auto refusal = transfer.Add(rows(true), std::nullopt)) return refusal;
+    return transfer.Run(world.other);
+}
+
 std::optional<Refusal> Confirmed(World& world, const std::function<CancelOutcome()>& cancel) {
     world.ui.answers = {MsgResult::Yes};
     return cancel().refusal;
@@ -143,6 +163,7 @@ struct Operation {
     const char* name;
     int dbErrorMessage;
     std::function<std::optional<Refusal>(World&)> run;
+    bool changesTheOtherStore = false;
 };
 
 TEST(RollbackTest, AFailureOnAnyRowLeavesEveryTableAsItWas) {
@@ -162,6 +183,7 @@ TEST(RollbackTest, AFailureOnAnyRowLeavesEveryTableAsItWas) {
          [](World& w) { return CancelReceiptLot(w.doc, 3, w.drill.goodsId); }},
         {"client import", 22, ImportSvobodaAndDvorak},
         {"store deletion", 27, [](World& w) { return DeleteStore(w.doc.Db(), w.store); }},
+        {"transfer", 2, TransferIntoTheOtherStore, true},
     };
     for (const Operation& operation : operations) {
         SCOPED_TRACE(operation.name);
@@ -173,6 +195,7 @@ TEST(RollbackTest, AFailureOnAnyRowLeavesEveryTableAsItWas) {
         int k = 1;
         for (;; ++k) {
             SCOPED_TRACE("failing row " + std::to_string(k));
+            ASSERT_LE(k, 100) << "the operation never got through";
             fault.FailAt(k);
             std::optional<Refusal> refusal = operation.run(world);
             if (!refusal) break;
@@ -182,7 +205,9 @@ TEST(RollbackTest, AFailureOnAnyRowLeavesEveryTableAsItWas) {
         }
         EXPECT_EQ(fault.Written(), k - 1);
         EXPECT_NE(TableRows(db), before);
-        EXPECT_EQ(TableRows(db, world.other), otherBefore);
+        if (!operation.changesTheOtherStore) {
+            EXPECT_EQ(TableRows(db, world.other), otherBefore);
+        }
     }
 }
 
