@@ -157,7 +157,8 @@ int Lots(Context& context) {
     std::ostream& out = context.Out();
     Require(RunRead(kStockReadError, [&]() -> std::optional<Refusal> {
         CSetVeci veci(context.Doc().Db());
-        veci.Open(sql + " ORDER BY VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP", params);
+        // "+": a code is found through its index, and its few lots sorted after.
+        veci.Open(sql + " ORDER BY +VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP", params);
         for (; !veci.IsEOF(); veci.MoveNext()) {
             std::vector<std::string> fields{std::to_string(veci.m_ID_VECI_VECI), OneLine(veci.m_KOD),
                                             OneLine(veci.m_NAZEV), ShownNumber(veci.m_ID_VECI_NAKUP),

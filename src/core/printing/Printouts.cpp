@@ -73,7 +73,7 @@ std::optional<Refusal> ReadIssueSlip(Database& db, const ActiveStore& store, int
         CSetVydej lines(db);
         lines.Open(
             "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ? ORDER BY "
-            "VYDEJ.ID_VYDEJ_VECI",
+            "+VYDEJ.ID_VYDEJ_VECI",
             {store.id, issue});
         if (lines.IsEOF()) return Refuse(104);
         std::optional<std::string> client = ClientTexts(db, store.id).Of(lines.m_ID_VYDEJ_LIDE);

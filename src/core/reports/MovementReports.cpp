@@ -120,7 +120,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
 
     auto receiptGroups = addGroups(Movement::Receipt);
     SqlQuery receipts = LotQuery(context.store);
-    AndLotPeriod(receipts, period).OrderBy(byDay ? "ID_VECI_VECI, DATUM" : "ID_VECI_VECI, ID_VECI_NAKUP, DATUM");
+    AndLotPeriod(receipts, period).OrderBy(byDay ? "+ID_VECI_VECI, +DATUM" : "+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM");
     ForEachLot(context, receipts, [&](const LotRow& lot) {
         addTo(receiptGroups, {lot.goodsId, -1, byDay ? lot.date : 0}, lot.code, lot.name, lot.bought);
     });

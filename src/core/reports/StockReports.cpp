@@ -92,7 +92,7 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
             context.AddRow(goodsId, GoodsSumCells(context.texts, sums));
             ++rows;
         });
-        ForEachLot(context, query.OrderBy("ID_VECI_VECI, ID_VECI_NAKUP, DATUM"), [&](const LotRow& lot) {
+        ForEachLot(context, query.OrderBy("+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM"), [&](const LotRow& lot) {
             goods.At(lot.goodsId).Add(lot);
             count(lot);
         });

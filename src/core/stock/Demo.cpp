@@ -1,126 +1,31 @@
 #include "core/stock/Demo.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
+#include <cmath>
 #include <vector>
 
 #include "core/codelists/Clients.h"
 #include "core/codelists/Stores.h"
+#include "core/stock/DemoSamples.h"
 #include "core/stock/IssueCard.h"
 #include "core/stock/ReceiptCard.h"
 #include "core/stock/ReturnCard.h"
-#include "core/store/DateValue.h"
 
 namespace vemoly {
 namespace {
 
-struct SampleGoods {
-    const char* code;
-    const char* name;
-    int price;  // Kč a piece
-};
-
-constexpr SampleGoods kGoods[] = {
-    {"KLADIVO", "Kladivo zámečnické 500 g", 189},
-    {"PILA", "Pila ocaska 450 mm", 249},
-    {"SROUBOVAK", "Šroubovák plochý 6 mm", 79},
-    {"KLESTE", "Kleště kombinované 180 mm", 215},
-    {"METR", "Metr skládací 2 m", 59},
-    {"VRTAK8", "Vrták do betonu 8 mm", 45},
-    {"VRTACKA", "Vrtačka příklepová 750 W", 1890},
-    {"RUKAVICE", "Rukavice pracovní kožené", 65},
-    {"BRYLE", "Brýle ochranné čiré", 89},
-    {"PRILBA", "Přilba ochranná bílá", 245},
-    {"LOPATA", "Lopata s násadou", 329},
-    {"KOLECKO", "Kolečko stavební 100 l", 1450},
-    {"ZEBRIK", "Žebřík hliníkový 3×7 příček", 3290},
-    {"BARVA", "Barva fasádní bílá 15 l", 1190},
-    {"STETEC", "Štětec plochý 50 mm", 39},
-    {"VALECEK", "Váleček malířský 18 cm", 89},
-    {"LEPIDLO", "Lepidlo na dlažbu 25 kg", 219},
-    {"SILIKON", "Silikon sanitární bílý", 119},
-    {"PASKA", "Páska izolační černá", 25},
-    {"KABEL", "Kabel prodlužovací 25 m", 499},
-    {"ZAROVKA", "Žárovka LED E27 10 W", 69},
-    {"BATERIE", "Baterie AA alkalické, 4 ks", 99},
-    {"SVITILNA", "Svítilna čelová LED", 349},
-    {"HADICE", "Hadice zahradní 20 m", 399},
-    {"KONEV", "Konev plastová 10 l", 129},
-    {"HRABE", "Hrábě kovové", 189},
-    {"MOTYKA", "Motyka s násadou", 259},
-    {"KOSTE", "Koště venkovní", 149},
-    {"KBELIK", "Kbelík 12 l", 59},
-    {"PROVAZ", "Provaz jutový 100 m", 149},
-    {"SEKERA", "Sekera štípací 1,5 kg", 599},
-    {"PILNIK", "Pilník plochý 200 mm", 95},
-    {"DLATO", "Dláto truhlářské 20 mm", 129},
-    {"VODOVAHA", "Vodováha hliníková 60 cm", 279},
-    {"SPONKOVAC", "Sponkovačka ruční", 319},
-    {"SROUBY", "Šrouby do dřeva 4×40, 200 ks", 149},
-    {"HMOZDINKY", "Hmoždinky 8 mm, 100 ks", 89},
-    {"BRUSKA", "Bruska úhlová 125 mm", 1290},
-    {"KOTOUC", "Kotouč řezný na kov 125 mm", 35},
-    {"SPREJ", "Sprej mazací univerzální", 149},
-    {"RESPIRATOR", "Respirátor FFP2", 29},
-    {"VESTA", "Vesta reflexní oranžová", 79},
-};
-
-struct SampleName {
-    const char* code;
-    const char* male;
-    const char* female;
-};
-
-constexpr SampleName kSurnames[] = {
-    {"NOVAK", "Novák", "Nováková"},    {"SVOBODA", "Svoboda", "Svobodová"},
-    {"NOVOTNY", "Novotný", "Novotná"}, {"DVORAK", "Dvořák", "Dvořáková"},
-    {"CERNY", "Černý", "Černá"},       {"PROCHAZKA", "Procházka", "Procházková"},
-    {"KUCERA", "Kučera", "Kučerová"},  {"VESELY", "Veselý", "Veselá"},
-    {"HORAK", "Horák", "Horáková"},    {"NEMEC", "Němec", "Němcová"},
-    {"POKORNY", "Pokorný", "Pokorná"}, {"POSPISIL", "Pospíšil", "Pospíšilová"},
-    {"HAJEK", "Hájek", "Hájková"},     {"JELINEK", "Jelínek", "Jelínková"},
-    {"KRAL", "Král", "Králová"},
-};
-constexpr const char* kMaleNames[] = {"Jan", "Petr", "Josef", "Pavel", "Martin", "Tomáš", "Jiří", "Zdeněk"};
-constexpr const char* kFemaleNames[] = {"Eva", "Jana", "Marie", "Hana", "Lenka", "Kateřina", "Lucie", "Věra"};
-constexpr const char* kIssueNotes[] = {
-    "", "", "na stavbu", "do dílny", "údržba areálu", "výměna za poškozené"};
-constexpr const char* kSupplierNotes[] = {"", "Stavebniny Brno", "Železářství U Kovárny", "Nářadí Plzeň"};
-
-// Calendar days of the demo: the last one is today.
-class DemoCalendar {
-public:
-    explicit DemoCalendar(int days) {
-        CalendarDate today = CalendarFromValue(TodayValue());
-        m_first = std::chrono::sys_days{std::chrono::year{today.year} / today.month / today.day} -
-                  std::chrono::days{days - 1};
-    }
-    int32_t Value(int day) const {
-        std::chrono::year_month_day date{m_first + std::chrono::days{day}};
-        return DateValue(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                         static_cast<int>(static_cast<unsigned>(date.day())));
-    }
-    std::string Text(int day) const { return DisplayDate(Value(day)); }
-
-private:
-    std::chrono::sys_days m_first;
-};
-
 class DemoFiller {
 public:
     DemoFiller(CVemolDoc& doc, const DemoSize& size, DemoCounts& counts)
-        : m_doc(doc), m_size(size), m_counts(counts), m_calendar(size.days), m_rng(size.seed) {}
+        : m_doc(doc), m_size(size), m_counts(counts), m_calendar(size.days), m_random(size.seed) {}
 
     std::optional<Refusal> AddClients();
     // A refused save (a full disk) ends the filling with its refusal.
     std::optional<Refusal> Day(int day);
 
 private:
-    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_rng); }
-    bool Chance(int percent) { return Pick(100) < percent; }
-    std::string GoodsCode(int index) const;
-    std::string GoodsName(int index) const;
+    int Pick(int count) { return m_random.Pick(count); }
+    bool Chance(int percent) { return m_random.Chance(percent); }
     std::optional<Refusal> Receive(int day, const std::vector<int>& goods);
     std::optional<Refusal> Issue(int day);
     std::optional<Refusal> Return(int day);
@@ -129,31 +34,15 @@ private:
     DemoSize m_size;
     DemoCounts& m_counts;
     DemoCalendar m_calendar;
-    std::mt19937 m_rng;
+    DemoRandom m_random;
     QuietInteraction m_quiet;
     std::vector<std::string> m_clients;
     std::vector<bool> m_received;  // by goods index
 };
 
-constexpr int kSampleGoods = static_cast<int>(std::size(kGoods));
-
-std::string DemoFiller::GoodsCode(int index) const {
-    std::string code = kGoods[index % kSampleGoods].code;
-    return index < kSampleGoods ? code : code + "-" + std::to_string(index / kSampleGoods + 1);
-}
-
-std::string DemoFiller::GoodsName(int index) const {
-    std::string name = kGoods[index % kSampleGoods].name;
-    return index < kSampleGoods ? name : name + ", řada " + std::to_string(index / kSampleGoods + 1);
-}
-
 std::optional<Refusal> DemoFiller::AddClients() {
     for (int i = 0; i < m_size.clients; ++i) {
-        const SampleName& surname = kSurnames[Pick(static_cast<int>(std::size(kSurnames)))];
-        bool female = Chance(40);
-        ClientFields fields{std::string(surname.code) + std::to_string(10 + i),
-                            female ? kFemaleNames[Pick(8)] : kMaleNames[Pick(8)],
-                            female ? surname.female : surname.male, Chance(20) ? "externí pracovník" : ""};
+        ClientFields fields = SampleClient(i, m_random);
         ClientFormAnswer answer = SaveNewClient(m_doc.Db(), m_doc.ActiveStoreId(), fields);
         if (answer.refusal) return answer.refusal;
         m_clients.push_back(fields.code);
@@ -166,13 +55,13 @@ std::optional<Refusal> DemoFiller::Receive(int day, const std::vector<int>& good
     ReceiptCard card(m_doc);
     std::string document = "FA-" + std::to_string(m_calendar.Value(day) / 10000) + "/" +
                            std::to_string(1000 + m_counts.receipts);
-    std::string note = kSupplierNotes[Pick(static_cast<int>(std::size(kSupplierNotes)))];
+    std::string note = SampleSupplierNote(m_random);
     for (int index : goods) {
+        SampleGoods sample = SampleGoodsAt(index);
         // Goods received before are topped up, looked up first as the card does it.
-        if (m_received[index]) card.Lookup(GoodsCode(index));
-        int price = kGoods[index % kSampleGoods].price;
-        int count = price > 1000 ? 1 + Pick(3) : 5 + Pick(20);
-        card.AddEntry({GoodsCode(index), GoodsName(index), std::to_string(price), std::to_string(count),
+        if (m_received[index]) card.Lookup(sample.code);
+        int count = sample.price > 1000 ? 1 + Pick(3) : 5 + Pick(20);
+        card.AddEntry({sample.code, sample.name, std::to_string(sample.price), std::to_string(count),
                        document, note, m_received[index]});
         card.ResetEntry();
     }
@@ -190,13 +79,12 @@ std::optional<Refusal> DemoFiller::Issue(int day) {
     std::string returnBy;
     if (Chance(8)) returnBy = m_calendar.Text(std::min(day + 3 + Pick(25), m_size.days - 1));
     for (int entries = 1 + Pick(3); entries > 0; --entries) {
-        if (card.Lookup(GoodsCode(Pick(m_size.goods))).refusal || card.Lots().empty()) continue;
+        if (card.Lookup(SampleGoodsAt(Pick(m_size.goods)).code).refusal || card.Lots().empty()) continue;
         int lot = Pick(static_cast<int>(card.Lots().size()));
         int most = static_cast<int>(std::min(card.Lots()[lot].remaining, 3.0));
         if (most < 1) continue;
-        card.AddEntry({std::to_string(1 + Pick(most)),
-                       kIssueNotes[Pick(static_cast<int>(std::size(kIssueNotes)))], m_calendar.Text(day),
-                       returnBy, lot});
+        card.AddEntry(
+            {std::to_string(1 + Pick(most)), SampleIssueNote(m_random), m_calendar.Text(day), returnBy, lot});
     }
     if (card.Entries().empty()) return std::nullopt;
     SaveOutcome saved = card.Save(m_clients[Pick(static_cast<int>(m_clients.size()))]);

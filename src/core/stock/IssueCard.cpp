@@ -45,7 +45,7 @@ IssueLookup IssueCard::Lookup(const std::string& codeText) {
     IssueLookup answer;
     answer.refusal = RunRead(kDbErrorMessage, [&]() -> std::optional<Refusal> {
         CSetVeci veci(m_doc.Db());
-        veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ? ORDER BY VECI.DATUM DESC",
+        veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ? ORDER BY +VECI.DATUM DESC",
                   {code, Store()});
         if (veci.IsEOF()) return Refuse(53, kIssueCode);
         answer.name = veci.m_NAZEV;

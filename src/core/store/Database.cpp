@@ -49,12 +49,20 @@ constexpr const char* kIndexes[] = {
     "CREATE INDEX LIDE_LIDE ON LIDE (ID_LIDE_VEMOL, ID_LIDE_LIDE)",
 };
 
+PrepareObserver& Observer() {
+    static PrepareObserver observer;
+    return observer;
+}
+
 }  // namespace
+
+void ObservePreparedStatements(PrepareObserver observer) { Observer() = std::move(observer); }
 
 Statement::Statement(sqlite3* db, const std::string& sql) : m_db(db) {
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
         Fail(db, "prepare \"" + sql + "\"");
     }
+    if (Observer()) Observer()(sql);
 }
 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
@@ -76,7 +84,9 @@ void Statement::Bind(int index, const SqlValue& value) {
     Check(m_db, rc, "bind");
 }
 
-void Statement::BindInt64(int index, int64_t value) { Check(m_db, sqlite3_bind_int64(m_stmt, index, value), "bind"); }
+void Statement::BindInt64(int index, int64_t value) {
+    Check(m_db, sqlite3_bind_int64(m_stmt, index, value), "bind");
+}
 
 bool Statement::Step() {
     int rc = sqlite3_step(m_stmt);
@@ -158,8 +168,9 @@ void Database::Configure() {
 void Database::CreateSchema() {
     for (const TableDescription& table : AllTables()) Execute(table.CreateSql());
     for (const char* index : kIndexes) Execute(index);
-    Execute("INSERT INTO IDS (ID_VEMOL_FF, ID_VEMOL_DEFAULT, ID_VYDEJ_FF, ID_VECI_FF, ID_LIDE_FF, ID_NAKUP_FF) "
-            "VALUES (0, -1, 0, 0, 0, 0)");
+    Execute(
+        "INSERT INTO IDS (ID_VEMOL_FF, ID_VEMOL_DEFAULT, ID_VYDEJ_FF, ID_VECI_FF, ID_LIDE_FF, ID_NAKUP_FF) "
+        "VALUES (0, -1, 0, 0, 0, 0)");
 }
 
 // A file that lacks any table or column of the program is not its database.

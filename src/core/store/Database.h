@@ -34,6 +34,11 @@ public:
 using SqlValue = std::variant<int32_t, double, std::string>;
 using SqlParams = std::vector<SqlValue>;
 
+// Hears the SQL text of every statement the data layer prepares, so that the tests can
+// check the query plan of each; nullptr (the default) stops it.
+using PrepareObserver = std::function<void(const std::string& sql)>;
+void ObservePreparedStatements(PrepareObserver observer);
+
 // A prepared statement, finalized when it goes out of scope.
 class Statement {
 public:
@@ -84,7 +89,8 @@ public:
     // Direct statements for the data layer and for read-only aggregate queries
     // (the stock checks); SQL text keeps "?" placeholders.
     void Execute(const std::string& sql, const SqlParams& params = {});
-    void Query(const std::string& sql, const SqlParams& params, const std::function<void(const Statement&)>& row);
+    void Query(const std::string& sql, const SqlParams& params,
+               const std::function<void(const Statement&)>& row);
     sqlite3* Handle() const;
 
 private:
