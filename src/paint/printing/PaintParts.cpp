@@ -28,11 +28,11 @@ void Stroke(QPainter& painter, QPointF from, QPointF to, int width) {
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(Qs(spec.family));
-    font.setPointSizeF(spec.tenthsOfPoint / 10.0);
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
-    font.setItalic(spec.italic);
+QFont MakeFont(const FontSpec& wanted) {
+    QFont font(Qs(wanted.family));
+    font.setPointSizeF(wanted.tenthsOfPoint / 10.0);
+    font.setWeight(static_cast<QFont::Weight>(wanted.weight));
+    font.setItalic(wanted.italic);
     return font;
 }
 

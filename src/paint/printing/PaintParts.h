@@ -11,7 +11,7 @@
 
 namespace vemoly::paint {
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 FontSpec DescribeFont(const QFont& font);
 
 // The printable area, its resolution and the measures of the four fonts on `device`.
