@@ -1,7 +1,9 @@
 #pragma once
 // Runs vemoly-cli as its own process on a temporary program directory.
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@ public:
     CliRunner();
     ~CliRunner();
     CliResult Run(const std::vector<std::string>& arguments) const;
+    // Runs the command, its output discarded, and kills it with SIGKILL unless it has ended
+    // within `limit`: its exit status, or nullopt when it was killed.
+    std::optional<int> RunKilledAfter(const std::vector<std::string>& arguments,
+                                      std::chrono::microseconds limit) const;
     const std::filesystem::path& Dir() const { return m_dir; }
 
 private:
