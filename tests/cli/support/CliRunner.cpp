@@ -43,8 +43,20 @@ CliRunner::~CliRunner() {
 }
 
 CliResult CliRunner::Run(const std::vector<std::string>& arguments) const {
+    return RunCommand(CommandLine(arguments));
+}
+
+CliResult CliRunner::RunBoundByPermissions(const std::vector<std::string>& arguments) const {
+    return RunCommand((geteuid() == 0 ? "unshare --user " : "") + CommandLine(arguments));
+}
+
+std::string CliRunner::CommandLine(const std::vector<std::string>& arguments) const {
     std::string command = Quote(VEMOLY_CLI_PATH) + " --dir " + Quote(m_dir.string());
     for (const std::string& argument : arguments) command += " " + Quote(argument);
+    return command;
+}
+
+CliResult CliRunner::RunCommand(std::string command) const {
     const auto out = m_dir / ".out";
     const auto err = m_dir / ".err";
     command += " </dev/null >" + Quote(out.string()) + " 2>" + Quote(err.string());
