@@ -328,8 +328,10 @@ int TryEveryFaultPoint(const Operation& operation, FaultVfs::Fault kind) {
         EXPECT_TRUE(db.IsOpen());
         EXPECT_EQ(IntegrityCheck(db), "ok");
         if (!refusal) {
-            // A working file's sync may fail unheard: the file is flushed once more, and
-            // checked, before it takes the place of the database.
+            // A working file's spent journal is synced once more when the file is closed
+            // or changes its journal mode, and SQLite rightly ignores a failure there: its
+            // transactions are over, and the file is flushed and checked before it takes
+            // the place of the database.
             bool unheard = kind == FaultVfs::Fault::Sync && !operation.writesOnlyTheOpenDatabase;
             EXPECT_TRUE(!vfs.Fired() || unheard) << "a failed call was reported as success";
             break;
