@@ -19,6 +19,8 @@ std::string ReadBytes(const fs::path& file) {
 
 TEST(ReadOnlyFolderTest, EveryChangeFailsWithItsMessageAndNothingMoves) {
     CliRunner cli;
+    const std::string storesFile = (cli.Dir() / "Dilna.vms").string(),
+                      backup = (cli.Dir() / "Zaloha.vml").string();
     for (const std::vector<std::string>& setup : std::vector<std::vector<std::string>>{
              {"settings", "set", "--name", "Jan Novák"},
              {"store", "add", "Sklad", "--default"},
@@ -27,8 +29,8 @@ TEST(ReadOnlyFolderTest, EveryChangeFailsWithItsMessageAndNothingMoves) {
              {"client", "add", "--store", "Dílna", "DVORAK", "Petr", "Dvořák"},
              {"receive", "--store", "Sklad", "--date", "1.3.2020", "KLADIVO;Kladivo;10;5", "PILA;Pila;3;50"},
              {"issue", "--store", "Sklad", "--client", "NOVAK", "--date", "2.3.2020", "KLADIVO;1;4"},
-             {"export-stores", "--to", "Dilna.vms", "Dílna"},
-             {"export-all", "--to", "Zaloha.vml"},
+             {"export-stores", "--to", storesFile, "Dílna"},
+             {"export-all", "--to", backup},
          }) {
         CliResult result = cli.Run(setup);
         ASSERT_EQ(result.status, 0) << setup[0] << ": " << result.err;
@@ -57,8 +59,8 @@ TEST(ReadOnlyFolderTest, EveryChangeFailsWithItsMessageAndNothingMoves) {
         {"store", "default", "Dílna"},
         {"store", "delete", "Dílna", "--yes"},
         {"transfer", "--store", "Sklad", "--to", "Dílna", "1;PILA;1", "--yes"},
-        {"import-stores", "Dilna.vms", "--yes"},
-        {"import-all", "Zaloha.vml", "--yes"},
+        {"import-stores", storesFile, "--yes"},
+        {"import-all", backup, "--yes"},
         {"optimize"},
         {"settings", "set", "--name", "Petr Král"},
     };
