@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <climits>
 #include <filesystem>
 #include <regex>
 
@@ -68,7 +69,9 @@ void Statement::Bind(int index, const SqlValue& value) {
     Check(m_db, rc, "bind");
 }
 
-void Statement::BindInt64(int index, int64_t value) { Check(m_db, sqlite3_bind_int64(m_stmt, index, value), "bind"); }
+void Statement::BindInt64(int index, int64_t value) {
+    Check(m_db, sqlite3_bind_int64(m_stmt, index, value), "bind");
+}
 
 bool Statement::Step() {
     int rc = sqlite3_step(m_stmt);
@@ -141,8 +144,9 @@ void Database::Configure() {
 void Database::CreateSchema() {
     for (const TableDescription& table : AllTables()) Execute(table.CreateSql());
     for (const char* index : kIndexes) Execute(index);
-    Execute("INSERT INTO IDS (ID_VEMOL_FF, ID_VEMOL_DEFAULT, ID_VYDEJ_FF, ID_VECI_FF, ID_LIDE_FF, ID_NAKUP_FF) "
-            "VALUES (0, -1, 0, 0, 0, 0)");
+    Execute(
+        "INSERT INTO IDS (ID_VEMOL_FF, ID_VEMOL_DEFAULT, ID_VYDEJ_FF, ID_VECI_FF, ID_LIDE_FF, ID_NAKUP_FF) "
+        "VALUES (0, -1, 0, 0, 0, 0)");
 }
 
 // A file that lacks any table or column of the program is not its database.
@@ -199,8 +203,23 @@ void Database::BeginTrans() {
 
 void Database::CommitTrans() {
     assert(m_inTransaction);
-    Execute("COMMIT");
+    // Only a transaction that changes the file is numbered: the rebuild reads the
+    // database in a transaction that writes to another file only.
+    bool numbered = sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
+    int32_t number = numbered ? CommitNumber() % INT32_MAX + 1 : 0;
+    if (numbered) Execute("PRAGMA user_version = " + std::to_string(number));
+    try {
+        Execute("COMMIT");
+    } catch (const DbError&) {
+        if (!numbered || !sqlite3_get_autocommit(m_db) || CommitNumber() != number) throw;
+    }
     m_inTransaction = false;
+}
+
+int32_t Database::CommitNumber() {
+    int32_t number = 0;
+    Query("PRAGMA user_version", {}, [&](const Statement& row) { number = row.ColumnInt(0); });
+    return number;
 }
 
 void Database::Rollback() {

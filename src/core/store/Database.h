@@ -65,7 +65,10 @@ public:
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& Path() const { return m_path; }
 
-    // One transaction at a time; a nested begin is a programming error.
+    // One transaction at a time; a nested begin is a programming error. A commit that
+    // reports an error although its change reached the file (the journal's last sync
+    // failed) counts as done: the file's user_version numbers the commits that changed it,
+    // so that the change is not reported lost and made a second time.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
@@ -74,7 +77,8 @@ public:
     // Direct statements for the data layer and for read-only aggregate queries
     // (the stock checks); SQL text keeps "?" placeholders.
     void Execute(const std::string& sql, const SqlParams& params = {});
-    void Query(const std::string& sql, const SqlParams& params, const std::function<void(const Statement&)>& row);
+    void Query(const std::string& sql, const SqlParams& params,
+               const std::function<void(const Statement&)>& row);
     sqlite3* Handle() const;
 
 private:
@@ -82,6 +86,7 @@ private:
     void CreateSchema();
     void CheckSchema();
     void MoveToOwnCollation();
+    int32_t CommitNumber();
 
     sqlite3* m_db = nullptr;
     std::string m_path;

@@ -333,7 +333,8 @@ int TryEveryFaultPoint(const Operation& operation, FaultVfs::Fault kind) {
             // transactions are over, and the file is flushed and checked before it takes
             // the place of the database.
             bool unheard = kind == FaultVfs::Fault::Sync && !operation.writesOnlyTheOpenDatabase;
-            EXPECT_TRUE(!vfs.Fired() || unheard) << "a failed call was reported as success";
+            EXPECT_TRUE(!vfs.Fired() || vfs.FiredAfterCommit() || unheard)
+                << "a failed call was reported as success";
             break;
         }
         EXPECT_TRUE(vfs.Fired()) << "refused without a fault: message " << refusal->number;

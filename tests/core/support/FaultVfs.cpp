@@ -145,22 +145,21 @@ void FaultVfs::Arm(Fault fault, int n) {
     m_failAt = n;
     m_calls = 0;
     m_fired = false;
+    m_firedAfterCommit = false;
 }
 
 void FaultVfs::Disarm() { m_armed = false; }
 
 int FaultVfs::Failure(Fault kind, bool journal) {
-    if (kind == Fault::Sync && !journal) m_databaseSynced = true;
-    if (kind == Fault::Sync && journal && m_databaseSynced) {
-        m_databaseSynced = false;
-        return SQLITE_OK;
-    }
+    bool afterCommit = kind == Fault::Sync && journal && m_databaseSynced;
+    if (kind == Fault::Sync) m_databaseSynced = !journal;
     Fault counted = m_fault == Fault::FullDisk ? Fault::Write : m_fault;
     if (!m_armed || kind != counted) return SQLITE_OK;
     ++m_calls;
     bool fails = m_fault == Fault::FullDisk ? m_calls >= m_failAt : m_calls == m_failAt;
     if (!fails) return SQLITE_OK;
     m_fired = true;
+    m_firedAfterCommit = afterCommit;
     switch (m_fault) {
         case Fault::Write:
             return SQLITE_IOERR_WRITE;

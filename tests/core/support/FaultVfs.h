@@ -4,11 +4,6 @@
 // time (the document's database, working and rebuilt files, temporary files) goes through
 // it; it hands every call on to the file system it replaced, except the one it is armed to
 // fail: the n-th write, sync or truncation, or every write from the n-th on, as a full disk.
-//
-// One sync is left alone: the rollback journal's sync after the database file itself has
-// been written and synced. By then the change is in the file, and SQLite in exclusive
-// locking mode answers a failure there with an error although the change stays made, so
-// the caller cannot tell the two apart.
 
 #include <sqlite3.h>
 
@@ -30,6 +25,9 @@ public:
     void Disarm();
     // Whether a call failed since Arm.
     bool Fired() const { return m_fired; }
+    // Whether the call that failed was the journal's sync after the database file had been
+    // written and synced: the change is in the file then, and the commit has happened.
+    bool FiredAfterCommit() const { return m_firedAfterCommit; }
 
     // Called by the files opened through this file system: the error code that the call
     // of that kind answers, SQLITE_OK to pass it on.
@@ -46,6 +44,7 @@ private:
     int m_failAt = 0;
     int m_calls = 0;
     bool m_fired = false;
+    bool m_firedAfterCommit = false;
     bool m_databaseSynced = false;  // and the journal not synced since
 };
 
