@@ -3,6 +3,7 @@
 // the set to it.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -30,7 +31,10 @@ public:
             lot.AddNew();
             lot.m_ID_VECI_VECI = i / 2;
             lot.m_ID_VECI_NAKUP = i % 2;
-            lot.m_KOD = "G" + std::to_string(100000 + i / 2);
+            // Formatted, not "G" + std::to_string(): GCC 12 warns falsely about that copy.
+            char code[16];
+            std::snprintf(code, sizeof code, "G%d", 100000 + i / 2);
+            lot.m_KOD = code;
             lot.m_NAZEV = "Zboží";
             lot.m_KOUPENO_KUSU = 1;
             lot.m_CENA_CELKEM = 1;

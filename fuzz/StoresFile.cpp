@@ -32,7 +32,8 @@ struct ProgramDirectory {
     // One store to keep, so that every import merges; imported stores do not pile up.
     void Reset() {
         vemoly::Database& db = doc->Db();
-        for (const char* table : {"VEMOL", "LIDE", "VECI", "VYDEJ"}) db.Execute(std::string("DELETE FROM ") + table);
+        for (const char* table : {"VEMOL", "LIDE", "VECI", "VYDEJ"})
+            db.Execute(std::string("DELETE FROM ") + table);
         db.Execute("INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (0, 'Sklad', '')");
         db.Execute("UPDATE IDS SET ID_VEMOL_FF = 1");
     }

@@ -10,8 +10,10 @@ namespace {
 
 int Init(Context& context) {
     context.Args().AllowOnly({});
-    bool exists = std::filesystem::exists(DatabasePath(context.Directory()));
-    context.Doc();
+    // A folder that cannot be looked into, or a path too long, fails the open (message 2).
+    std::error_code unknown;
+    bool exists = std::filesystem::exists(DatabasePath(context.Directory()), unknown);
+    context.CreatedDoc();
     context.Out() << (exists ? "exists" : "created") << "\n";
     return kExitOk;
 }

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
+#include <regex>
 
+#include "cli/CliTexts.h"
+#include "core/app/UserDataDirectory.h"
 #include "core/backup/FullBackup.h"
 #include "core/store/RecordSets.h"
 #include "core/ui/FieldRules.h"
@@ -16,14 +20,21 @@ std::vector<Command>& Registry() {
     return commands;
 }
 
+size_t WordCount(const std::string& name) { return std::count(name.begin(), name.end(), ' ') + 1; }
+
+// The first `count` words joined by blanks (fewer when there are not as many).
+std::string LeadingWords(const std::vector<std::string>& words, size_t count) {
+    std::string joined;
+    for (size_t i = 0; i < std::min(count, words.size()); ++i) joined += (i == 0 ? "" : " ") + words[i];
+    return joined;
+}
+
 const Command* FindCommand(const std::vector<std::string>& words, size_t& consumed) {
     const Command* found = nullptr;
     for (const Command& command : Registry()) {
-        size_t wordCount = std::count(command.name.begin(), command.name.end(), ' ') + 1;
+        size_t wordCount = WordCount(command.name);
         if (wordCount > words.size() || (found && wordCount <= consumed)) continue;
-        std::string joined = words[0];
-        for (size_t i = 1; i < wordCount; ++i) joined += " " + words[i];
-        if (joined == command.name) {
+        if (LeadingWords(words, wordCount) == command.name) {
             found = &command;
             consumed = wordCount;
         }
@@ -31,12 +42,74 @@ const Command* FindCommand(const std::vector<std::string>& words, size_t& consum
     return found;
 }
 
-void PrintUsage(std::ostream& err) {
-    err << "použití: vemoly-cli [--dir ADRESÁŘ] PŘÍKAZ [ARGUMENTY...]\n";
+// The commands of a group ("store": store add, store list...), or every command for an
+// empty group, by name.
+std::vector<const Command*> GroupCommands(const std::string& group) {
     std::vector<const Command*> sorted;
-    for (const Command& command : Registry()) sorted.push_back(&command);
+    for (const Command& command : Registry()) {
+        if (group.empty() || command.name.rfind(group + " ", 0) == 0) sorted.push_back(&command);
+    }
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->name < b->name; });
-    for (const Command* command : sorted) err << "  " << command->name << " " << command->usage << "\n";
+    return sorted;
+}
+
+void PrintGroupUsage(std::ostream& out, const std::string& group) {
+    out << texts::kUsage << texts::kSynopsis << "\n";
+    for (const Command* command : GroupCommands(group)) out << "  " << command->name << " " << command->usage << "\n";
+    out << texts::kCommandHelp << "\n";
+}
+
+void PrintUsage(std::ostream& out) { PrintGroupUsage(out, ""); }
+
+void PrintCommandHelp(std::ostream& out, const Command& command) {
+    out << texts::kUsage << texts::kProgram << command.name << " " << command.usage << "\n";
+    std::vector<CommandOption> options = CommandOptions(command);
+    if (options.empty()) {
+        out << texts::kNoOptions << "\n";
+        return;
+    }
+    out << texts::kOptions << "\n";
+    for (const CommandOption& option : options) {
+        out << "  " << option.name << (option.value.empty() ? "" : " " + option.value) << "\n";
+    }
+}
+
+// The number of single-character edits that turn one text into the other (Levenshtein).
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Each command is compared with as many of the typed words as its name has; of two as near,
+// the one that takes in more of the typed words.
+const Command& NearestCommand(const std::vector<std::string>& words) {
+    const Command* nearest = &Registry().front();
+    size_t best = SIZE_MAX;
+    for (const Command& command : Registry()) {
+        size_t distance = EditDistance(LeadingWords(words, WordCount(command.name)), command.name);
+        if (distance < best || (distance == best && WordCount(command.name) > WordCount(nearest->name))) {
+            best = distance;
+            nearest = &command;
+        }
+    }
+    return *nearest;
+}
+
+void PrintUnknownCommand(std::ostream& err, const std::vector<std::string>& words) {
+    const Command& nearest = NearestCommand(words);
+    err << texts::kUnknownCommand << LeadingWords(words, WordCount(nearest.name)) << texts::kNearestCommand
+        << nearest.name << texts::kQuoteEnd << "\n";
+    PrintCommandHelp(err, nearest);
 }
 
 }  // namespace
@@ -117,10 +190,13 @@ Context::Context(std::string directory, Arguments arguments, std::ostream& out, 
 
 Context::~Context() = default;
 
-CVemolDoc& Context::Doc() {
+CVemolDoc& Context::Doc() { return OpenDoc(false); }
+CVemolDoc& Context::CreatedDoc() { return OpenDoc(true); }
+
+CVemolDoc& Context::OpenDoc(bool createWhenMissing) {
     if (!m_doc) {
         try {
-            m_doc = std::make_unique<CVemolDoc>(m_directory);
+            m_doc = std::make_unique<CVemolDoc>(m_directory, createWhenMissing);
         } catch (const DbError&) {
             throw RefusedError{Refuse(2)};
         }
@@ -157,6 +233,21 @@ int Context::Finish(const std::optional<Refusal>& refusal) {
     return kExitOk;
 }
 
+const std::vector<Command>& Commands() { return Registry(); }
+
+std::vector<CommandOption> CommandOptions(const Command& command) {
+    static const std::regex option(R"((--[a-z0-9-]+)(?: ([^ \]]+))?)");
+    std::vector<CommandOption> options;
+    for (std::sregex_iterator it(command.usage.begin(), command.usage.end(), option), end; it != end; ++it) {
+        std::string name = (*it)[1];
+        bool valued = std::find(command.valuedOptions.begin(), command.valuedOptions.end(), name) !=
+                      command.valuedOptions.end();
+        bool known = std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.name == name; });
+        if (!known) options.push_back({name, valued ? std::string((*it)[2]) : ""});
+    }
+    return options;
+}
+
 CommandRegistration::CommandRegistration(std::vector<Command> commands) {
     for (Command& command : commands) Registry().push_back(std::move(command));
 }
@@ -165,8 +256,16 @@ std::optional<int32_t> ReadInteger(const std::string& word, int32_t lowest, int3
     int32_t value = 0;
     const char* end = word.data() + word.size();
     auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest) return std::nullopt;
+    if (word.empty() || error != std::errc() || stop != end || value < lowest || value > highest)
+        return std::nullopt;
     return value;
+}
+
+bool ProgressThrottle::Due() {
+    if (Clock::now() < m_next) return false;
+    m_next = Clock::now() + std::chrono::seconds(1);
+    m_told = true;
+    return true;
 }
 
 void PercentReport::operator()(uint64_t total, uint64_t done) {
@@ -195,29 +294,85 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
+namespace {
+
+// The status to exit with once the output is flushed: output that could not be written all
+// (a full disk) fails the run, so that a script never takes a cut list for the whole one.
+int Flushed(std::ostream& out, std::ostream& err, int status) {
+    if (!out.flush()) {
+        err << "výstup se nepodařilo zapsat celý\n";
+        return kExitOutputFailed;
+    }
+    return status;
+}
+
+void PrintVersion(std::ostream& out) { out << texts::kProgram << VEMOLY_VERSION << "\n"; }
+
+// The options that stand alone instead of a command, with what they write on standard output
+// (the manual page and the bash completion are written so at build time).
+const std::pair<const char*, void (*)(std::ostream&)> kProgramOptions[] = {
+    {"--help", PrintUsage},
+    {"--version", PrintVersion},
+    {"--bash-completion", WriteBashCompletion},
+    {"--manual-page", WriteManualPage},
+};
+
+// Runs the command, its output checked.
+int RunChecked(const Command& command, Context& context) {
+    int status = kExitUsage;
+    try {
+        status = command.run(context);
+    } catch (const RefusedError& refused) {
+        status = context.Refused(refused.refusal);
+    }
+    return Flushed(context.Out(), context.Err(), status);
+}
+
+}  // namespace
+
 int Main(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
     std::string directory = ".";
     if (words.size() >= 2 && words[0] == "--dir") {
         directory = words[1];
         words.erase(words.begin(), words.begin() + 2);
+    } else if (!words.empty() && words[0] == "--user-data") {
+        directory = UserDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        words.erase(words.begin());
     }
-    size_t consumed = 0;
-    const Command* command = words.empty() ? nullptr : FindCommand(words, consumed);
-    if (command == nullptr) {
+    for (const auto& [option, write] : kProgramOptions) {
+        if (words.size() == 1 && words[0] == option) {
+            write(std::cout);
+            return Flushed(std::cout, std::cerr, kExitOk);
+        }
+    }
+    if (words.empty()) {
         PrintUsage(std::cerr);
         return kExitUsage;
     }
+    size_t consumed = 0;
+    const Command* command = FindCommand(words, consumed);
+    bool groupAlone = words.size() == 1 || (words.size() == 2 && words[1] == "--help");
+    if (command == nullptr && groupAlone && !GroupCommands(words[0]).empty()) {
+        // A group named without its command: its commands, as asked for or as a usage error.
+        bool asked = words.size() == 2;
+        PrintGroupUsage(asked ? std::cout : std::cerr, words[0]);
+        return asked ? Flushed(std::cout, std::cerr, kExitOk) : kExitUsage;
+    }
+    if (command == nullptr) {
+        PrintUnknownCommand(std::cerr, words);
+        return kExitUsage;
+    }
     try {
-        Context context(directory, Arguments({words.begin() + consumed, words.end()}, command->valuedOptions),
-                        std::cout, std::cerr);
-        try {
-            return command->run(context);
-        } catch (const RefusedError& refused) {
-            return context.Refused(refused.refusal);
+        Arguments arguments({words.begin() + consumed, words.end()}, command->valuedOptions);
+        if (arguments.Flag("--help")) {
+            PrintCommandHelp(std::cout, *command);
+            return Flushed(std::cout, std::cerr, kExitOk);
         }
+        Context context(directory, std::move(arguments), std::cout, std::cerr);
+        return RunChecked(*command, context);
     } catch (const UsageError& error) {
-        std::cerr << error.text << "\n" << "použití: vemoly-cli " << command->name << " " << command->usage << "\n";
+        std::cerr << error.text << "\n" << texts::kUsage << texts::kProgram << command->name << " " << command->usage << "\n";
         return kExitUsage;
     } catch (const UnstorableText& error) {
         // Texts are given as the forms' fields would hold them, so this is a usage error.

@@ -2,10 +2,12 @@
 // The frame of vemoly-cli: argument handling, the scripted answers to questions, the exit
 // statuses and the registry that each group of commands adds itself to.
 //
-// Exit statuses: 0 done, 2 usage error, 3 refused (a message, printed as "message N" and
-// its text on standard error), 4 a question answered No because --yes was not given.
+// Exit statuses: 0 done, 1 the output could not be written whole (a full disk), 2 usage
+// error, 3 refused (a message, printed as "message N" and its text on standard error), 4 a
+// question answered No because --yes was not given.
 
 #include <cstdint>
+#include <chrono>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -23,7 +25,7 @@ struct RunEnd;
 
 namespace vemoly::cli {
 
-enum ExitStatus { kExitOk = 0, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
+enum ExitStatus { kExitOk = 0, kExitOutputFailed = 1, kExitUsage = 2, kExitRefused = 3, kExitUnanswered = 4 };
 
 // Thrown for a malformed command line; the text goes to standard error, status 2.
 struct UsageError {
@@ -79,8 +81,10 @@ public:
     const std::string& Directory() const { return m_directory; }
     ScriptedInteraction& Ui() { return m_interaction; }
 
-    // The open database; the first call opens it (message 2 when it cannot).
+    // The open database; the first call opens it (message 2 when it cannot). Only `init`
+    // creates a missing one, so that a mistyped --dir is not taken for a new store room.
     CVemolDoc& Doc();
+    CVemolDoc& CreatedDoc();
     // Makes the store of that name the active one; prints a refusal when there is none.
     void SelectStore(const std::string& name);
     // --store S, selected.
@@ -97,6 +101,8 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     ScriptedInteraction m_interaction;
+    CVemolDoc& OpenDoc(bool createWhenMissing);
+
     std::unique_ptr<CVemolDoc> m_doc;
 };
 
@@ -114,6 +120,22 @@ struct Command {
     CommandFunction run;
 };
 
+// Every command registered, in the order of registration.
+const std::vector<Command>& Commands();
+
+// An option that a command's synopsis names, with the placeholder of its value (empty for a
+// switch).
+struct CommandOption {
+    std::string name;
+    std::string value;
+};
+std::vector<CommandOption> CommandOptions(const Command& command);
+
+// The bash completion of every command and option ("vemoly-cli --bash-completion").
+void WriteBashCompletion(std::ostream& out);
+// The manual page vemoly-cli(1) in roff ("vemoly-cli --manual-page").
+void WriteManualPage(std::ostream& out);
+
 // A static instance in each *Commands.cpp adds its commands.
 struct CommandRegistration {
     explicit CommandRegistration(std::vector<Command> commands);
@@ -128,6 +150,20 @@ public:
 private:
     std::ostream& m_err;
     int m_last = -1;
+};
+
+// When a long command tells of its progress on standard error: once it has taken more than
+// a second, then at most once a second.
+class ProgressThrottle {
+public:
+    // True when a progress line is due now; it is then counted as told.
+    bool Due();
+    bool Told() const { return m_told; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point m_next = Clock::now() + std::chrono::seconds(1);
+    bool m_told = false;
 };
 
 // The exit status of a maintenance run's end: 0 when it did what was asked, else its

@@ -1,51 +1,31 @@
 // The printouts as PDF files: the reports and the search result, the slips, the store and
 // client lists and the stock cards, painted by the same print jobs as the program's
 // printing, on Qt's offscreen platform. Each prints the number of pages written.
-#include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <sstream>
-#include <memory>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "cli/Cli.h"
 #include "cli/MovementArguments.h"
+#include "cli/OffscreenQt.h"
 #include "cli/ReportArguments.h"
 #include "core/app/SettingsFile.h"
 #include "core/codelists/Clients.h"
 #include "core/codelists/Stores.h"
-#include "core/reports/ReportViewRules.h"
 #include "core/printing/Printouts.h"
+#include "core/printing/Reminders.h"
 #include "core/printing/ReportPrint.h"
 #include "core/printing/StockCards.h"
+#include "core/reports/ReportViewRules.h"
+#include "core/store/DateValue.h"
 #include "paint/printing/PdfOutput.h"
 #include "paint/printing/Printouts.h"
 
 namespace vemoly::cli {
 namespace {
-
-// Qt's fonts and printers need an application object; the command line has no display.
-// Qt's own notices (a missing runtime folder and the like) stay off standard error, which
-// carries the program's messages.
-class OffscreenQt {
-public:
-    OffscreenQt() : m_application(m_argc, m_argv) { paint::InstallPrintFontSubstitutes(); }
-
-private:
-    struct QuietQt {
-        QuietQt() {
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
-            });
-        }
-    } m_quiet;  // before the application, whose start already reports
-    int m_argc = 3;
-    char m_name[11] = "vemoly-cli";
-    char m_platform[10] = "-platform";
-    char m_offscreen[10] = "offscreen";
-    char* m_argv[4] = {m_name, m_platform, m_offscreen, nullptr};
-    QGuiApplication m_application;
-};
 
 const std::vector<std::string> kPdfOptions = {"--pdf", "--paper"};
 
@@ -54,7 +34,9 @@ std::vector<std::string> Joined(std::vector<std::string> options, const std::vec
     return options;
 }
 
-std::vector<std::string> With(const std::vector<std::string>& options) { return Joined(options, kPdfOptions); }
+std::vector<std::string> With(const std::vector<std::string>& options) {
+    return Joined(options, kPdfOptions);
+}
 
 // Writes the job to the file of --pdf on the paper of --paper and prints the page count.
 int Write(Context& context, paint::PrintJob& job) {
@@ -63,7 +45,8 @@ int Write(Context& context, paint::PrintJob& job) {
     std::optional<paint::Paper> paper = paint::PaperByName(context.Args().Value("--paper").value_or("A4"));
     if (!paper) throw UsageError{"volba --paper má hodnotu A4, A5 nebo Letter"};
     int pages = 0;
-    if (std::optional<Refusal> refusal = paint::WritePdf(job, *path, *paper, pages)) return context.Refused(*refusal);
+    if (std::optional<Refusal> refusal = paint::WritePdf(job, *path, *paper, pages))
+        return context.Refused(*refusal);
     context.Out() << pages << "\n";
     return kExitOk;
 }
@@ -93,8 +76,10 @@ int PrintIssue(Context& context) { return PrintSlip(context, false); }
 int PrintStores(Context& context) {
     context.Args().AllowOnly(kPdfOptions);
     std::vector<StoreEntry> stores;
-    if (std::optional<Refusal> refusal = ListStores(context.Doc().Db(), stores)) return context.Refused(*refusal);
+    if (std::optional<Refusal> refusal = ListStores(context.Doc().Db(), stores))
+        return context.Refused(*refusal);
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(stores.size());
     for (const StoreEntry& store : stores) rows.push_back({store.name, store.note});
     return WriteTable(context, ListPrintout(ListPrintoutKind::Stores, std::move(rows)));
 }
@@ -104,12 +89,15 @@ int PrintClients(Context& context) {
     context.SelectStoreOption();
     std::vector<ClientRow> clients;
     try {
-        clients = ListClients(context.Doc().Db(), context.Doc().ActiveStoreId(), !context.Args().Flag("--all"));
+        clients =
+            ListClients(context.Doc().Db(), context.Doc().ActiveStoreId(), !context.Args().Flag("--all"));
     } catch (const DbError&) {
         return context.Refused(Refuse(22));
     }
     std::vector<std::vector<std::string>> rows;
-    for (const ClientRow& client : clients) rows.push_back({client.code, client.firstName, client.surname, client.note});
+    rows.reserve(clients.size());
+    for (const ClientRow& client : clients)
+        rows.push_back({client.code, client.firstName, client.surname, client.note});
     return WriteTable(context, ListPrintout(ListPrintoutKind::Clients, std::move(rows)));
 }
 
@@ -127,7 +115,7 @@ FontSpec FontOption(const Arguments& args, const char* option, FontSpec font) {
     if (comma == 0 || comma == std::string::npos || *end != '\0' || points < 1 || points > 500)
         throw UsageError{std::string("volba ") + option + " má tvar \"PÍSMO,VELIKOST\""};
     font.family = value->substr(0, comma);
-    font.tenthsOfPoint = static_cast<int>(points * 10 + 0.5);
+    font.tenthsOfPoint = static_cast<int>(std::lround(points * 10));
     return font;
 }
 
@@ -142,31 +130,32 @@ std::vector<bool> ColumnsOption(const Arguments& args, const FilledReport& repor
         char* end = nullptr;
         long box = std::strtol(word.c_str(), &end, 10);
         if (word.empty() || *end != '\0' || box < 0 || box >= static_cast<long>(ticks.size()))
-            throw UsageError{"sloupec " + word + " sestava k tisku nenabízí (0 až " + std::to_string(ticks.size() - 1) +
-                             ")"};
+            throw UsageError{"sloupec " + word + " sestava k tisku nenabízí (0 až " +
+                             std::to_string(ticks.size() - 1) + ")"};
         ticks[static_cast<size_t>(box)] = true;
     }
     return ticks;
 }
 
 int WriteReport(Context& context, const ReportRequest& request) {
-    FillAnswer answer = FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request);
-    if (answer.refusal) return context.Refused(*answer.refusal);
+    FilledReport report = FillAsAsked(context, request);
     const Arguments& args = context.Args();
     PrintFonts fonts = StandardPrintFonts();
-    std::optional<ReportPrintSettings> settings =
-        ConfirmPrintSettings(args.Value("--title").value_or(answer.report.title), ColumnsOption(args, answer.report),
-                             FontOption(args, "--header-font", fonts.header), FontOption(args, "--row-font", fonts.body));
+    std::optional<ReportPrintSettings> settings = ConfirmPrintSettings(
+        args.Value("--title").value_or(report.title), ColumnsOption(args, report),
+        FontOption(args, "--header-font", fonts.header), FontOption(args, "--row-font", fonts.body));
     if (!settings) throw UsageError{"volba --columns nevybrala žádný sloupec"};
     std::vector<int> widths;
-    for (const ReportColumn& column : answer.report.columns) widths.push_back(column.defaultWidth);
+    widths.reserve(report.columns.size());
+    for (const ReportColumn& column : report.columns) widths.push_back(column.defaultWidth);
     OffscreenQt qt;
     std::unique_ptr<paint::PrintJob> job =
-        paint::ReportJob(std::move(answer.report), std::move(widths), std::move(*settings), UserName(context));
+        paint::ReportJob(std::move(report), std::move(widths), std::move(*settings), UserName(context));
     return Write(context, *job);
 }
 
-const std::vector<std::string> kReportPrintOptions = With({"--store", "--title", "--columns", "--row-font", "--header-font"});
+const std::vector<std::string> kReportPrintOptions =
+    With({"--store", "--sort", "--title", "--columns", "--row-font", "--header-font"});
 
 int PrintReport(Context& context) {
     const int32_t kind = ReportKindOf(context.Args().At(0, "druh sestavy"));
@@ -206,12 +195,15 @@ int PrintCards(Context& context) {
     args.AllowOnly(With({"--store", "--filled", "--headers", "--empty"}));
     int kinds = args.Flag("--filled") + args.Flag("--headers") + args.Flag("--empty");
     if (kinds != 1) throw UsageError{"zadejte právě jednu z voleb --filled, --headers, --empty"};
-    CardKind kind = args.Flag("--filled") ? CardKind::Filled : args.Flag("--headers") ? CardKind::Headers : CardKind::Empty;
+    CardKind kind = args.Flag("--filled")    ? CardKind::Filled
+                    : args.Flag("--headers") ? CardKind::Headers
+                                             : CardKind::Empty;
     std::vector<StockCard> cards;
     if (kind != CardKind::Empty) {
         context.SelectStoreOption();
         std::vector<LotKey> lots = ChosenLots(context);
-        if (auto refusal = ReadStockCards(context.Doc().Db(), context.Doc().ActiveStoreId(), lots, kind, cards))
+        if (auto refusal =
+                ReadStockCards(context.Doc().Db(), context.Doc().ActiveStoreId(), lots, kind, cards))
             return context.Refused(*refusal);
     } else if (!args.Positional().empty()) {
         throw UsageError{"prázdné karty se tisknou bez výběru zboží"};
@@ -221,21 +213,43 @@ int PrintCards(Context& context) {
     return Write(context, *job);
 }
 
+int PrintReminders(Context& context) {
+    context.Args().AllowOnly(With({"--store", "--date", "--client"}));
+    context.SelectStoreOption();
+    ReminderRequest request;
+    request.userName = UserName(context);
+    if (auto refusal = ReadReminderFields(context.Args().Value("--date").value_or(DisplayDate(TodayValue())),
+                                          context.Args().Value("--client").value_or(""), request))
+        return context.Refused(*refusal);
+    std::vector<TablePrintout> letters;
+    CVemolDoc& doc = context.Doc();
+    if (auto refusal = ReadReminders(doc.Db(), doc.Active(), request, letters)) return context.Refused(*refusal);
+    OffscreenQt qt;
+    std::unique_ptr<paint::PrintJob> job = paint::TablesJob(std::move(letters));
+    return Write(context, *job);
+}
+
 const char* const kReportPrintUsage =
-    "--store S [--title TEXT] [--columns 0,1,4] [--row-font \"PÍSMO,BODY\"] [--header-font \"PÍSMO,BODY\"] "
+    "--store S [--sort SLOUPEC] [--title TEXT] [--columns 0,1,4] [--row-font \"PÍSMO,BODY\"] [--header-font "
+    "\"PÍSMO,BODY\"] "
     "--pdf SOUBOR [--paper A4|A5|Letter]";
 
 const CommandRegistration kRegistration({
     {"print report",
-     std::string("DRUH [--from DATUM] [--to DATUM] [--goods KÓD] [--client KÓD] [--limit N] [--date DATUM] ") +
+     std::string(
+         "DRUH [--from DATUM] [--to DATUM] [--goods KÓD] [--client KÓD] [--limit N] [--date DATUM] ") +
          kReportPrintUsage,
-     Joined(kReportPrintOptions, {"--from", "--to", "--goods", "--client", "--limit", "--date"}), PrintReport},
+     Joined(kReportPrintOptions, {"--from", "--to", "--goods", "--client", "--limit", "--date"}),
+     PrintReport},
     {"print search", std::string("[volby hledání jako u search] ") + kReportPrintUsage,
      Joined(kReportPrintOptions, SearchOptions()), PrintSearch},
     {"print receipt", "--store S ČÍSLO --pdf SOUBOR [--paper A4|A5|Letter]", With({"--store"}), PrintReceipt},
     {"print issue", "--store S ČÍSLO --pdf SOUBOR [--paper A4|A5|Letter]", With({"--store"}), PrintIssue},
     {"print stores", "--pdf SOUBOR [--paper A4|A5|Letter]", kPdfOptions, PrintStores},
-    {"print clients", "--store S [--all] --pdf SOUBOR [--paper A4|A5|Letter]", With({"--store"}), PrintClients},
+    {"print clients", "--store S [--all] --pdf SOUBOR [--paper A4|A5|Letter]", With({"--store"}),
+     PrintClients},
+    {"print reminders", "--store S [--date DATUM] [--client KÓD] --pdf SOUBOR [--paper A4|A5|Letter]",
+     With({"--store", "--date", "--client"}), PrintReminders},
     {"print cards",
      "(--store S (--filled | --headers) PŘÍJEMKA;KÓD... | --empty) --pdf SOUBOR [--paper A4|A5|Letter]",
      With({"--store"}), PrintCards},

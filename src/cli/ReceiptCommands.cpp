@@ -135,9 +135,19 @@ int Stock(Context& context) {
     return kExitOk;
 }
 
+// The day of `lots --date D`, whose stock each lot then shows in a last column.
+std::optional<int32_t> LotsDay(Context& context) {
+    std::optional<std::string> text = context.Args().Value("--date");
+    if (!text) return std::nullopt;
+    std::optional<CalendarDate> date = ParseDate(Trim(*text));
+    if (!date) throw RefusedError{Refuse(154)};
+    return DateValue(*date);
+}
+
 int Lots(Context& context) {
-    context.Args().AllowOnly({"--store"});
+    context.Args().AllowOnly({"--store", "--date"});
     context.SelectStoreOption();
+    std::optional<int32_t> day = LotsDay(context);
     std::string sql = "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ?";
     SqlParams params{context.Doc().ActiveStoreId()};
     if (!context.Args().Positional().empty()) {
@@ -147,13 +157,20 @@ int Lots(Context& context) {
     std::ostream& out = context.Out();
     Require(RunRead(kStockReadError, [&]() -> std::optional<Refusal> {
         CSetVeci veci(context.Doc().Db());
-        veci.Open(sql + " ORDER BY VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP", params);
+        // "+": a code is found through its index, and its few lots sorted after.
+        veci.Open(sql + " ORDER BY +VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP", params);
         for (; !veci.IsEOF(); veci.MoveNext()) {
-            out << TabLine({std::to_string(veci.m_ID_VECI_VECI), OneLine(veci.m_KOD), OneLine(veci.m_NAZEV),
-                            ShownNumber(veci.m_ID_VECI_NAKUP), DisplayDate(veci.m_DATUM),
-                            FormatAmount(veci.m_KOUPENO_KUSU),
-                            FormatAmount(veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU),
-                            FormatAmount(veci.m_ZUSTATEK), OneLine(veci.m_DOKLAD), OneLine(veci.m_POZNAMKA)});
+            std::vector<std::string> fields{std::to_string(veci.m_ID_VECI_VECI), OneLine(veci.m_KOD),
+                                            OneLine(veci.m_NAZEV), ShownNumber(veci.m_ID_VECI_NAKUP),
+                                            DisplayDate(veci.m_DATUM), FormatAmount(veci.m_KOUPENO_KUSU),
+                                            FormatAmount(veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU),
+                                            FormatAmount(veci.m_ZUSTATEK), OneLine(veci.m_DOKLAD),
+                                            OneLine(veci.m_POZNAMKA)};
+            if (day) {
+                LotKey key{context.Doc().ActiveStoreId(), veci.m_ID_VECI_VECI, veci.m_ID_VECI_NAKUP};
+                fields.push_back(FormatAmount(StockOnDay(context.Doc().Db(), key, *day).value_or(0)));
+            }
+            out << TabLine(fields);
         }
         return std::nullopt;
     }));
@@ -170,7 +187,7 @@ const CommandRegistration kRegistration({
      {"--store", "--client", "--date", "--return-by"},
      Issue},
     {"stock", "--store S CODE RECEIPT DATE", {"--store"}, Stock},
-    {"lots", "--store S [CODE]", {"--store"}, Lots},
+    {"lots", "--store S [--date D] [CODE]", {"--store", "--date"}, Lots},
 });
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "cli/ReportArguments.h"
 
-#include <cstdlib>
-
 namespace vemoly::cli {
 namespace {
 
-std::string OptionOrEmpty(Context& context, const char* option) { return context.Args().Value(option).value_or(""); }
+std::string OptionOrEmpty(Context& context, const char* option) {
+    return context.Args().Value(option).value_or("");
+}
 
 void RefuseIf(const std::optional<Refusal>& refusal) {
     if (refusal) throw RefusedError{*refusal};
@@ -14,31 +14,31 @@ void RefuseIf(const std::optional<Refusal>& refusal) {
 // The parameters as the kind's form accepts them.
 ReportParameters FormParameters(Context& context, int32_t kind) {
     switch (ParameterFormOf(kind)) {
-    case ParameterForm::Movement:
-    case ParameterForm::Receipt:
-    case ParameterForm::Issue:
-    case ParameterForm::Clients: {
-        PeriodParametersForm period(*PeriodFormOf(kind));
-        PeriodInput input{OptionOrEmpty(context, "--from"), OptionOrEmpty(context, "--to"),
-                          OptionOrEmpty(context, "--goods"), OptionOrEmpty(context, "--client")};
-        RefuseIf(period.Accept(context.Doc().Db(), context.Doc().ActiveStoreId(), input));
-        return period.Parameters();
-    }
-    case ParameterForm::Limit: {
-        std::optional<std::string> text = context.Args().Value("--limit");
-        if (!text) throw UsageError{"chybí volba --limit"};
-        LimitParametersForm limit;
-        RefuseIf(limit.Accept(*text));
-        return limit.Parameters();
-    }
-    case ParameterForm::Overdue: {
-        std::string text = context.Args().Value("--date").value_or(OverdueParametersForm::InitialDate());
-        OverdueParametersForm overdue;
-        RefuseIf(overdue.Accept(text));
-        return overdue.Parameters();
-    }
-    default:
-        return {};
+        case ParameterForm::Movement:
+        case ParameterForm::Receipt:
+        case ParameterForm::Issue:
+        case ParameterForm::Clients: {
+            PeriodParametersForm period(*PeriodFormOf(kind));
+            PeriodInput input{OptionOrEmpty(context, "--from"), OptionOrEmpty(context, "--to"),
+                              OptionOrEmpty(context, "--goods"), OptionOrEmpty(context, "--client")};
+            RefuseIf(period.Accept(context.Doc().Db(), context.Doc().ActiveStoreId(), input));
+            return period.Parameters();
+        }
+        case ParameterForm::Limit: {
+            std::optional<std::string> text = context.Args().Value("--limit");
+            if (!text) throw UsageError{"chybí volba --limit"};
+            LimitParametersForm limit;
+            RefuseIf(limit.Accept(*text));
+            return limit.Parameters();
+        }
+        case ParameterForm::Overdue: {
+            std::string text = context.Args().Value("--date").value_or(OverdueParametersForm::InitialDate());
+            OverdueParametersForm overdue;
+            RefuseIf(overdue.Accept(text));
+            return overdue.Parameters();
+        }
+        default:
+            return {};
     }
 }
 
@@ -48,14 +48,22 @@ struct SearchOption {
 };
 
 constexpr SearchOption kSearchTexts[] = {
-    {"--code", SearchField::Code},           {"--name", SearchField::Name},
-    {"--doc", SearchField::Document},        {"--note", SearchField::Note},
-    {"--total-from", SearchField::TotalFrom}, {"--total-to", SearchField::TotalTo},
-    {"--unit-from", SearchField::UnitFrom},   {"--unit-to", SearchField::UnitTo},
-    {"--bought-from", SearchField::BoughtFrom}, {"--bought-to", SearchField::BoughtTo},
-    {"--left-from", SearchField::LeftFrom},   {"--left-to", SearchField::LeftTo},
-    {"--issued-from", SearchField::IssuedFrom}, {"--issued-to", SearchField::IssuedTo},
-    {"--date-from", SearchField::DateFrom},   {"--date-to", SearchField::DateTo},
+    {"--code", SearchField::Code},
+    {"--name", SearchField::Name},
+    {"--doc", SearchField::Document},
+    {"--note", SearchField::Note},
+    {"--total-from", SearchField::TotalFrom},
+    {"--total-to", SearchField::TotalTo},
+    {"--unit-from", SearchField::UnitFrom},
+    {"--unit-to", SearchField::UnitTo},
+    {"--bought-from", SearchField::BoughtFrom},
+    {"--bought-to", SearchField::BoughtTo},
+    {"--left-from", SearchField::LeftFrom},
+    {"--left-to", SearchField::LeftTo},
+    {"--issued-from", SearchField::IssuedFrom},
+    {"--issued-to", SearchField::IssuedTo},
+    {"--date-from", SearchField::DateFrom},
+    {"--date-to", SearchField::DateTo},
 };
 
 struct ExactOption {
@@ -73,28 +81,26 @@ constexpr ExactOption kExactOptions[] = {
 }  // namespace
 
 int32_t ReportKindOf(const std::string& text) {
-    char* end = nullptr;
-    long kind = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || !IsReportKind(static_cast<int32_t>(kind)) || kind == kSearchResultKind) {
+    std::optional<int32_t> kind = ReadInteger(text, 3, 23);
+    if (!kind || !IsReportKind(*kind) || *kind == kSearchResultKind)
         throw UsageError{"neznámý druh sestavy: " + text};
-    }
-    return static_cast<int32_t>(kind);
+    return *kind;
 }
 
 std::vector<std::string> FormOptions(ParameterForm form) {
     switch (form) {
-    case ParameterForm::Movement:
-    case ParameterForm::Receipt:
-    case ParameterForm::Clients:
-        return {"--from", "--to", "--goods"};
-    case ParameterForm::Issue:
-        return {"--from", "--to", "--goods", "--client"};
-    case ParameterForm::Limit:
-        return {"--limit"};
-    case ParameterForm::Overdue:
-        return {"--date"};
-    default:
-        return {};
+        case ParameterForm::Movement:
+        case ParameterForm::Receipt:
+        case ParameterForm::Clients:
+            return {"--from", "--to", "--goods"};
+        case ParameterForm::Issue:
+            return {"--from", "--to", "--goods", "--client"};
+        case ParameterForm::Limit:
+            return {"--limit"};
+        case ParameterForm::Overdue:
+            return {"--date"};
+        default:
+            return {};
     }
 }
 
@@ -121,6 +127,23 @@ ReportRequest SearchRequestOf(Context& context) {
     SearchForm form;
     RefuseIf(form.Build(input));
     return {kSearchResultKind, kSearchViewKind, form.Query()};
+}
+
+FilledReport FillAsAsked(Context& context, const ReportRequest& request) {
+    ProgressThrottle throttle;
+    FillAnswer answer =
+        FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request, [&](int64_t rowsRead) {
+            if (throttle.Due()) context.Err() << "načteno záznamů: " << rowsRead << "\n";
+        });
+    RefuseIf(answer.refusal);
+    FilledReport& report = answer.report;
+    if (std::optional<std::string> sort = context.Args().Value("--sort")) {
+        const auto last = static_cast<int32_t>(report.columns.size()) - 1;
+        std::optional<int32_t> column = ReadInteger(*sort, 0, last);
+        if (!column) throw UsageError{"neplatný sloupec řazení: " + *sort};
+        SortByColumn(report, *column);
+    }
+    return std::move(answer.report);
 }
 
 }  // namespace vemoly::cli

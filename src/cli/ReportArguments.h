@@ -23,4 +23,9 @@ std::vector<std::string> SearchOptions();
 ReportRequest ReportRequestOf(Context& context, int32_t kind);
 ReportRequest SearchRequestOf(Context& context);
 
+// The filled report (the rows read told on standard error when filling takes long), sorted
+// by the column of --sort when it is given; a fill that fails stops the command
+// (RefusedError).
+FilledReport FillAsAsked(Context& context, const ReportRequest& request);
+
 }  // namespace vemoly::cli

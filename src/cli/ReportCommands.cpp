@@ -1,6 +1,5 @@
 // Reports and the search: each kind filled through its parameter form, as the report views
 // show it, written as text, HTML, xlsx or CSV.
-#include <cstdlib>
 #include <ostream>
 
 #include "cli/Cli.h"
@@ -14,19 +13,10 @@ namespace {
 
 const std::vector<std::string> kOutputOptions = {"--store", "--sort", "--format", "--out"};
 
-// Fills the report, sorts it by --sort and writes it in --format to --out or standard output.
+// Fills the report (telling of the rows read on standard error when it takes long), sorts
+// it by --sort and writes it in --format to --out or standard output.
 int Show(Context& context, const ReportRequest& request) {
-    FillAnswer answer = FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request);
-    if (answer.refusal) return context.Refused(*answer.refusal);
-    FilledReport& report = answer.report;
-    if (std::optional<std::string> sort = context.Args().Value("--sort")) {
-        char* end = nullptr;
-        long column = std::strtol(sort->c_str(), &end, 10);
-        if (sort->empty() || *end != '\0' || column < 0 || column >= static_cast<long>(report.columns.size())) {
-            throw UsageError{"neplatný sloupec řazení: " + *sort};
-        }
-        SortByColumn(report, static_cast<int>(column));
-    }
+    FilledReport report = FillAsAsked(context, request);
     const std::string format = context.Args().Value("--format").value_or("text");
     const std::optional<std::string> out = context.Args().Value("--out");
     if (format == "xlsx") {

@@ -40,16 +40,34 @@ size_t FindIssuedRow(const ReturnCard& card, const std::vector<std::string>& lin
     throw RefusedError{Refuse(134, kIssuedList)};
 }
 
+constexpr int kUnknownGoodsCode = 130;
+
+// The search that finds the lines: those of the one goods all the lines name, the usual
+// case, or everything out.
+ReturnFilters SearchFor(const std::vector<std::vector<std::string>>& lines) {
+    for (const std::vector<std::string>& line : lines) {
+        if (!EqualIgnoringCase(line[1], lines.front()[1])) return {};
+    }
+    return {lines.front()[1]};
+}
+
 int Return(Context& context) {
     Arguments& args = context.Args();
     args.AllowOnly({"--store", "--date"});
     if (args.Positional().empty()) throw UsageError{"chybí řádek ISSUE;CODE;RECEIPT;COUNT"};
     context.SelectStoreOption();
     std::string date = args.Value("--date").value_or(DisplayDate(TodayValue()));
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& text : args.Positional())
+        lines.push_back(SplitLine(text, 4, "ISSUE;CODE;RECEIPT;COUNT"));
     ReturnCard card(context.Doc());
-    if (auto refusal = card.Search({}, context.Ui())) return context.Refused(*refusal);
-    for (const std::string& text : args.Positional()) {
-        std::vector<std::string> line = SplitLine(text, 4, "ISSUE;CODE;RECEIPT;COUNT");
+    // Nothing found is told by message 134 of the first line, so the search's notice is not.
+    QuietInteraction quiet;
+    if (auto refusal = card.Search(SearchFor(lines), quiet)) {
+        // A code no lot carries has no line out either.
+        if (refusal->number != kUnknownGoodsCode) return context.Refused(*refusal);
+    }
+    for (const std::vector<std::string>& line : lines) {
         size_t row = FindIssuedRow(card, line);
         if (auto refusal = card.CheckAdd(row, date)) return context.Refused(*refusal);
         auto count = ReadReturnCount(line[3], card.Issued()[row].pocet);

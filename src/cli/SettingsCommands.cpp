@@ -9,9 +9,10 @@
 namespace vemoly::cli {
 namespace {
 
-// The settings in force: the file's, or the defaults when it is missing or damaged.
+// The settings in force: the file's, or the defaults when it is missing, damaged or cannot
+// be read.
 Settings CurrentSettings(const Context& context) {
-    return ReadSettings(SettingsPath(context.Directory())).value_or(Settings{});
+    return ReadSettingsFile(SettingsPath(context.Directory())).settings;
 }
 
 int Show(Context& context) {
@@ -39,16 +40,11 @@ void TakeChoice(const Arguments& args, const std::string& option, int32_t highes
     field = (*value)[0] - '0';
 }
 
-int Set(Context& context) {
-    const Arguments& args = context.Args();
-    args.AllowOnly({"--name", "--password", "--password-at-start", "--allow-lock", "--report-display",
-                    "--receipt-slip", "--issue-slip", "--receipt-mode"});
-    Settings settings = CurrentSettings(context);
+// The options given, applied to the settings in force.
+std::optional<Refusal> ApplyOptions(const Arguments& args, Settings& settings) {
     if (args.Value("--name")) {
         std::string name;
-        if (std::optional<Refusal> refusal = CheckUserName(*args.Value("--name"), name)) {
-            return context.Refused(*refusal);
-        }
+        if (std::optional<Refusal> refusal = CheckUserName(*args.Value("--name"), name)) return refusal;
         settings.userName = name;
     }
     TakeChoice(args, "--password-at-start", 1, settings.passwordAtStart);
@@ -64,11 +60,16 @@ int Set(Context& context) {
         settings.password = Trim(*args.Value("--password"));
     }
     if (!settings.PasswordInUse()) settings.password.clear();
-    if (settings.PasswordInUse()) {
-        if (std::optional<Refusal> refusal = CheckPassword(settings.password)) return context.Refused(*refusal);
-    }
-    if (!WriteSettings(SettingsPath(context.Directory()), settings)) return context.Refused(Refuse(11));
-    return kExitOk;
+    if (settings.PasswordInUse()) return CheckPassword(settings.password);
+    return std::nullopt;
+}
+
+int Set(Context& context) {
+    const Arguments& args = context.Args();
+    args.AllowOnly({"--name", "--password", "--password-at-start", "--allow-lock", "--report-display",
+                    "--receipt-slip", "--issue-slip", "--receipt-mode"});
+    return context.Finish(UpdateSettings(SettingsPath(context.Directory()),
+                                         [&](Settings& settings) { return ApplyOptions(args, settings); }));
 }
 
 const CommandRegistration kRegistration({

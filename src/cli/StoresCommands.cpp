@@ -31,8 +31,8 @@ private:
 };
 
 void PrintCounts(Context& context, const StoresCounts& counts) {
-    context.Out() << "clients\t" << counts.clients << "\nlots\t" << counts.lots << "\nissues\t" << counts.issues
-                  << "\n";
+    context.Out() << "clients\t" << counts.clients << "\nlots\t" << counts.lots << "\nissues\t"
+                  << counts.issues << "\n";
 }
 
 int ExportStoresCommand(Context& context) {

@@ -32,11 +32,11 @@ int32_t TargetStore(const GoodsTransfer& transfer, const std::string& name) {
 }
 
 // The lot as the target store holds it now: receipt, code, bought, remaining.
-void PrintTargetLot(Context& context, int32_t target, const TransferLot& lot) {
+void PrintTargetLot(Context& context, const LotKey& lot) {
     CSetVeci row(context.Doc().Db());
-    if (!OpenLot(row, {target, lot.goodsId, lot.receipt})) return;
-    context.Out() << TabLine({std::to_string(row.m_ID_VECI_NAKUP + 1), row.m_KOD, FormatAmount(row.m_KOUPENO_KUSU),
-                              FormatAmount(row.m_ZUSTATEK)});
+    if (!OpenLot(row, lot)) return;
+    context.Out() << TabLine({std::to_string(row.m_ID_VECI_NAKUP + 1), row.m_KOD,
+                              FormatAmount(row.m_KOUPENO_KUSU), FormatAmount(row.m_ZUSTATEK)});
 }
 
 int Transfer(Context& context) {
@@ -59,7 +59,7 @@ int Transfer(Context& context) {
     }
     if (auto refusal = transfer.Run(target)) return context.Refused(*refusal);
     try {
-        for (const TransferLot& lot : transfer.Chosen()) PrintTargetLot(context, target, lot);
+        for (const LotKey& lot : transfer.Moved()) PrintTargetLot(context, lot);
     } catch (const DbError&) {
         return context.Refused(Refuse(2));
     }
@@ -67,7 +67,9 @@ int Transfer(Context& context) {
 }
 
 const CommandRegistration kRegistration({
-    {"transfer", "--store S --to T LOT... --yes (LOT = RECEIPT;CODE nebo RECEIPT;CODE;COUNT)", {"--store", "--to"},
+    {"transfer",
+     "--store S --to T LOT... --yes (LOT = RECEIPT;CODE nebo RECEIPT;CODE;COUNT)",
+     {"--store", "--to"},
      Transfer},
 });
 

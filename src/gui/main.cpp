@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    vemoly::gui::InstallDesktopIdentity(application);
     vemoly::gui::InstallCzechTranslations(application);
     vemoly::paint::InstallPrintFontSubstitutes();
     vemoly::gui::CVemolyApp app(vemoly::gui::ProgramDirectoryFromArguments(QApplication::arguments()));

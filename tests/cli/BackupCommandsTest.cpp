@@ -36,7 +36,9 @@ protected:
         RunSql(database,
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2400) "
                "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
-               "SELECT hex(randomblob(300)), 'P', 'K' || i, hex(randomblob(300)), i, 1, 0 FROM n");
+               "SELECT hex(randomblob(300)), 'P', 'K' || i, hex(randomblob(300)), i, 1, 0 FROM n; "
+               // The counter stays above the clients in use, or the file would refuse every write.
+               "UPDATE IDS SET ID_LIDE_FF = 2401");
     }
 
     std::string Stores() { return cli.Run({"store", "list"}).out; }

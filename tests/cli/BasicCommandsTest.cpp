@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "support/CliRunner.h"
@@ -9,7 +13,7 @@ namespace vemoly::test {
 namespace {
 
 TEST(BasicCommandsTest, InitCreatesThenFindsTheDatabase) {
-    CliRunner cli;
+    CliRunner cli(ProgramDir::Empty);
     CliResult first = cli.Run({"init"});
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "created\n");
@@ -44,6 +48,36 @@ TEST(BasicCommandsTest, MessageShowsOneNumberAsTheProgramWould) {
     }
     EXPECT_EQ(cli.Run({"demo", "--store", "S", "--seed", "4294967297"}).status, 2);
     EXPECT_EQ(cli.Run({"no-such-command"}).status, 2);
+}
+
+// Only init creates the database: a mistyped --dir is no new store room.
+TEST(BasicCommandsTest, OnlyInitCreatesTheDatabase) {
+    CliRunner cli(ProgramDir::Empty);
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"store", "add", "Sklad"},
+                                                    {"store", "list"},
+                                                    {"lots", "--store", "Sklad"}}) {
+        CliResult result = cli.Run(command);
+        EXPECT_EQ(result.status, 3);
+        EXPECT_EQ(result.err, "message 2\nNastala fatální chyba, nelze pokračovat.\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(cli.Dir() / "Vemol.mdb"));
+    EXPECT_EQ(cli.Run({"init"}).out, "created\n");
+    EXPECT_EQ(cli.Run({"store", "add", "Sklad"}).status, 0);
+    EXPECT_EQ(cli.Run({"init"}).out, "exists\n");
+    // A path too long for the system is a refusal, not an abort.
+    std::string tooLong =
+        std::string("'") + VEMOLY_CLI_PATH + "' --dir " + std::string(5000, 'd') + " init >/dev/null 2>&1";
+    int raw = std::system(tooLong.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3);
+}
+
+TEST(BasicCommandsTest, OutputThatCannotBeWrittenFailsTheRun) {
+    for (const char* command : {" messages", " message 2"}) {
+        SCOPED_TRACE(command);
+        std::string run = std::string("'") + VEMOLY_CLI_PATH + "'" + command + " >/dev/full 2>/dev/null";
+        int raw = std::system(run.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+    }
 }
 
 TEST(BasicCommandsTest, UnopenableDatabaseIsMessageTwo) {

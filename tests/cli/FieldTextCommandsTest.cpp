@@ -18,9 +18,10 @@ protected:
     // What the lists show of everything the commands may have stored.
     std::string Everything() {
         std::string all;
-        for (const std::vector<std::string>& list :
-             {std::vector<std::string>{"lots", "--store", "Sklad"}, {"store", "list"}, {"settings", "show"},
-              {"issues", "--store", "Sklad"}}) {
+        for (const std::vector<std::string>& list : {std::vector<std::string>{"lots", "--store", "Sklad"},
+                                                     {"store", "list"},
+                                                     {"settings", "show"},
+                                                     {"issues", "--store", "Sklad"}}) {
             all += Run(list).out;
         }
         return all;

@@ -43,6 +43,19 @@ TEST_F(ReceiptCommandsTest, ReceiveIssueAndShowTheLots) {
     EXPECT_EQ(lots.out,
               "1\tK1\tKladivo\t1\t10. 3.2007\t5.00\t120.00\t1.00\tFA 12\tna dílnu\n"
               "1\tK1\tKladivo\t2\t12. 3.2007\t3.00\t100.00\t2.00\t\t\n");
+    // With --date each lot also tells its stock on that day by the stock model.
+    CliResult onDay = Run({"lots", "--date", "14.3.2007", "K1"});
+    ASSERT_EQ(onDay.status, 0) << onDay.err;
+    EXPECT_EQ(onDay.out,
+              "1\tK1\tKladivo\t1\t10. 3.2007\t5.00\t120.00\t1.00\tFA 12\tna dílnu\t5.00\n"
+              "1\tK1\tKladivo\t2\t12. 3.2007\t3.00\t100.00\t2.00\t\t\t3.00\n");
+    EXPECT_EQ(Run({"lots", "--date", "16.3.2007", "K1"}).out,
+              "1\tK1\tKladivo\t1\t10. 3.2007\t5.00\t120.00\t1.00\tFA 12\tna dílnu\t1.00\n"
+              "1\tK1\tKladivo\t2\t12. 3.2007\t3.00\t100.00\t2.00\t\t\t2.00\n");
+    EXPECT_NE(Run({"lots", "--date", "11.3.2007", "K1"}).out.find("\t\t\t0.00\n"), std::string::npos);
+    CliResult badDay = Run({"lots", "--date", "32.3.2007"});
+    EXPECT_EQ(badDay.status, 3);
+    EXPECT_EQ(badDay.err.rfind("message 154\n", 0), 0u);
     // Added into receipt 1: its date and document, not the ones given.
     EXPECT_NE(Run({"lots", "K3"}).out.find("\tK3\tVrták\t1\t10. 3.2007\t1.00\t5.00\t1.00\tFA 12\t\n"),
               std::string::npos);

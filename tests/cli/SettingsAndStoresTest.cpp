@@ -44,10 +44,25 @@ TEST(SettingsCommandsTest, SameChecksAsTheForm) {
         cli.Run({"settings", "set", "--allow-lock", "1", "--password", " " + std::string(16, 'a')}).status,
         0);
 
-    std::filesystem::create_directory(cli.Dir() / "vemolset.dat.new");  // the new file cannot be made
+    // No writer can take its turn.
+    std::filesystem::remove(cli.Dir() / "vemolset.dat.lock");
+    std::filesystem::create_directory(cli.Dir() / "vemolset.dat.lock");
     CliResult unwritable = cli.Run({"settings", "set", "--name", "Jan"});
     EXPECT_EQ(unwritable.status, 3);
     EXPECT_EQ(unwritable.err, "message 11\nDošlo k chybě při zápisu do souboru nastavení!\n");
+}
+
+// A settings file that cannot be read shows the defaults and is never replaced by them.
+TEST(SettingsCommandsTest, SettingsThatCannotBeReadAreNotReplaced) {
+    CliRunner cli;
+    std::filesystem::create_directory(cli.Dir() / "vemolset.dat");
+    CliResult shown = cli.Run({"settings", "show"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_NE(shown.out.find("name\t\n"), std::string::npos);
+    CliResult refused = cli.Run({"settings", "set", "--name", "Jan"});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_EQ(refused.err, "message 11\nDošlo k chybě při zápisu do souboru nastavení!\n");
+    EXPECT_TRUE(std::filesystem::is_directory(cli.Dir() / "vemolset.dat"));
 }
 
 TEST(StoreCommandsTest, AddChangeListAndDefault) {

@@ -31,9 +31,7 @@ protected:
                                 .code = "PILA",
                                 .name = "Zboží PILA",
                                 .total = 10});
-            doc.Db().Execute(
-                "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
-                "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
+            AddRow(doc, TestClient{.store = 0, .id = 0});
         });
         file = (cli.Dir() / "sklady.vms").string();
     }

@@ -30,16 +30,14 @@ protected:
                                 .code = "PILA",
                                 .name = "Zboží PILA",
                                 .total = 60});
-            doc.Db().Execute(
-                "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
-                "VALUES ('Jan', 'Novák', 'NOVAK', '', 0, 1, 0)");
-            doc.Db().Execute(
-                "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, "
-                "POCET, "
-                "POZNAMKA, ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) "
-                "VALUES (0, 0, 0, 0, 20070312, 0, '', 0, 4, -1, 20070320)");
-            doc.Db().Execute(
-                "UPDATE IDS SET ID_LIDE_FF = 1, ID_VECI_FF = 2, ID_NAKUP_FF = 1, ID_VYDEJ_FF = 1");
+            AddRow(doc, TestClient{.store = 0, .id = 0});
+            AddRow(doc, TestIssueLine{.lot = {0, 0, 0},
+                                      .number = 0,
+                                      .client = 0,
+                                      .date = 20070312,
+                                      .out = 0,
+                                      .issued = 4,
+                                      .lastReturn = 20070320});
         });
     }
 };
@@ -57,6 +55,18 @@ TEST_F(TransferCommandsTest, MovesPartsAndWholeLotsAndPrintsThemAsTheTargetHolds
     ASSERT_EQ(whole.status, 0) << whole.err;
     EXPECT_EQ(whole.out, "1\tKLADIVO\t10.00\t10.00\n");
     EXPECT_EQ(Run({"client", "list", "--store", "Dílna"}).out, "1\tNOVAK\tJan\tNovák\t\t1\n");
+}
+
+// Saws received in the workshop too are the workshop's goods "pila": the moved pieces join them.
+TEST_F(TransferCommandsTest, PiecesJoinTheGoodsTheTargetKeepsUnderTheCode) {
+    Seed([](CVemolDoc& doc) {
+        AddRow(doc,
+               TestLot{.store = 1, .goodsId = 7, .receipt = 5, .bought = 1, .code = "pila", .name = "Pilka"});
+    });
+    CliResult moved = Run({"transfer", "--store", "Sklad", "--to", "Dílna", "1;PILA;1"});
+    ASSERT_EQ(moved.status, 0) << moved.err;
+    EXPECT_EQ(moved.out, "1\tpila\t1.00\t1.00\n");
+    EXPECT_EQ(Run({"goods", "list", "--store", "Dílna"}).out, "7\tpila\tPilka\t2.00\n");
 }
 
 TEST_F(TransferCommandsTest, RefusalsAndUsage) {

@@ -127,6 +127,20 @@ int32_t AddRow(CVemolDoc& doc, const TestIssueLine& row) {
     });
 }
 
+void AddIssuedHammers(CVemolDoc& doc) {
+    AddRow(doc, TestLot{.goodsId = 0,
+                        .receipt = 0,
+                        .date = 20070310,
+                        .bought = 5,
+                        .remaining = 1,
+                        .code = "KLADIVO",
+                        .name = "Kladivo zámečnické",
+                        .total = 500,
+                        .document = "FA-2007/15"});
+    AddRow(doc, TestClient{.id = 0, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
+    AddRow(doc, TestIssueLine{.lot = {-1, 0, 0}, .number = 0, .client = 0, .date = 20070312, .issued = 4});
+}
+
 void AddNumberedGoods(CVemolDoc& doc, int32_t store, int count) {
     doc.Db().BeginTrans();
     for (int goods = 1; goods <= count; ++goods) {

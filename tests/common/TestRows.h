@@ -62,6 +62,10 @@ int32_t AddRow(CVemolDoc& doc, const TestClient& row);
 LotKey AddRow(CVemolDoc& doc, const TestLot& row);
 int32_t AddRow(CVemolDoc& doc, const TestIssueLine& row);
 
+// In the active store: lot 0 of receipt 0, five hammers bought on 10 March for 500, of which
+// issue 0 took four to client 0 (NOVAK) on 12 March, leaving one.
+void AddIssuedHammers(CVemolDoc& doc);
+
 // Goods 1..count of the store with codes G001.. in code order, one lot each.
 void AddNumberedGoods(CVemolDoc& doc, int32_t store, int count);
 

@@ -1,10 +1,12 @@
 #include <QtTest>
 
+#include "common/TestRows.h"
 #include "core/backup/BackupTexts.h"
 #include "core/backup/FullBackup.h"
 #include "core/codelists/Stores.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/backup/BackupDialogs.h"
+#include "gui/backup/CWorkingNotice.h"
 #include "gui/codelists/StoreForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -156,11 +158,7 @@ private slots:
     // before the database is closed, so that the database opens again afterwards.
     void backupFromTheBrowseCardChangesToTheFirstCard() {
         RunningProgram program;
-        program.doc.Db().Execute(
-            "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
-            "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Kladivo', 20070305, 5, 500, '', '', 'K1', "
-            "5, 0, 0, ?)",
-            {program.doc.ActiveStoreId()});
+        test::AddRow(program.doc, test::TestLot{.date = 20070305, .code = "K1"});
         auto* sheet = program.frame->InputView()->findChild<QTabWidget*>();
         sheet->setCurrentIndex(4);
         QCOMPARE(program.frame->InputView()->ActiveIndex(), 4);
@@ -174,6 +172,18 @@ private slots:
         QCOMPARE(notices, QStringList{QString::fromUtf8(texts::kExportDone)});
         QCOMPARE(program.frame->InputView()->ActiveIndex(), 0);
         QVERIFY(program.doc.Db().IsOpen());
+    }
+
+    void workingNoticeIsShownWhileItLives() {
+        QWidget owner;
+        owner.show();
+        QPointer<CWorkingNotice> notice = new CWorkingNotice(&owner);
+        QVERIFY(notice->isVisible());
+        QVERIFY(!notice->isModal());
+        QCOMPARE(notice->findChild<QLabel*>()->text(), QStringLiteral("Pracuji, prosím čekejte..."));
+        test::GrabIfAsked(notice, "working-notice");
+        delete notice;
+        QVERIFY(notice.isNull());
     }
 
     void optimizeRebuildsAndTellsTheSizes() {

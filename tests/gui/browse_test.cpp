@@ -113,6 +113,27 @@ private slots:
         QCOMPARE(Code(card), QStringLiteral("G001"));
     }
 
+    // A receipt cancelled (from the menu) while the card is open takes lots out of its set;
+    // going to goods after it must still find them, not a deleted row (message 77).
+    void goesToGoodsAfterAReceiptWasCancelled() {
+        FakeServices services;
+        AddRow(services.Doc(), TestLot{.goodsId = 1, .receipt = 0, .code = "A"});
+        AddRow(services.Doc(), TestLot{.goodsId = 2, .receipt = 1, .code = "B"});
+        AddRow(services.Doc(), TestLot{.goodsId = 3, .receipt = 1, .code = "C"});
+        CPageProhlizeni card(services);
+        card.OnShow();
+        services.Doc().Db().Execute("DELETE FROM VECI WHERE ID_VECI_NAKUP = 0");
+        WhenOpened<CGoodsCodeDlg>([](CGoodsCodeDlg* form) {
+            form->Code()->setText("B");
+            form->accept();
+        });
+        card.GoTo()->click();
+        QCOMPARE(Code(card), QStringLiteral("B"));
+        QVERIFY(services.ui.shown.empty());
+        card.Navigate(Navigation::Next);
+        QCOMPARE(Code(card), QStringLiteral("C"));
+    }
+
     // The main window's menu entries move the way their operations go, whatever the
     // wording: "O &stránku vzad" pages toward the end, "O stránku &vpřed" toward the start.
     void mainWindowNavigationOnTheBrowseCard() {

@@ -110,6 +110,17 @@ private slots:
         GrabIfAsked(&list, "client-list");
     }
 
+    void chooserListsCodesInCzechOrder() {
+        FakeServices services;
+        for (const char* code : {"Zeman", "Čáp", "chalupa", "Cyril", "Horák", "Adam"})
+            AddClient(services, code);
+        CChooseClientDlg choose(services, true, true);
+        QStringList codes;
+        for (int row = 0; row < choose.List()->rowCount(); ++row)
+            codes << choose.List()->item(row, 0)->text();
+        QCOMPARE(codes, (QStringList{"Adam", "Cyril", "Čáp", "Horák", "chalupa", "Zeman"}));
+    }
+
     void chooserRefusesWithoutSelectionAndCanBeFixed() {
         FakeServices services;
         CChooseClientDlg fixed(services, true, true);

@@ -31,11 +31,11 @@ private slots:
         card.resize(760, 460);
         card.show();
         card.OnShow();
-        auto fields = card.findChildren<CQVEdit*>();
-        CQVEdit* oldCode = fields.at(0);
-        CQVEdit* newCode = fields.at(1);
-        CQVEdit* name = fields.at(2);
-        auto* lots = card.findChild<CListTable*>();
+        auto* oldCode = card.findChild<CQVEdit*>("oldCode");
+        auto* newCode = card.findChild<CQVEdit*>("newCode");
+        auto* name = card.findChild<CQVEdit*>("name");
+        auto* lots = card.findChild<CListTable*>("lots");
+        QVERIFY(oldCode && newCode && name && lots);
         QVERIFY(newCode->isReadOnly());
 
         oldCode->setText(QStringLiteral("kladivo"));
@@ -61,6 +61,7 @@ private slots:
             if (dialog->isVisible()) dialog->reject();
         });
         card.EditSelectedLot();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(lots->item(0, 2)->text(), QStringLiteral("8.00"));
         QCOMPARE(lots->item(0, 4)->text(), QStringLiteral("doplněno"));
         test::GrabIfAsked(&card, QStringLiteral("corrections-card"));

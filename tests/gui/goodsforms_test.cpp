@@ -1,7 +1,11 @@
+#include <QDateTimeAxis>
+#include <QHeaderView>
+#include <QXYSeries>
 #include <QTimer>
 #include <QtTest>
 
 #include "common/TestRows.h"
+#include "gui/stock/CStockChartDlg.h"
 #include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -104,6 +108,16 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Matka"));
     }
 
+    // Sorting by code follows Czech, as every list does: Č after C, "ch" after "h".
+    void chooserSortsCodesInCzechOrder() {
+        FakeServices services;
+        for (const char* code : {"Zámek", "Čep", "Chmel", "cín", "Hák", "Ábel"})
+            AddRow(services.Doc(), TestLot{.code = code});
+        CGoodsChooserDlg form(services, false);
+        form.List()->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(Codes(form), (QStringList{"Ábel", "cín", "Čep", "Hák", "Chmel", "Zámek"}));
+    }
+
     void emptyStoreGivesAnEmptyList() {
         FakeServices services;
         CGoodsChooserDlg form(services, false);
@@ -121,6 +135,46 @@ private slots:
         GrabIfAsked(&form, "goods-details");
         CGoodsDetailsDlg missing(services, 7);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(44)));
+    }
+
+    // "Graf..." shows the goods' stock as steps with its movements marked; the wheel zooms.
+    void detailsOpenTheStockChart() {
+        FakeServices services;
+        AddGoods(services);
+        int32_t client = AddRow(services.Doc(), test::TestClient{});
+        AddRow(services.Doc(), test::TestIssueLine{.lot = {services.Doc().ActiveStoreId(), 1, 1},
+                                                   .client = client,
+                                                   .date = 20070107,
+                                                   .issued = 3});
+        CGoodsDetailsDlg form(services, 1);
+        form.show();
+        QList<qreal> levels;
+        QList<int> marks;
+        bool zoomed = false;
+        test::ModalDriver driver({[&](QWidget* modal) {
+            test::CloseOnFailure guard(modal);
+            auto* window = qobject_cast<CStockChartDlg*>(modal);
+            QVERIFY(window != nullptr);
+            QChart* chart = window->View()->chart();
+            const QList<QAbstractSeries*> series = chart->series();
+            for (QPointF point : static_cast<QXYSeries*>(series.at(0))->points()) levels << point.y();
+            for (qsizetype i = 1; i < series.size(); ++i) marks << static_cast<QXYSeries*>(series.at(i))->count();
+            window->resize(900, 560);
+            GrabIfAsked(window, "stock-chart");
+            auto* days = static_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).at(0));
+            qint64 span = days->min().msecsTo(days->max());
+            QPoint middle = window->View()->viewport()->rect().center();
+            QWheelEvent wheel(middle, window->View()->viewport()->mapToGlobal(middle), {}, {0, 240}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window->View()->viewport(), &wheel);
+            zoomed = days->min().msecsTo(days->max()) < span * 0.7;
+            window->reject();
+        }});
+        QTest::mouseClick(test::ButtonWithText(&form, QStringLiteral("&Graf...")), Qt::LeftButton);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QCOMPARE(levels, (QList<qreal>{5, 5, 10, 10, 7, 7}));
+        QCOMPARE(marks, (QList<int>{2, 1, 0}));  // receipts, issues, returns
+        QVERIFY(zoomed);
     }
 
     // After "Detaily" closes, Enter chooses the goods instead of opening the details again.

@@ -41,6 +41,51 @@ private:
     }
 
 private slots:
+    // A back-dated issue: the column "Na skladě k datu" follows the issue date, and a lot that
+    // the typed count would leave short on a later issue day turns red and names the day.
+    void lotListShowsTheStockOnTheIssueDate() {
+        test::FakeServices services;
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 9, .receipt = 2, .date = 20070301, .code = "K1"});
+        LotKey lot = test::AddRow(services.Doc(), test::TestLot{.goodsId = 9,
+                                                                 .receipt = 4,
+                                                                 .date = 20070310,
+                                                                 .remaining = 4,
+                                                                 .code = "K1"});
+        int32_t client = test::AddRow(services.Doc(), test::TestClient{.code = "NOV"});
+        test::AddRow(services.Doc(), test::TestIssueLine{.lot = lot,
+                                                         .client = client,
+                                                         .date = 20070312,
+                                                         .out = 1,
+                                                         .issued = 4,
+                                                         .lastReturn = 20070315});
+        CPageVydej card(services);
+        QVERIFY(ShowCard(card));
+        CListTable* lots = List(&card, "lots");
+        QCOMPARE(lots->horizontalHeaderItem(3)->text(), QStringLiteral("Na skladě k datu"));
+        QTest::keyClicks(Field(&card, "code"), "K1");
+        QTest::keyClick(Field(&card, "code"), Qt::Key_Return);
+        QCOMPARE(lots->item(0, 3)->text(), QStringLiteral("4.00"));
+        lots->selectRow(1);
+
+        Field(&card, "date")->setText(QStringLiteral("11.3.2007"));
+        QCOMPARE(lots->item(0, 3)->text(), QStringLiteral("5.00"));
+        QCOMPARE(lots->item(0, 2)->text(), QStringLiteral("4.00"));
+        QCOMPARE(lots->item(1, 3)->text(), QStringLiteral("5.00"));
+        QCOMPARE(lots->CurrentKey(), std::optional<int>(1));
+        QVERIFY(lots->item(0, 0)->toolTip().isEmpty());
+
+        QTest::keyClicks(Field(&card, "count"), "2");
+        QVERIFY(lots->item(0, 0)->toolTip().contains(QStringLiteral("12. 3.2007")));
+        QCOMPARE(lots->item(0, 3)->foreground().color(), QColor(Qt::red));
+        QVERIFY(lots->item(1, 0)->toolTip().isEmpty());
+        test::GrabIfAsked(&card, "issue-card-day-stock");
+        Field(&card, "date")->setText(QStringLiteral("9.3.2007"));
+        QCOMPARE(lots->item(0, 3)->text(), QStringLiteral("0.00"));
+        Field(&card, "date")->setText(QStringLiteral("16.3.2007"));
+        QVERIFY(lots->item(0, 0)->toolTip().isEmpty());
+        QCOMPARE(lots->item(0, 3)->text(), QStringLiteral("4.00"));
+    }
+
     void looksUpAddsAndIssuesToAClient() {
         test::FakeServices services;
         services.settings.issueSlip = static_cast<int32_t>(SlipPrinting::Automatic);
@@ -55,7 +100,7 @@ private slots:
         QCOMPARE(Field(&card, "name")->text(), QStringLiteral("Kladivo"));
         QCOMPARE(List(&card, "lots")->rowCount(), 2);
         QCOMPARE(List(&card, "lots")->item(0, 0)->text(), QStringLiteral(" 5. 3.2007"));
-        QCOMPARE(List(&card, "lots")->item(0, 3)->text(), QStringLiteral("10.00"));
+        QCOMPARE(List(&card, "lots")->item(0, 4)->text(), QStringLiteral("10.00"));
         QVERIFY(Field(&card, "count")->hasFocus());
         test::GrabIfAsked(&card, "issue-card-lots");
         QTest::keyClicks(Field(&card, "count"), "2");

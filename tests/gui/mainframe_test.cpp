@@ -11,6 +11,7 @@
 
 #include "core/app/SettingsFile.h"
 #include "core/codelists/Stores.h"
+#include "common/FakeMedia.h"
 #include "core/stock/ReceiptIssueTexts.h"
 #include "gui/app/CAboutDlg.h"
 #include "gui/app/CHelpWindow.h"
@@ -34,12 +35,8 @@ namespace {
 void AddReceiptEntry(CPageNovy* card) {
     for (auto [field, text] :
          {std::pair{"code", "K1"}, {"name", "Kladivo"}, {"price", "120"}, {"count", "2"}})
-        card->findChild<CQVEdit*>(field)->setText(text);
+        test::SetField(card, field, text);
     ClickButton(card, "  Přidat");
-}
-
-void SetField(QWidget* form, int index, const QString& text) {
-    form->findChildren<CQVEdit*>().at(index)->setText(text);
 }
 
 }  // namespace
@@ -101,7 +98,7 @@ private slots:
             {NewStore, true, false},  {ChangeStore, true, false}, {DeleteStore, true, false},
             {OpenStore, true, true},  {StoreList, true, true},    {Settings, true, true},
             {ViewInput, true, true},  {ViewSearch, true, true},   {PrintReport, false, false},
-            {Snake, false, false},    {NavFirst, false, false},   {InsertFieldHistory, false, false},
+            {Snake, true, true},      {NavFirst, false, false},   {InsertFieldHistory, false, false},
             {EditCopy, false, false}, {Lock, true, true},         {HelpIndex, true, true},
         };
         for (const Expect& expect : table) QCOMPARE(program.Enabled(expect.id), expect.input);
@@ -197,7 +194,7 @@ private slots:
         QStringList boxes;
         ModalDriver driver({
             [](QWidget* form) {
-                SetField(form, 0, "Dílna");
+                test::SetField(form, "name", "Dílna");
                 ClickButton(form, "OK");
             },
             PressInBox("&Ano", &boxes),
@@ -211,7 +208,7 @@ private slots:
         RunningProgram program;
         ModalDriver driver({[](QWidget* form) {
             test::GrabIfAsked(form, "store-change");
-            SetField(form, 0, "Sklad A");
+            test::SetField(form, "name", "Sklad A");
             ClickButton(form, "OK");
         }});
         program.frame->RunCommand(CommandId::ChangeStore);
@@ -403,7 +400,8 @@ private slots:
     }
 
     void aboutBoxScrolls() {
-        CAboutDlg about;
+        test::FakeMedia audio;
+        CAboutDlg about(nullptr, QDir::tempPath().toStdString(), audio);
         QCOMPARE(about.Text()->Top(), 290);
         about.Text()->Step();
         QCOMPARE(about.Text()->Top(), 289);

@@ -13,10 +13,10 @@ using namespace vemoly::gui;
 using vemoly::test::AddRow;
 using vemoly::test::FakeServices;
 using vemoly::test::GrabIfAsked;
+using vemoly::test::ModalDriver;
 using vemoly::test::TestClient;
 using vemoly::test::TestIssueLine;
 using vemoly::test::TestLot;
-using vemoly::test::ModalDriver;
 
 class MovementListsTest : public QObject {
     Q_OBJECT
@@ -182,6 +182,7 @@ private slots:
             details->accept();
         });
         form.Details()->click();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(services.ui.shown.back().text,
                  std::string("Pozor, skutečně si přejete stornovat výdej vybraného zboží?"));
         QCOMPARE(services.ui.shown.back().buttons, MsgButtons::YesNoDefaultNo);

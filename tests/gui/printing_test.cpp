@@ -6,30 +6,36 @@
 
 #include "common/TestRows.h"
 #include "core/store/DateValue.h"
+#include "gui/app/CommandTable.h"
 #include "gui/codelists/ClientForms.h"
 #include "gui/printing/CCardChooserDlg.h"
 #include "gui/printing/CReportPrintDlg.h"
+#include "gui/ui/CQVEdit.h"
 #include "gui/printing/PrintCommands.h"
 #include "gui/reports/CSestavaView.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
+#include "support/RunningProgram.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
 
 namespace {
 
-FilledReport LimitReport(int rows) {
-    FilledReport report;
-    report.kind = 19;
-    report.title = "Seznam zboží se zůstatkem na vemolě menším než 5.00";
-    report.footer = "nalezeno záznamů: " + std::to_string(rows) + " ";
-    report.columns = ReportColumns(19);
-    for (int i = 0; i < rows; ++i)
-        report.rows.push_back(
-            {{{"K" + std::to_string(i), 0}, {"Šroub " + std::to_string(i), 0}, {"1.00", 1}}, i + 1});
-    return report;
+// The standard current-stock report of three lots, as its view shows it.
+std::unique_ptr<CSestavaView> StockReport(test::FakeServices& services) {
+    for (int32_t id = 0; id < 3; ++id) {
+        test::AddRow(services.Doc(), test::TestLot{.date = 20070301,
+                                                   .bought = 2,
+                                                   .remaining = 1,
+                                                   .code = "K" + std::to_string(id),
+                                                   .name = "Šroub " + std::to_string(id),
+                                                   .total = 10});
+    }
+    std::unique_ptr<CSestavaView> view(CreateReportView(services, 8, nullptr));
+    view->RunReport({8, kInputViewKind, {}});
+    return view;
 }
 
 // Records the preview's page count and a picture of it, then closes it.
@@ -55,12 +61,12 @@ class PrintingTest : public QObject {
 private slots:
     void reportDialogTakesTheTicksTitleAndFonts() {
         test::FakeServices services;
-        CSestavaView3 view(services);
-        view.ShowReport(LimitReport(3));
+        std::unique_ptr<CSestavaView> shown = StockReport(services);
+        const CSestavaView& view = *shown;
         CReportPrintDlg dialog(view.PrintColumns(), view.Report().title, StandardPrintFonts());
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Tisk sestavy"));
-        QCOMPARE(dialog.Boxes().size(), size_t(3));
+        QCOMPARE(dialog.Boxes().size(), size_t(view.ViewClass()));
         QCOMPARE(dialog.Boxes()[0]->text(), QString::fromStdString(view.Report().columns[0].printLabel));
         QVERIFY(dialog.Boxes()[2]->isChecked());
         QCOMPARE(dialog.Title()->text(), QString::fromStdString(view.Report().title));
@@ -84,8 +90,8 @@ private slots:
         QVERIFY(dialog.Result());
         const ReportPrintSettings& settings = *dialog.Result();
         QCOMPARE(settings.title, std::string("Stav k inventuře"));
-        QVERIFY(!settings.columnChosen[0] && settings.columnChosen[1] && settings.columnChosen[2]);
-        QVERIFY(!settings.columnChosen[3]);
+        QVERIFY(!settings.columnChosen[0] && settings.columnChosen[1]);
+        QVERIFY(!settings.columnChosen[dialog.Boxes().size()]);
         QCOMPARE(settings.fonts.body.family, std::string("Liberation Sans"));
         QCOMPARE(settings.fonts.body.tenthsOfPoint, 140);
         QVERIFY(settings.fonts.header == StandardPrintFonts().header);
@@ -94,9 +100,8 @@ private slots:
 
     void reportDialogWithNothingTickedPrintsNothing() {
         test::FakeServices services;
-        CSestavaView3 view(services);
-        view.ShowReport(LimitReport(3));
-        InstallPrintCommands(services, [&view] { return &view; });
+        std::unique_ptr<CSestavaView> view = StockReport(services);
+        InstallPrintCommands(services, [&view] { return view.get(); });
         test::ModalDriver driver({[](QWidget* modal) {
             for (QCheckBox* box : modal->findChildren<QCheckBox*>()) box->setChecked(false);
             test::ClickButton(modal, QStringLiteral("OK"));
@@ -109,19 +114,19 @@ private slots:
     void reportPrintsThroughItsDialogAndThePrintDialog() {
         test::FakeServices services;
         services.settings.userName = "Jana Skladová";
-        CSestavaView3 view(services);
-        view.ShowReport(LimitReport(3));
+        std::unique_ptr<CSestavaView> view = StockReport(services);
         const CSestavaView* shown = nullptr;
         InstallPrintCommands(services, [&shown] { return shown; });
         QVERIFY(!services.enablers[CommandId::PrintReport]());
-        shown = &view;
+        shown = view.get();
         QVERIFY(services.enablers[CommandId::PreviewReport]());
         test::ModalDriver driver({test::AcceptForm(), test::AcceptForm()});
         services.RunCommand(CommandId::PrintReport);
         QCOMPARE(driver.Pending(), size_t(0));
         QString text = services.PrintedText();
-        for (const char* expected : {"Jana Skladová", "Seznam zboží se zůstatkem na vemolě menším než 5.00",
-                                     "K1 Šroub 1 1.00", "nalezeno záznamů: 3", "strana 1 / 1"})
+        for (const char* expected :
+             {"Jana Skladová", "Aktuální stav vemolu", "K1 Šroub 1 2.00 10.00 1.00 5.00",
+              "nalezeno záznamů: 3", "strana 1 / 1"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 
         int pages = 0;
@@ -133,15 +138,7 @@ private slots:
 
     void receiptSlipThroughItsChooser() {
         test::FakeServices services;
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = TodayValue(),
-                                                   .bought = 5,
-                                                   .remaining = 5,
-                                                   .code = "K1",
-                                                   .name = "Kladivo",
-                                                   .total = 600,
-                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.date = TodayValue(), .code = "K1", .total = 600});
         InstallPrintCommands(services, [] { return nullptr; });
         test::ModalDriver driver({test::AcceptForm(), test::AcceptForm()});
         services.RunCommand(CommandId::PrintReceipt);
@@ -153,24 +150,10 @@ private slots:
 
     void cardChooserWantsALotAndPrintsTheChosenOnes() {
         test::FakeServices services;
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = 20070301,
-                                                   .bought = 5,
-                                                   .remaining = 5,
-                                                   .code = "K1",
-                                                   .name = "Kladivo",
-                                                   .total = 600,
-                                                   .document = "FA-2007/15"});
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 1,
-                                                   .receipt = 1,
-                                                   .date = 20070302,
-                                                   .bought = 2,
-                                                   .remaining = 2,
-                                                   .code = "K2",
-                                                   .name = "Pila",
-                                                   .total = 160,
-                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.date = 20070301, .code = "K1", .total = 600});
+        test::AddRow(
+            services.Doc(),
+            test::TestLot{.date = 20070302, .bought = 2, .code = "K2", .name = "Pila", .total = 160});
         InstallPrintCommands(services, [] { return nullptr; });
         bool refusedEmpty = false;
         int pages = 0;
@@ -198,15 +181,7 @@ private slots:
         test::FakeServices services;
         CCardChooserDlg chooser(services);
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(122)));
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = 20070301,
-                                                   .bought = 5,
-                                                   .remaining = 5,
-                                                   .code = "K1",
-                                                   .name = "Kladivo",
-                                                   .total = 600,
-                                                   .document = "FA-2007/15"});
+        test::AddRow(services.Doc(), test::TestLot{.date = 20070301, .code = "K1", .total = 600});
         chooser.show();
         chooser.To()->setText(QStringLiteral("31.2.2007"));
         chooser.Fill();
@@ -215,6 +190,86 @@ private slots:
         chooser.To()->clear();
         chooser.Fill();
         QCOMPARE(chooser.Received()->rowCount(), 1);
+    }
+
+    void mainWindowOffersThePrintCommandsWhereTheyApply() {
+        test::RunningProgram program;
+        QVERIFY(program.started);
+        using enum CommandId;
+        for (CommandId id : {PrintReceipt, PreviewReceipt, PrintIssue, PreviewIssue, PrintCardsFilled,
+                             PreviewCardsHeaders, PrintCardsEmpty, PreviewCardsEmpty})
+            QVERIFY(program.Enabled(id));
+        QVERIFY(!program.Enabled(PrintReport));
+        QVERIFY(!program.Enabled(PreviewReport));
+
+        // The standard current stock, opened from its menu entry, previews through its dialog.
+        const std::vector<ReportEntry>& entries = ReportEntries();
+        auto standardStock =
+            std::find_if(entries.begin(), entries.end(), [](auto& e) { return e.kind == 8; });
+        program.frame->ReportActions().at(static_cast<size_t>(standardStock - entries.begin()))->trigger();
+        QVERIFY(program.Enabled(PreviewReport));
+        int pages = 0;
+        test::ModalDriver driver({test::AcceptForm(), ClosePreview(&pages, "preview-empty-report")});
+        program.frame->RunCommand(PreviewReport);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QCOMPARE(pages, 1);
+    }
+
+    // The overdue report's day goes into the reminder form, whose letters print per client.
+    void remindersFromTheOverdueReport() {
+        test::FakeServices services;
+        services.settings.userName = "Jana Skladová";
+        int32_t client = test::AddRow(services.Doc(), test::TestClient{.code = "NOV"});
+        LotKey lot = test::AddRow(services.Doc(), test::TestLot{.date = 20070301, .code = "K1"});
+        test::AddRow(services.Doc(),
+                     test::TestIssueLine{.lot = lot, .client = client, .date = 20070302, .returnBy = 20070310});
+        std::unique_ptr<CSestavaView> stock = StockReport(services);
+        std::unique_ptr<CSestavaView> overdue(CreateReportView(services, 21, nullptr));
+        overdue->RunReport({21, kInputViewKind, OverdueParameters{20070320}});
+        const CSestavaView* shown = stock.get();
+        InstallPrintCommands(services, [&shown] { return shown; });
+        QVERIFY(!services.enablers[CommandId::PrintReminders]());
+        shown = overdue.get();
+        QVERIFY(services.enablers[CommandId::PrintReminders]());
+
+        QString dateShown;
+        test::ModalDriver driver({[&](QWidget* modal) {
+                                      test::CloseOnFailure guard(modal);
+                                      dateShown = modal->findChild<CQVEdit*>("date")->text();
+                                      test::GrabIfAsked(modal, "reminder-form");
+                                      QMetaObject::invokeMethod(test::ButtonWithText(modal, QStringLiteral("&Tisk")),
+                                                                "click", Qt::QueuedConnection);
+                                  },
+                                  test::AcceptForm()});
+        services.RunCommand(CommandId::PrintReminders);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QCOMPARE(dateShown, QStringLiteral("20. 3.2007"));
+        QString text = services.PrintedText();
+        for (const char* expected : {"Upomínka vrácení zboží do vemolu", "NOV (Jan Novák)", "Jana Skladová",
+                                     "Ke dni : 20. 3.2007", "K1 Kladivo 1. 3.2007 1.00 100.00 2. 3.2007 10. 3.2007 10"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+    }
+
+    // From the client list the form names the selected client; a day it cannot read is refused.
+    void remindersFromTheClientList() {
+        test::FakeServices services;
+        test::AddRow(services.Doc(), test::TestClient{.id = 0, .code = "NOV"});
+        CClientListDlg list(services);
+        list.show();
+        list.List()->selectRow(0);
+        test::GrabIfAsked(&list, "client-list");
+        QString clientShown;
+        test::ModalDriver driver({[&](QWidget* modal) {
+            test::CloseOnFailure guard(modal);
+            clientShown = modal->findChild<CQVEdit*>("client")->text();
+            modal->findChild<CQVEdit*>("date")->setText(QStringLiteral("31.2.2007"));
+            QTest::mouseClick(test::ButtonWithText(modal, QStringLiteral("&Náhled")), Qt::LeftButton);
+            qobject_cast<QDialog*>(modal)->reject();
+        }});
+        QTest::mouseClick(test::ButtonWithText(&list, QStringLiteral("&Upomínka...")), Qt::LeftButton);
+        QCOMPARE(driver.Pending(), size_t(0));
+        QCOMPARE(clientShown, QStringLiteral("NOV"));
+        QCOMPARE(services.LastShown(), QString::fromUtf8(CatalogueText(154)));
     }
 
     void clientListPreviewsItsRows() {

@@ -54,38 +54,48 @@ void AddHundredTwentyLots(CVemolDoc& doc) {
 
 // A small store with every movement: lots, clients, issues partly returned and overdue.
 void AddMovements(CVemolDoc& doc) {
-    using test::AddRow;
-    using test::TestClient;
-    using test::TestIssueLine;
-    using test::TestLot;
-    AddRow(doc, TestLot{.goodsId = 1,
-                        .receipt = 1,
-                        .date = 20070305,
-                        .bought = 10,
-                        .remaining = 6,
-                        .code = "KLADIVO",
-                        .name = "Kladivo <velké> & těžké",
-                        .total = 1500,
-                        .document = "FA-2007/15"});
-    AddRow(doc, TestLot{.goodsId = 2,
-                        .receipt = 2,
-                        .date = 20070310,
-                        .bought = 4,
-                        .remaining = 1,
-                        .code = "PILA",
-                        .name = "Pila ocaska",
-                        .total = 1000,
-                        .document = "FA-2007/15"});
-    AddRow(doc, TestClient{.id = 1, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
-    AddRow(doc, TestClient{.id = 2, .code = "SVOBODA", .firstName = "Petr", .surname = "Svoboda"});
-    AddRow(doc, TestIssueLine{
-                    .lot = {-1, 1, 1}, .number = 1, .client = 1, .date = 20070320, .out = 1, .issued = 3});
-    AddRow(doc, TestIssueLine{
-                    .lot = {-1, 2, 2}, .number = 2, .client = 2, .date = 20070321, .out = 3, .issued = 3});
-    AddRow(doc, TestIssueLine{
-                    .lot = {-1, 1, 1}, .number = 3, .client = 2, .date = 20070322, .out = 1, .issued = 1});
-    doc.Db().Execute("UPDATE VYDEJ SET VRATIT_DO = 20070401 WHERE ID_VYDEJ_VYDEJ >= 2", {});
-    doc.Db().Execute("UPDATE VYDEJ SET POSLEDNI_VRACENI = 20070325 WHERE ID_VYDEJ_VYDEJ = 1", {});
+    test::AddRow(doc, test::TestLot{.goodsId = 1,
+                                    .receipt = 1,
+                                    .date = 20070305,
+                                    .bought = 10,
+                                    .remaining = 6,
+                                    .code = "KLADIVO",
+                                    .name = "Kladivo <velké> & těžké",
+                                    .total = 1500,
+                                    .document = "FA-2007/15"});
+    test::AddRow(doc, test::TestLot{.goodsId = 2,
+                                    .receipt = 2,
+                                    .date = 20070310,
+                                    .bought = 4,
+                                    .remaining = 1,
+                                    .code = "PILA",
+                                    .name = "Pila ocaska",
+                                    .total = 1000,
+                                    .document = "FA-2007/16"});
+    test::AddRow(doc, test::TestClient{.id = 1, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
+    test::AddRow(doc,
+                 test::TestClient{.id = 2, .code = "SVOBODA", .firstName = "Petr", .surname = "Svoboda"});
+    test::AddRow(doc, test::TestIssueLine{.lot = {-1, 1, 1},
+                                          .number = 1,
+                                          .client = 1,
+                                          .date = 20070320,
+                                          .out = 1,
+                                          .issued = 3,
+                                          .lastReturn = 20070325});
+    test::AddRow(doc, test::TestIssueLine{.lot = {-1, 2, 2},
+                                          .number = 2,
+                                          .client = 2,
+                                          .date = 20070321,
+                                          .out = 3,
+                                          .issued = 3,
+                                          .returnBy = 20070401});
+    test::AddRow(doc, test::TestIssueLine{.lot = {-1, 1, 1},
+                                          .number = 3,
+                                          .client = 2,
+                                          .date = 20070322,
+                                          .out = 1,
+                                          .issued = 1,
+                                          .returnBy = 20070401});
 }
 
 void ClickRow(QTableView* list, int row) {
@@ -308,6 +318,24 @@ private slots:
         QVERIFY(!view->Report().rows.empty());
         for (const ReportRow& row : view->Report().rows)
             QCOMPARE(QString::fromStdString(row.cells[0].text), goodsCode);
+    }
+
+    void aMissingClientIsAnIntegrityErrorAndTheViewStaysEmpty() {
+        test::RunningProgram program;
+        AddMovements(program.doc);
+        test::AddRow(program.doc,
+                     test::TestIssueLine{.lot = {-1, 1, 1}, .number = 4, .client = 99, .date = 20070323});
+        QStringList texts;
+        test::ModalDriver driver(
+            {[](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); }, test::PressInBox("OK", &texts)});
+        ReportAction(program, 6)->trigger();
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(texts, QStringList{QString::fromUtf8(CatalogueText(85))});
+        CSestavaView* view = ShownReportView(*program.frame);
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->List()->model()->rowCount(), 0);
+        QCOMPARE(view->List()->model()->columnCount(), 12);
+        QVERIFY(!program.Enabled(CommandId::NavFirst));
     }
 
     void reportToHtmlAndToASpreadsheet() {

@@ -113,14 +113,7 @@ private slots:
 
     void doubleClickAndEnterOpenTheGoodsDetails() {
         test::FakeServices services;
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 2,
-                                                   .receipt = 2,
-                                                   .date = 20070305,
-                                                   .bought = 10,
-                                                   .remaining = 1,
-                                                   .code = "K001",
-                                                   .name = "Šroub 1",
-                                                   .total = 100});
+        test::AddRow(services.Doc(), test::TestLot{.goodsId = 2, .code = "K001", .name = "Šroub 1"});
         CSestavaView3 view(services);
         view.resize(800, 500);
         view.show();

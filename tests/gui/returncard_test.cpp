@@ -30,20 +30,10 @@ private:
         });
     }
 
-    CListTable* List(CPageVraceni& card, int which) { return card.findChildren<CListTable*>().at(which); }
-
 private slots:
     void returnsPiecesThroughTheCard() {
         test::FakeServices services;
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = 20070310,
-                                                   .bought = 5,
-                                                   .remaining = 1,
-                                                   .code = "KLADIVO",
-                                                   .name = "Kladivo zámečnické",
-                                                   .total = 500,
-                                                   .document = "FA-2007/15"});
+        test::AddIssuedHammers(services.Doc());
         test::AddRow(services.Doc(), test::TestLot{.goodsId = 1,
                                                    .receipt = 1,
                                                    .date = 20070301,
@@ -53,11 +43,6 @@ private slots:
                                                    .name = "Pila ocaska",
                                                    .total = 60,
                                                    .document = "FA-2007/15"});
-        test::AddRow(services.Doc(),
-                     test::TestClient{.id = 0, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
-        test::AddRow(
-            services.Doc(),
-            test::TestIssueLine{.lot = {-1, 0, 0}, .number = 0, .client = 0, .date = 20070312, .issued = 4});
         test::AddRow(
             services.Doc(),
             test::TestIssueLine{.lot = {-1, 1, 1}, .number = 1, .client = 0, .date = 20070314, .issued = 1});
@@ -66,8 +51,9 @@ private slots:
         card.resize(860, 560);
         card.show();
         card.OnShow();
-        CListTable* issued = List(card, 0);
-        CListTable* returned = List(card, 1);
+        auto* issued = card.findChild<CListTable*>("issued");
+        auto* returned = card.findChild<CListTable*>("returned");
+        QVERIFY(issued && returned);
 
         card.Search();
         QCOMPARE(issued->rowCount(), 2);
@@ -79,6 +65,7 @@ private slots:
         issued->setCurrentCell(1, 0);
         AnswerCountForm(QStringLiteral("4,5"), QStringLiteral("return-count-form"));
         card.AddSelected();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(services.ui.shown.back().text,
                  std::string("Zadali jste větší počet vracených kusů než bylo vydáno, opravte ho!"));
         QCOMPARE(returned->rowCount(), 0);
@@ -88,12 +75,14 @@ private slots:
         issued->setCurrentCell(0, 0);
         AnswerCountForm(QStringLiteral("3"));
         card.AddSelected();
+        QVERIFY(test::StepsPassed());
         QCOMPARE(issued->item(0, 0)->text(), QStringLiteral("KLADIVO"));
         QVERIFY(issued->item(0, 0)->isSelected());
         QCOMPARE(returned->rowCount(), 1);
         QCOMPARE(returned->item(0, 3)->text(), QStringLiteral("3.00"));
         QCOMPARE(returned->item(0, 4)->text(), QStringLiteral("300.00"));
-        auto* returnDate = card.findChildren<CQVEdit*>().at(4);
+        auto* returnDate = card.findChild<CQVEdit*>("returnDate");
+        QVERIFY(returnDate);
         QVERIFY(returnDate->isReadOnly());
         test::GrabIfAsked(&card, QStringLiteral("return-card"));
 

@@ -3,8 +3,11 @@
 #include "core/app/SettingsForm.h"
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/SettingsDialogs.h"
+#include "gui/app/ShellTexts.h"
+#include "gui/ui/FormParts.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ModalDriver.h"
 
 using namespace vemoly;
 using namespace vemoly::gui;
@@ -18,7 +21,10 @@ QPushButton* Button(QWidget* form, const QString& text) {
     return nullptr;
 }
 
-QCheckBox* Switch(QWidget* form, int index) { return form->findChildren<QCheckBox*>().at(index); }
+// The switch with that caption; nullptr when there is none.
+QCheckBox* Switch(QWidget* form, const char* caption) {
+    return test::FindChild<QCheckBox>(form, [&](QCheckBox* box) { return box->text() == Qs(caption); });
+}
 
 }  // namespace
 
@@ -34,7 +40,8 @@ private slots:
         QCOMPARE(fields.size(), 2);
         QVERIFY(!fields[0]->isEnabled());
         QVERIFY(!Button(&dialog, "Storno"));
-        Switch(&dialog, 1)->click();
+        QVERIFY(Switch(&dialog, texts::kAllowLock));
+        Switch(&dialog, texts::kAllowLock)->click();
         QVERIFY(fields[0]->isEnabled() && fields[1]->isEnabled());
         fields[0]->setText("ab");
         fields[1]->setText("ab");
@@ -77,11 +84,12 @@ private slots:
         fields[0]->setText("spatne");
         dialog.accept();
         QCOMPARE(ui.shown.back().text, std::string("Zadané heslo není správné, opravte jej!"));
-        Switch(&dialog, 0)->click();  // both off: change mode ends
+        QVERIFY(Switch(&dialog, texts::kPasswordAtStart));
+        Switch(&dialog, texts::kPasswordAtStart)->click();  // both off: change mode ends
         QCOMPARE(change->text(), QStringLiteral("Změnit"));
         QVERIFY(!change->isEnabled());
         Button(&dialog, "    Původní")->click();
-        QVERIFY(Switch(&dialog, 0)->isChecked());
+        QVERIFY(Switch(&dialog, texts::kPasswordAtStart)->isChecked());
         QCOMPARE(fields[0]->text(), QString());
         test::GrabIfAsked(&dialog, "settings-password-in-use");
     }

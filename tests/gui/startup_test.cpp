@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,9 +112,33 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("vemolset.dat")));
     }
 
+    // A folder or a FIFO in the settings file's place starts as a damaged file does, with
+    // the first-start forms, instead of aborting or hanging, and stays as it was.
+    void settingsThatCannotBeReadLeadToTheFirstStart() {
+        for (bool fifo : {false, true}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("vemolset.dat");
+            if (fifo) {
+                QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+            } else {
+                QVERIFY(QDir(dir.path()).mkdir("vemolset.dat"));
+            }
+            QString firstForm;
+            ModalDriver driver({[&](QWidget* name) {
+                firstForm = name->windowTitle();
+                ClickButton(name, "Storno");
+            }});
+            CVemolyApp app(dir.path().toStdString());
+            QVERIFY(!app.Start());
+            QCOMPARE(firstForm, QStringLiteral("Dokončení instalace"));
+            QFileInfo kept(path);
+            QVERIFY(kept.exists() && !kept.isFile());
+        }
+    }
+
     void unwritableSettingsAtFirstStartEnd() {
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir("vemolset.dat.new"));  // the new file cannot be made
+        QVERIFY(QDir(dir.path()).mkdir("vemolset.dat.lock"));  // no writer can take its turn
         QStringList boxes;
         ModalDriver driver({
             [](QWidget* name) {
@@ -196,6 +224,30 @@ private slots:
         QVERIFY(!app.Start());
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].startsWith("Při práci s číselníkem vemolů byla zjištěna chyba integrity dat."));
+    }
+
+    void desktopStartUsesTheDataFolderAShellStartKeepsItsOwn() {
+        QTemporaryDir dir;
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+        const QString program = QStringLiteral("vemoly");
+        const std::string dataFolder = ProgramDirectoryFromArguments({program, QStringLiteral("--user-data")});
+        const std::string shellFolder = ProgramDirectoryFromArguments({program});
+        const std::string given =
+            ProgramDirectoryFromArguments({program, QStringLiteral("--dir"), dir.path(), QStringLiteral("--user-data")});
+        qputenv("XDG_DATA_HOME", savedDataHome);
+        QCOMPARE(QString::fromStdString(dataFolder), dir.filePath(QStringLiteral("vemoly")));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("vemoly"))).isDir());
+        QCOMPARE(QString::fromStdString(shellFolder), QDir::currentPath());
+        QCOMPARE(QString::fromStdString(given), dir.path());
+    }
+
+    void windowsCarryTheProgramIcon() {
+        InstallDesktopIdentity(*qApp);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("cz.vemoly.Vemoly"));
+        const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
+        QCOMPARE(icon.size(), QSize(48, 48));
+        QVERIFY(icon.pixelColor(24, 4).alpha() == 255);
     }
 
     void qtDialogsSpeakCzech() {

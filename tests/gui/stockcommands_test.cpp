@@ -41,20 +41,7 @@ private:
 private slots:
     void cancelsIssuesAndReceiptsThroughTheirForms() {
         test::FakeServices services;
-        test::AddRow(services.Doc(), test::TestLot{.goodsId = 0,
-                                                   .receipt = 0,
-                                                   .date = 20070310,
-                                                   .bought = 5,
-                                                   .remaining = 1,
-                                                   .code = "KLADIVO",
-                                                   .name = "Kladivo",
-                                                   .total = 500,
-                                                   .document = "FA-2007/15"});
-        test::AddRow(services.Doc(),
-                     test::TestClient{.id = 0, .code = "NOVAK", .firstName = "Jan", .surname = "Novák"});
-        test::AddRow(
-            services.Doc(),
-            test::TestIssueLine{.lot = {-1, 0, 0}, .number = 0, .client = 0, .date = 20070312, .issued = 4});
+        test::AddIssuedHammers(services.Doc());
         InstallStockCommands(services);
         for (CommandId id : {CommandId::CancelIssue, CommandId::CancelReceipt})
             QVERIFY(services.enablers.at(id)());
@@ -62,18 +49,21 @@ private slots:
         services.ui.answers.push_back(MsgResult::Yes);
         ConfirmFirstRow();
         services.RunCommand(CommandId::CancelReceipt);  // issued: refused, the form stays
+        QVERIFY(test::StepsPassed());
         QCOMPARE(services.ui.shown.back().text, std::string(CatalogueText(117)));
         QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI"), 1);
 
         services.ui.answers.push_back(MsgResult::Yes);
         ConfirmFirstRow();
         services.RunCommand(CommandId::CancelIssue);
+        QVERIFY(test::StepsPassed());
         QCOMPARE(Count(services, "SELECT COUNT(*) FROM VYDEJ"), 0);
         QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI WHERE ZUSTATEK = 5"), 1);
 
         services.ui.answers.push_back(MsgResult::Yes);
         ConfirmFirstRow();
         services.RunCommand(CommandId::CancelReceipt);
+        QVERIFY(test::StepsPassed());
         QCOMPARE(Count(services, "SELECT COUNT(*) FROM VECI"), 0);
 
         services.Doc().ClearActiveStore();

@@ -8,14 +8,6 @@
 using namespace vemoly;
 using namespace vemoly::gui;
 
-namespace {
-
-void SetField(QWidget* form, int index, const QString& text) {
-    form->findChildren<CQVEdit*>().at(index)->setText(text);
-}
-
-}  // namespace
-
 class StoreFormsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -23,21 +15,23 @@ private slots:
         test::FakeServices services;
         CDlgNovyVemol form(services);
         form.show();
-        SetField(&form, 0, "  ");
+        test::SetField(&form, "name", "  ");
         form.accept();
         QVERIFY(form.isVisible());
         QCOMPARE(services.LastShown(), QStringLiteral("Nezadali jste název vemolu, doplňte jej!"));
-        SetField(&form, 0, "hlavní SKLAD");
+        test::SetField(&form, "name", "hlavní SKLAD");
         form.accept();
         QVERIFY(form.isVisible());
         QVERIFY(services.LastShown().startsWith("Vemol se zadaným názvem již existuje"));
-        SetField(&form, 0, " Dílna ");
-        SetField(&form, 1, "dvůr 'B'");
+        test::SetField(&form, "name", " Dílna ");
+        test::SetField(&form, "note", "dvůr 'B'");
         form.findChild<QCheckBox*>()->setChecked(true);
-        QList<CQVEdit*> fields = form.findChildren<CQVEdit*>();
-        QTest::keyClick(fields[0], Qt::Key_Return);
-        QCOMPARE(form.focusWidget(), fields[1]);
-        QTest::keyClick(fields[1], Qt::Key_Return);
+        auto* name = form.findChild<CQVEdit*>("name");
+        auto* note = form.findChild<CQVEdit*>("note");
+        QVERIFY(name && note);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(form.focusWidget(), note);
+        QTest::keyClick(note, Qt::Key_Return);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(form.Result().name, std::string("Dílna"));
         QCOMPARE(ReadDefaultStore(services.Doc().Db()), form.Result().id);
@@ -51,17 +45,19 @@ private slots:
         form.show();
         auto* list = form.findChild<CStoreList*>();
         QCOMPARE(list->rowCount(), 2);
-        QList<CQVEdit*> fields = form.findChildren<CQVEdit*>();
+        auto* name = form.findChild<CQVEdit*>("name");
+        auto* note = form.findChild<CQVEdit*>("note");
         auto* autoOpen = form.findChild<QCheckBox*>();
-        QCOMPARE(fields[0]->text(), QStringLiteral("Dílna"));  // the first row, selected at opening
-        QCOMPARE(fields[1]->text(), QStringLiteral("dvůr"));
+        QVERIFY(list && name && note && autoOpen);
+        QCOMPARE(name->text(), QStringLiteral("Dílna"));  // the first row, selected at opening
+        QCOMPARE(note->text(), QStringLiteral("dvůr"));
         QVERIFY(autoOpen->isChecked());
         list->selectRow(1);
-        QCOMPARE(fields[0]->text(), QStringLiteral("Hlavní sklad"));
+        QCOMPARE(name->text(), QStringLiteral("Hlavní sklad"));
         QVERIFY(!autoOpen->isChecked());
         // Enter in the note field confirms the form.
-        fields[1]->setText("sklep");
-        QTest::keyClick(fields[1], Qt::Key_Return);
+        note->setText("sklep");
+        QTest::keyClick(note, Qt::Key_Return);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(form.Result().note, std::string("sklep"));
         QCOMPARE(ReadDefaultStore(services.Doc().Db()), other.id);

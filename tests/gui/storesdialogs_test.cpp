@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/backup/StoresTexts.h"
+#include "gui/backup/BackupCommands.h"
 #include "gui/backup/StoresDialogs.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -14,8 +15,9 @@ class StoresDialogsTest : public QObject {
     Q_OBJECT
 private:
     static void AddStore(test::FakeServices& services, int32_t id, const char* name) {
-        services.Doc().Db().Execute("INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (?, ?, 'pozn.')",
-                                    {id, std::string(name)});
+        services.Doc().Db().Execute(
+            "INSERT INTO VEMOL (ID_VEMOL_VEMOL, NAZEV, POZNAMKA) VALUES (?, ?, 'pozn.')",
+            {id, std::string(name)});
     }
 
     static bool Shown(test::FakeServices& services, const std::string& text) {
@@ -56,7 +58,8 @@ private slots:
         QCOMPARE(importer.result(), int(QDialog::Accepted));
         QCOMPARE(services.storeChoices, 1);
         int stores = 0;
-        services.Doc().Db().Query("SELECT COUNT(*) FROM VEMOL", {}, [&](const Statement& row) { stores = row.ColumnInt(0); });
+        services.Doc().Db().Query("SELECT COUNT(*) FROM VEMOL", {},
+                                  [&](const Statement& row) { stores = row.ColumnInt(0); });
         QCOMPARE(stores, 2);
     }
 

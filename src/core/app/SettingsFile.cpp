@@ -1,13 +1,12 @@
 #include "core/app/SettingsFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "core/ui/TypedInput.h"
@@ -118,35 +117,130 @@ std::optional<Settings> DecodeSettings(std::string_view bytes) {
     return settings;
 }
 
-std::optional<Settings> ReadSettings(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return DecodeSettings(bytes);
+namespace {
+
+// The longest file the layout allows: the mark, the password block, the name's length and
+// a name of 255 bytes (the longest text the program stores), six settings, the reserved
+// bytes and the closing mark.
+constexpr size_t kLongestFile = 4 + 16 * 4 + 4 + 255 + 6 * 4 + kReservedBytes + 4;
+
+// A descriptor closed when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return m_fd; }
+    bool Close() {
+        int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// Holds the writers' lock file "vemolset.dat.lock" while it lives; a planted link there
+// is not followed and fails the lock.
+class WriterTurn {
+public:
+    explicit WriterTurn(const std::string& path)
+        : m_fd(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
+        m_locked = m_fd.Get() >= 0 && ::flock(m_fd.Get(), LOCK_EX) == 0;
+    }
+    bool Locked() const { return m_locked; }
+
+private:
+    FileDescriptor m_fd;
+    bool m_locked = false;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (count <= 0) return false;
+        done += static_cast<size_t>(count);
+    }
+    return true;
 }
 
-bool WriteSettings(const std::string& path, const Settings& settings) {
+// The rename is on disk only once the folder that holds the name is.
+bool SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
+}
+
+// Inside the writers' turn: a fresh file of its own name (never an existing one, never a
+// link), synced, then renamed over the old one.
+bool WriteNewFile(const std::string& path, const Settings& settings) {
     std::string bytes;
     try {
         bytes = EncodeSettings(settings);
     } catch (const std::runtime_error&) {
         return false;
     }
-    const std::string fresh = path + ".new";
-    int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    // The file holds the password in a reversible form: only its owner may read it.
-    bool written = ::fchmod(fd, 0600) == 0;
-    for (size_t done = 0; written && done < bytes.size();) {
-        ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
-        written = count > 0;
-        if (written) done += static_cast<size_t>(count);
-    }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && std::rename(fresh.c_str(), path.c_str()) == 0) return true;
-    std::remove(fresh.c_str());
+    std::string fresh = path + ".XXXXXX";
+    // mkostemp creates the file exclusively and readable by its owner only, which the
+    // password's reversible encoding needs.
+    FileDescriptor fd(::mkostemp(fresh.data(), O_CLOEXEC));
+    if (fd.Get() < 0) return false;
+    bool written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
+    written = fd.Close() && written;
+    if (written && ::rename(fresh.c_str(), path.c_str()) == 0) return SyncFolderOf(path);
+    ::unlink(fresh.c_str());
     return false;
+}
+
+}  // namespace
+
+SettingsFileContent ReadSettingsFile(const std::string& path) {
+    // Not blocking, so that a FIFO in the file's place does not hang the start.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return {errno == ENOENT ? SettingsFileState::Missing : SettingsFileState::Unreadable, {}};
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {SettingsFileState::Unreadable, {}};
+    std::string bytes(kLongestFile + 1, '\0');
+    size_t length = 0;
+    while (length < bytes.size()) {
+        ssize_t count = ::read(fd.Get(), bytes.data() + length, bytes.size() - length);
+        if (count < 0) return {SettingsFileState::Unreadable, {}};
+        if (count == 0) break;
+        length += static_cast<size_t>(count);
+    }
+    if (length > kLongestFile) return {SettingsFileState::Damaged, {}};
+    bytes.resize(length);
+    std::optional<Settings> settings = DecodeSettings(bytes);
+    if (!settings) return {SettingsFileState::Damaged, {}};
+    return {SettingsFileState::Read, *settings};
+}
+
+std::optional<Settings> ReadSettings(const std::string& path) {
+    SettingsFileContent content = ReadSettingsFile(path);
+    if (content.state != SettingsFileState::Read) return std::nullopt;
+    return content.settings;
+}
+
+bool WriteSettings(const std::string& path, const Settings& settings) {
+    WriterTurn turn(path);
+    return turn.Locked() && WriteNewFile(path, settings);
+}
+
+std::optional<Refusal> UpdateSettings(const std::string& path,
+                                      const std::function<std::optional<Refusal>(Settings&)>& change) {
+    WriterTurn turn(path);
+    if (!turn.Locked()) return Refuse(11);
+    SettingsFileContent content = ReadSettingsFile(path);
+    if (content.state == SettingsFileState::Unreadable) return Refuse(11);
+    if (std::optional<Refusal> refusal = change(content.settings)) return refusal;
+    if (!WriteNewFile(path, content.settings)) return Refuse(11);
+    return std::nullopt;
 }
 
 }  // namespace vemoly

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/app/Settings.h"
+#include "core/ui/Messages.h"
 
 namespace vemoly {
 
@@ -29,9 +31,28 @@ std::string EncodeSettings(const Settings& settings);
 // nullopt for a short file, a wrong mark or a name that is not code page 1250.
 std::optional<Settings> DecodeSettings(std::string_view bytes);
 
+// What reading the file found. Only a regular file is read, and only as many bytes as its
+// layout can have: a folder, a FIFO, a device or a file that cannot be read is unreadable.
+enum class SettingsFileState { Read, Missing, Damaged, Unreadable };
+struct SettingsFileContent {
+    SettingsFileState state = SettingsFileState::Missing;
+    Settings settings;  // the defaults unless read
+};
+SettingsFileContent ReadSettingsFile(const std::string& path);
+// The settings of the file, or nullopt for anything but a sound file.
 std::optional<Settings> ReadSettings(const std::string& path);
-// Writes a new file readable by its owner only and renames it over the old one, so that a
-// failed write leaves the previous settings in place. False on any file error.
+
+// Writes a new file readable by its owner only, created afresh beside the old one and
+// renamed over it, so that a failed write leaves the previous settings in place. Writers
+// take turns through a lock file beside it, so the file in force is the one whose writer
+// reported success last. False on any file error.
 bool WriteSettings(const std::string& path, const Settings& settings);
+
+// Reads the settings, lets `change` alter them and writes them, all in one turn of the
+// writers' lock, so that two changes made at once both hold. A missing or damaged file
+// starts from the defaults; one that cannot be read is never replaced (message 11, as for
+// a failed write). A refusal of `change` writes nothing.
+std::optional<Refusal> UpdateSettings(const std::string& path,
+                                      const std::function<std::optional<Refusal>(Settings&)>& change);
 
 }  // namespace vemoly

@@ -47,10 +47,14 @@ bool FitsSeries(const MediumHeader& first, const MediumHeader& medium, uint32_t 
     bool inFile = medium.chunkOffset == expectedOffset && medium.chunkLength <= medium.totalLength &&
                   medium.chunkOffset <= medium.totalLength - medium.chunkLength &&
                   medium.mediumIndex < medium.mediaCount;
+    // The last chunk must end where the file does: nothing of it may stay unrestored.
+    bool reachesTheEnd = medium.mediumIndex + 1 < medium.mediaCount ||
+                         uint64_t{medium.chunkOffset} + medium.chunkLength == medium.totalLength;
     bool sameBackup =
         index == 0 || (medium.backupId == first.backupId && medium.creationDate == first.creationDate &&
                        medium.mediaCount == first.mediaCount && medium.totalLength == first.totalLength);
-    return medium.mediumIndex == index && medium.magic == kHeaderMagic && inFile && sameBackup;
+    return medium.mediumIndex == index && medium.magic == kHeaderMagic && inFile && reachesTheEnd &&
+           sameBackup;
 }
 
 std::string MediumBase(const std::string& path) {

@@ -41,8 +41,9 @@ std::vector<MediumHeader> PlanMedia(uint32_t totalLength, bool split, uint32_t c
 
 // True when `medium` may stand at place `index` of the series that `first` opens, its
 // chunk starting at `expectedOffset` (where the previous medium's chunk ended): the index
-// and the magic match, the chunk lies inside the file, and every medium after the first
-// repeats the first one's identifier, date, count and total length.
+// and the magic match, the chunk lies inside the file (the last one ends with it), and
+// every medium after the first repeats the first one's identifier, date, count and total
+// length.
 bool FitsSeries(const MediumHeader& first, const MediumHeader& medium, uint32_t index,
                 uint32_t expectedOffset);
 

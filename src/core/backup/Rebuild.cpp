@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,20 +39,27 @@ int64_t CountRows(Database& db, const std::string& table) {
     return count;
 }
 
+// One index of the fresh file: made again in the attached file once the rows are in.
+struct IndexToBuild {
+    std::string definition;
+    std::string table;
+};
+
 // The fresh file's indexes are dropped while the rows go in and created afterwards, so
 // that each is built sorted in one pass and its pages come out full.
-std::vector<std::string> TakeIndexesOff(Database& db) {
-    std::vector<std::string> names, definitions;
-    db.Query("SELECT name, sql FROM rebuilt.sqlite_master WHERE type = 'index' AND sql IS NOT NULL", {},
-             [&](const Statement& row) {
+std::vector<IndexToBuild> TakeIndexesOff(Database& db) {
+    std::vector<std::string> names;
+    std::vector<IndexToBuild> indexes;
+    db.Query("SELECT name, sql, tbl_name FROM rebuilt.sqlite_master WHERE type = 'index' AND sql IS NOT NULL",
+             {}, [&](const Statement& row) {
                  names.push_back(row.ColumnText(0));
                  std::string definition = row.ColumnText(1);
                  // "CREATE INDEX NAME ON ..." is to be made in the attached file.
                  definition.insert(definition.find(" " + names.back() + " ") + 1, "rebuilt.");
-                 definitions.push_back(definition);
+                 indexes.push_back({definition, row.ColumnText(2)});
              });
     for (const std::string& name : names) db.Execute("DROP INDEX rebuilt." + name);
-    return definitions;
+    return indexes;
 }
 
 class Copier {
@@ -59,21 +67,34 @@ public:
     Copier(Database& db, const std::function<void(uint64_t, uint64_t)>& progress)
         : m_db(db), m_progress(progress) {}
 
+    // The progress counts every row copied and, for every index built, the rows of its
+    // table, so that it still moves while the indexes are made.
     void Run() {
-        for (const char* table : kTables) m_total += static_cast<uint64_t>(CountRows(m_db, table));
+        std::map<std::string, uint64_t> rows;
+        for (const char* table : kTables) rows[table] = static_cast<uint64_t>(CountRows(m_db, table));
+        std::vector<IndexToBuild> indexes = TakeIndexesOff(m_db);
+        for (const auto& [table, count] : rows) m_total += count;
+        for (const IndexToBuild& index : indexes) m_total += rows[index.table];
         m_progress(m_total, 0);
-        std::vector<std::string> indexes = TakeIndexesOff(m_db);
         InTransaction([&] {
             m_db.Execute("DELETE FROM rebuilt.IDS");
             m_db.Execute("INSERT INTO rebuilt.IDS SELECT * FROM main.IDS");
         });
         for (const char* table : kTables) InTransaction([&] { CopyTable(table); });
         InTransaction([&] {
-            for (const std::string& index : indexes) m_db.Execute(index);
+            for (const IndexToBuild& index : indexes) {
+                m_db.Execute(index.definition);
+                Advance(rows[index.table]);
+            }
         });
     }
 
 private:
+    void Advance(uint64_t units) {
+        m_done += units;
+        m_progress(m_total, m_done);
+    }
+
     void InTransaction(const std::function<void()>& work) {
         m_db.BeginTrans();
         work();
@@ -93,8 +114,7 @@ private:
             step.Step();
             int copied = sqlite3_changes(m_db.Handle());
             if (copied == 0) return;
-            m_done += static_cast<uint64_t>(copied);
-            m_progress(m_total, m_done);
+            Advance(static_cast<uint64_t>(copied));
             last.Reset();
             last.Step();
             after = last.ColumnInt64(0);

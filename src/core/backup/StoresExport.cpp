@@ -44,7 +44,8 @@ SectionEnd ExportSection(Database& db, const std::vector<int32_t>& stores, const
 SectionEnd ExportSections(Database& db, const std::vector<int32_t>& stores, StoresWriter& writer,
                           StoresProgress& progress, StoresCounts& counts) {
     using namespace stores_texts;
-    SectionEnd end = ExportSection<StoreRecord>(db, stores, kExportingStores, writer, progress, counts.stores);
+    SectionEnd end =
+        ExportSection<StoreRecord>(db, stores, kExportingStores, writer, progress, counts.stores);
     if (end == SectionEnd::Written)
         end = ExportSection<ClientRecord>(db, stores, kExportingClients, writer, progress, counts.clients);
     if (end == SectionEnd::Written)

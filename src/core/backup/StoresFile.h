@@ -130,7 +130,8 @@ public:
     std::optional<int64_t> Count() {
         int32_t count = 0;
         Long(count);
-        if (!m_good || count < 0 || static_cast<uint64_t>(count) > m_left / MinimalSize<Record>()) return Fail();
+        if (!m_good || count < 0 || static_cast<uint64_t>(count) > m_left / MinimalSize<Record>())
+            return Fail();
         return count;
     }
     template <typename Record>

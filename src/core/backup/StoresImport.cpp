@@ -179,6 +179,16 @@ StepEnd AddKept(Database& current, Database& work, Numbering& n, const char* lab
     });
 }
 
+// Store names are unique as the store forms compare them, in the file too.
+bool NamesUnique(const std::vector<StoreRecord>& stores) {
+    for (size_t i = 0; i < stores.size(); ++i) {
+        for (size_t j = i + 1; j < stores.size(); ++j) {
+            if (EqualIgnoringCase(stores[i].name, stores[j].name)) return false;
+        }
+    }
+    return true;
+}
+
 // The stores of the current database whose names the file does not bring.
 std::vector<int32_t> KeptStores(Database& current, const StoresData& data) {
     std::vector<int32_t> kept;
@@ -204,9 +214,11 @@ StepEnd BuildDatabase(Database& current, Database& work, StoresData& data, Store
     StepEnd end = StepEnd::Done;
     if (!kept.empty()) {
         end = AddKept<StoreRecord>(current, work, n, kImportingStores, kept, progress);
-        if (end == StepEnd::Done) end = AddKept<ClientRecord>(current, work, n, kImportingClients, kept, progress);
+        if (end == StepEnd::Done)
+            end = AddKept<ClientRecord>(current, work, n, kImportingClients, kept, progress);
         if (end == StepEnd::Done) end = AddKept<LotRecord>(current, work, n, kImportingLots, kept, progress);
-        if (end == StepEnd::Done) end = AddKept<IssueRecord>(current, work, n, kImportingIssues, kept, progress);
+        if (end == StepEnd::Done)
+            end = AddKept<IssueRecord>(current, work, n, kImportingIssues, kept, progress);
     }
     Numbering imported = n.Continued();
     if (end == StepEnd::Done) end = AddImported(work, imported, kImportingStores, data.stores, progress);
@@ -281,6 +293,7 @@ StoresImportResult Merge(CVemolDoc& doc, StoresReader& reader, Database& work, I
         case StoresReadEnd::Read:
             break;
     }
+    if (!NamesUnique(data.stores)) return Finished(StoresImportOutcome::Refused, kDamaged);
     StoresImportResult result;
     result.imported = {static_cast<int64_t>(data.stores.size()), static_cast<int64_t>(data.clients.size()),
                        static_cast<int64_t>(data.lots.size()), static_cast<int64_t>(data.issues.size())};

@@ -13,8 +13,8 @@ void StoresTable<StoreRecord>::ToRow(const StoreRecord& record, CSetVemol& row) 
 }
 
 ClientRecord StoresTable<ClientRecord>::FromRow(const CSetLide& row) {
-    return {row.m_KOD, row.m_JMENO, row.m_PRIJMENI, row.m_POZNAMKA, row.m_UKAZOVAT, row.m_ID_LIDE_LIDE,
-            row.m_ID_LIDE_VEMOL};
+    return {row.m_KOD,      row.m_JMENO,        row.m_PRIJMENI,     row.m_POZNAMKA,
+            row.m_UKAZOVAT, row.m_ID_LIDE_LIDE, row.m_ID_LIDE_VEMOL};
 }
 
 void StoresTable<ClientRecord>::ToRow(const ClientRecord& record, CSetLide& row) {
@@ -28,8 +28,8 @@ void StoresTable<ClientRecord>::ToRow(const ClientRecord& record, CSetLide& row)
 }
 
 LotRecord StoresTable<LotRecord>::FromRow(const CSetVeci& row) {
-    return {row.m_KOD,          row.m_NAZEV,        row.m_DOKLAD,      row.m_POZNAMKA,
-            row.m_DATUM,        row.m_KOUPENO_KUSU, row.m_CENA_CELKEM, row.m_ZUSTATEK,
+    return {row.m_KOD,          row.m_NAZEV,         row.m_DOKLAD,       row.m_POZNAMKA,
+            row.m_DATUM,        row.m_KOUPENO_KUSU,  row.m_CENA_CELKEM,  row.m_ZUSTATEK,
             row.m_ID_VECI_VECI, row.m_ID_VECI_NAKUP, row.m_ID_VECI_VEMOL};
 }
 
@@ -48,9 +48,9 @@ void StoresTable<LotRecord>::ToRow(const LotRecord& record, CSetVeci& row) {
 }
 
 IssueRecord StoresTable<IssueRecord>::FromRow(const CSetVydej& row) {
-    return {row.m_POZNAMKA,       row.m_DATUM,         row.m_POCET,         row.m_ID_VYDEJ_VYDEJ,
-            row.m_ID_VYDEJ_VECI,  row.m_ID_VYDEJ_VEMOL, row.m_ID_VYDEJ_LIDE, row.m_ID_VYDEJ_NAKUP,
-            row.m_POCET_ORIG,     row.m_VRATIT_DO,     row.m_POSLEDNI_VRACENI};
+    return {row.m_POZNAMKA,      row.m_DATUM,          row.m_POCET,           row.m_ID_VYDEJ_VYDEJ,
+            row.m_ID_VYDEJ_VECI, row.m_ID_VYDEJ_VEMOL, row.m_ID_VYDEJ_LIDE,   row.m_ID_VYDEJ_NAKUP,
+            row.m_POCET_ORIG,    row.m_VRATIT_DO,      row.m_POSLEDNI_VRACENI};
 }
 
 void StoresTable<IssueRecord>::ToRow(const IssueRecord& record, CSetVydej& row) {

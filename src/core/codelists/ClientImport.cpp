@@ -70,6 +70,7 @@ ClientFormAnswer ClientImport::Run(Interaction& ui, std::vector<ClientRow>& impo
                     {clash, row.code, row.firstName, row.surname, row.note}, corrected);
                 if (answer == DuplicateAnswer::SkipAll) break;
                 if (answer == DuplicateAnswer::NewCode) {
+                    if (auto refusal = CheckCorrectedCode(corrected)) return refusal;
                     row.code = corrected;
                     continue;
                 }

@@ -33,7 +33,8 @@ public:
     const std::vector<ClientRow>& Chosen() const { return m_chosen; }
 
     // "OK": imports the lower list, top row first, in one transaction. `imported` receives
-    // the new clients of the active store.
+    // the new clients of the active store. A corrected code is held to CheckCorrectedCode
+    // as the form holds it; one that fails it rolls the whole import back with its refusal.
     ClientFormAnswer Run(Interaction& ui, std::vector<ClientRow>& imported);
 
 private:

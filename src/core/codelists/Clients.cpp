@@ -4,9 +4,9 @@
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
+#include "core/ui/FieldRules.h"
 #include "core/ui/Interaction.h"
 #include "core/ui/TextPattern.h"
-#include "core/ui/FieldRules.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -96,6 +96,18 @@ int32_t InsertClient(Database& db, int32_t store, const ClientFields& fields) {
     set.m_ID_LIDE_VEMOL = store;
     set.Update();
     return set.m_ID_LIDE_LIDE;
+}
+
+std::optional<Refusal> CheckCorrectedCode(std::string& code) {
+    try {
+        RequireFieldText(code, kClientCodeLength);
+    } catch (const UnstorableText& error) {
+        return RefuseWithText(error.what(), kClientFieldCode);
+    }
+    code = Trim(code);
+    if (code.empty()) return Refuse(18, kClientFieldCode);
+    if (HasForbiddenCharacters(code)) return Refuse(98, kClientFieldCode);
+    return std::nullopt;
 }
 
 ClientFormAnswer SaveNewClient(Database& db, int32_t store, const ClientFields& typed) {

@@ -3,6 +3,7 @@
 // deleted here: removing marks it as former, and its code stays taken in its store for
 // good, so old issues keep naming it and no other client can ever take its code.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,9 +16,9 @@
 
 namespace vemoly {
 
-constexpr int kClientCodeLength = 32;
-constexpr int kClientNameLength = 64;
-constexpr int kClientNoteLength = 128;
+constexpr size_t kClientCodeLength = 32;
+constexpr size_t kClientNameLength = 64;
+constexpr size_t kClientNoteLength = 128;
 
 // Fields of the client forms, numbered for the focus of a refusal.
 enum ClientField {
@@ -66,6 +67,11 @@ struct ClientFormAnswer {
 // The new-client form's "OK": validates the trimmed fields, then adds the client. A field
 // that no form could hold throws UnstorableText.
 ClientFormAnswer SaveNewClient(Database& db, int32_t store, const ClientFields& fields);
+
+// The duplicate-code form's corrected code, held to a new client's code rule: trimmed in
+// place, it must fit the field (the refusal says why not) and be neither empty (18) nor
+// against the free-text rule (98).
+std::optional<Refusal> CheckCorrectedCode(std::string& code);
 
 // The change form's "OK" for the selected client (nullopt when no row is selected).
 ClientFormAnswer SaveChangedClient(Database& db, int32_t store, const std::optional<ClientRow>& selected,

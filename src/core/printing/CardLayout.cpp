@@ -20,7 +20,7 @@ int Rule(double cm, int dpi) { return std::max(1, Round(cm * PixelsPerCm(dpi)));
 
 }  // namespace
 
-std::optional<Refusal> LayoutCards(const PageMetrics& m, CardLayout& layout) {
+std::optional<Refusal> LayoutCards(const PageMetrics& m, int labelWidth, CardLayout& layout) {
     layout = {};
     layout.width = m.width;
     layout.nameBand = Round(1.5 * m.page.lineHeight);
@@ -33,9 +33,13 @@ std::optional<Refusal> LayoutCards(const PageMetrics& m, CardLayout& layout) {
     layout.thinRuleY = Rule(0.02, m.dpiY);
     layout.thickRuleX = Rule(0.0667, m.dpiX);
     layout.thickRuleY = Rule(0.0667, m.dpiY);
-    layout.labelBorders = Borders({0.14, 0.58, 0.74}, m.width);
-    layout.tableBorders = Borders({0.12, 0.24, 0.36, 0.48, 0.73}, m.width);
     layout.cellInset = m.body.charWidth;
+    // Narrow paper widens the label cells at the cost of the values beside them.
+    int label = std::max(Round(0.14 * m.width), labelWidth + 2 * layout.cellInset);
+    int secondLabel = Round(0.58 * m.width);
+    layout.labelBorders = {0, label, secondLabel, std::max(Round(0.74 * m.width), secondLabel + label),
+                           m.width};
+    layout.tableBorders = Borders({0.12, 0.24, 0.36, 0.48, 0.73}, m.width);
     layout.cardHeight = std::min(Round(kCardProportion * m.width), m.height);
     int fixed = layout.nameBand + kLabelRows * layout.headerRow + layout.headerGap + layout.tableTitle;
     if (layout.lineHeight <= 0 || layout.cardHeight - fixed < layout.lineHeight) return Refuse(120);

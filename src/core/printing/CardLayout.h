@@ -35,8 +35,10 @@ struct CardLayout {
     int LineTop(int line) const { return TableTitleTop() + tableTitle + line * lineHeight; }
 };
 
-// Message 120 when not even a card with one table line fits the printable area.
-std::optional<Refusal> LayoutCards(const PageMetrics& metrics, CardLayout& layout);
+// Message 120 when not even a card with one table line fits the printable area. The label
+// cells are at least `labelWidth` wide (the widest label in the header font) besides the
+// text's margins.
+std::optional<Refusal> LayoutCards(const PageMetrics& metrics, int labelWidth, CardLayout& layout);
 
 // One card on paper: the lot it belongs to (nullopt for a blank card) and the first of
 // the lot's issue lines it holds; a lot whose lines fill its card continues on the next.

@@ -32,6 +32,34 @@ constexpr const char* kClientListTitle = "Seznam klientů";
 constexpr const char* kColumnFirstName = "Jméno";
 constexpr const char* kColumnSurname = "Příjmení";
 
+// Reminders of overdue issues
+constexpr const char* kReminderTitle = "Upomínka vrácení zboží do vemolu: %s";
+constexpr const char* kReminderReferenceDate = "Ke dni";
+constexpr const char* kReminderUser = "Vyřizuje";
+constexpr const char* kReminderColumns[] = {"Kód",        "Název",     "Ze dne",      "Zbývá ks.", "V ceně",
+                                            "Vydáno dne", "Vrátit do", "Prodlení"};
+constexpr const char* kReminderTotal = "Celkem položek: %d,  kusů: %.02f,  v ceně: %.02f Kč";
+constexpr const char* kNoOverdueIssues =
+    "K zadanému dni nejsou na vemolu žádné výdeje s prodlením, upomínku není komu poslat.";
+constexpr const char* kReminderDbError =
+    "Při přípravě upomínek došlo k nečekané databázové chybě. Zkuste program restartovat!";
+constexpr const char* kReminderIntegrityError =
+    "Při přípravě upomínek byla zjištěna chyba integrity dat. Zkuste program restartovat!";
+// The reminder form
+constexpr const char* kReminderDialogTitle = "Upomínka";
+constexpr const char* kReminderDialogHeading = "Zvolte si den výpočtu prodlení a klienta, kterému upomínku posíláte";
+constexpr const char* kReminderDateLabel = "Výpočet prodlení ke &dni";
+constexpr const char* kReminderClientLabel = "&Klient s kódem *";
+constexpr const char* kReminderExplanation =
+    "Pro každého klienta se vytiskne jedna stránka se zbožím, jehož termín vrácení již uplynul.\n"
+    "Bez kódu klienta se upomínky vytisknou všem klientům s prodlením.";
+constexpr const char* kReminderPrint = "&Tisk";
+constexpr const char* kReminderPreview = "&Náhled";
+constexpr const char* kReminderPdf = "Do &PDF...";
+constexpr const char* kReminderPdfTitle = "Uložit upomínky do souboru PDF";
+constexpr const char* kReminderPdfFilter = "Soubory PDF (*.pdf)";
+constexpr const char* kReminderCommand = "&Upomínka...";
+
 // The page band of every printout
 constexpr const char* kProcessedOn = "Zpracováno dne %s";
 constexpr const char* kPageOf = "strana %d / %d";
@@ -41,7 +69,8 @@ constexpr const char* kCardLabels[] = {"Kód",        "Název",       "Poznámka
                                        "Počet kusů", "Cena celkem", "Cena 1 kusu", "Doklad"};
 constexpr const char* kCardLabelSuffix = ":";
 constexpr const char* kCardMoney = "%.02f Kč";
-constexpr const char* kCardColumns[] = {"Vydáno dne", "Vydáno ks.", "V ceně", "Zůstatek ks.", "Klient", "Poznámka"};
+constexpr const char* kCardColumns[] = {"Vydáno dne",   "Vydáno ks.", "V ceně",
+                                        "Zůstatek ks.", "Klient",     "Poznámka"};
 constexpr const char* kCardChooserTitle = "Tisk karet";
 constexpr const char* kCardChooserHeading = "Zvolte si zboží pro tisk karet";
 constexpr const char* kCardChooserFrom = "Zobrazit zboží přijaté do vemolu &od";

@@ -19,8 +19,8 @@ TablePrintout SlipFrame(const char* title, const ActiveStore& store) {
     TablePrintout slip;
     slip.kind = TableKind::Slip;
     slip.title = FillPattern(title, {store.name});
-    slip.columns = {{kColumnCode, false},  {kColumnName, false}, {kColumnUnitPrice, true},
-                    {kColumnCount, true},  {kColumnTotal, true}, {kColumnNote, false}};
+    slip.columns = {{kColumnCode, false}, {kColumnName, false}, {kColumnUnitPrice, true},
+                    {kColumnCount, true}, {kColumnTotal, true}, {kColumnNote, false}};
     slip.borders = SlipColumnBorders();
     return slip;
 }
@@ -33,7 +33,8 @@ struct SlipRows {
 
     void Add(const std::string& code, const std::string& name, double unitPrice, double count, double total,
              const std::string& note) {
-        slip.rows.push_back({code, name, FormatAmount(unitPrice), FormatAmount(count), FormatAmount(total), note});
+        slip.rows.push_back(
+            {code, name, FormatAmount(unitPrice), FormatAmount(count), FormatAmount(total), note});
         pieces += count;
         price += total;
     }
@@ -47,8 +48,9 @@ std::optional<Refusal> ReadReceiptSlip(Database& db, const ActiveStore& store, i
     slip = SlipFrame(kReceiptSlipTitle, store);
     return RunRead(102, [&]() -> std::optional<Refusal> {
         CSetVeci lots(db);
-        lots.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? ORDER BY VECI.KOD",
-                  {store.id, receipt});
+        lots.Open(
+            "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? ORDER BY VECI.KOD",
+            {store.id, receipt});
         if (lots.IsEOF()) return Refuse(107);
         slip.header = {{kReceiptNumber, Value(ShownNumber(receipt))},
                        {kDate, Value(DisplayDate(lots.m_DATUM))},
@@ -64,13 +66,14 @@ std::optional<Refusal> ReadReceiptSlip(Database& db, const ActiveStore& store, i
     });
 }
 
-std::optional<Refusal> ReadIssueSlip(Database& db, const ActiveStore& store, int32_t issue, TablePrintout& slip) {
+std::optional<Refusal> ReadIssueSlip(Database& db, const ActiveStore& store, int32_t issue,
+                                     TablePrintout& slip) {
     slip = SlipFrame(kIssueSlipTitle, store);
     return RunRead(105, [&]() -> std::optional<Refusal> {
         CSetVydej lines(db);
         lines.Open(
             "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ? ORDER BY "
-            "VYDEJ.ID_VYDEJ_VECI",
+            "+VYDEJ.ID_VYDEJ_VECI",
             {store.id, issue});
         if (lines.IsEOF()) return Refuse(104);
         std::optional<std::string> client = ClientTexts(db, store.id).Of(lines.m_ID_VYDEJ_LIDE);
@@ -88,7 +91,8 @@ std::optional<Refusal> ReadIssueSlip(Database& db, const ActiveStore& store, int
                 {store.id, lines.m_ID_VYDEJ_VECI, lines.m_ID_VYDEJ_NAKUP});
             if (lot.IsEOF()) return Refuse(104);
             double unitPrice = lot.m_CENA_CELKEM / lot.m_KOUPENO_KUSU;
-            rows.Add(lot.m_KOD, lot.m_NAZEV, unitPrice, lines.m_POCET, lines.m_POCET * unitPrice, lines.m_POZNAMKA);
+            rows.Add(lot.m_KOD, lot.m_NAZEV, unitPrice, lines.m_POCET, lines.m_POCET * unitPrice,
+                     lines.m_POZNAMKA);
         }
         rows.Close();
         return std::nullopt;

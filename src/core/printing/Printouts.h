@@ -41,7 +41,8 @@ struct TablePrintout {
 std::optional<Refusal> ReadReceiptSlip(Database& db, const ActiveStore& store, int32_t receipt,
                                        TablePrintout& slip);
 // Messages 105 (database) and 104 (no such issue, or a lot or client missing).
-std::optional<Refusal> ReadIssueSlip(Database& db, const ActiveStore& store, int32_t issue, TablePrintout& slip);
+std::optional<Refusal> ReadIssueSlip(Database& db, const ActiveStore& store, int32_t issue,
+                                     TablePrintout& slip);
 
 // The store list and the client list print the rows their forms show, in that order:
 // stores as name and note, clients as code, first name, surname and note.

@@ -12,6 +12,7 @@ std::vector<std::pair<int, int>> ColumnSpans(const std::vector<ReportColumnWidth
     bool allZero = std::none_of(columns.begin(), columns.end(),
                                 [](const ReportColumnWidth& c) { return c.chosen && c.width > 0; });
     std::vector<long long> counted;
+    counted.reserve(columns.size());
     for (const ReportColumnWidth& column : columns)
         counted.push_back(!column.chosen ? 0 : allZero ? 100 : column.width);
     long long sum = std::accumulate(counted.begin(), counted.end(), 0LL);
@@ -30,7 +31,9 @@ std::vector<std::pair<int, int>> ColumnSpans(const std::vector<ReportColumnWidth
 
 size_t ReportLayout::FirstRow(int page) const { return std::min(rowCount, (page - 1) * rowsPerPage); }
 
-size_t ReportLayout::RowsOn(int page) const { return std::min(rowCount, page * rowsPerPage) - FirstRow(page); }
+size_t ReportLayout::RowsOn(int page) const {
+    return std::min(rowCount, page * rowsPerPage) - FirstRow(page);
+}
 
 std::optional<int> ReportLayout::FooterTop(int page) const {
     if (page != pages && FirstRow(page) + RowsOn(page) < rowCount) return std::nullopt;

@@ -31,7 +31,7 @@ struct ReportLayout {
     int ruleWidth = 1;
     int rowHeight = 0;     // Hr
     int footerHeight = 0;  // Hp
-    int cellInset = 0;  // Wr
+    int cellInset = 0;     // Wr
     size_t rowCount = 0;
     size_t rowsPerPage = 0;  // R
     int pages = 0;

@@ -22,11 +22,13 @@ std::string Utf8Prefix(const std::string& text, size_t limit) {
 std::vector<bool> InitialTicks(const FilledReport& report) {
     size_t boxes = static_cast<size_t>(ReportViewClassOf(report.kind).value_or(0));
     std::vector<bool> ticks;
-    for (size_t c = 0; c < report.columns.size() && c < boxes; ++c) ticks.push_back(report.columns[c].printTicked);
+    for (size_t c = 0; c < report.columns.size() && c < boxes; ++c)
+        ticks.push_back(report.columns[c].printTicked);
     return ticks;
 }
 
-std::optional<ReportPrintSettings> ConfirmPrintSettings(const std::string& title, const std::vector<bool>& ticks,
+std::optional<ReportPrintSettings> ConfirmPrintSettings(const std::string& title,
+                                                        const std::vector<bool>& ticks,
                                                         const FontSpec& headerFont, const FontSpec& rowFont) {
     if (std::none_of(ticks.begin(), ticks.end(), [](bool ticked) { return ticked; })) return std::nullopt;
     ReportPrintSettings settings;

@@ -28,7 +28,8 @@ std::vector<bool> InitialTicks(const FilledReport& report);
 // "OK" of the dialog: the title (cut to 255 characters), the ticks (boxes beyond the
 // dialog's count are 0) and the chosen header and row fonts; nullopt, as a cancel, when
 // nothing is ticked.
-std::optional<ReportPrintSettings> ConfirmPrintSettings(const std::string& title, const std::vector<bool>& ticks,
+std::optional<ReportPrintSettings> ConfirmPrintSettings(const std::string& title,
+                                                        const std::vector<bool>& ticks,
                                                         const FontSpec& headerFont, const FontSpec& rowFont);
 
 }  // namespace vemoly

@@ -26,10 +26,12 @@ std::vector<std::string> HeaderValues(const CSetVeci& lot) {
             lot.m_DOKLAD};
 }
 
-std::optional<Refusal> ReadIssueLines(Database& db, const CSetVeci& lot, ClientTexts& clients, StockCard& card) {
+std::optional<Refusal> ReadIssueLines(Database& db, const CSetVeci& lot, ClientTexts& clients,
+                                      StockCard& card) {
     CSetVydej issues(db);
     issues.Open(
-        "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ? "
+        "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VECI = ? AND "
+        "VYDEJ.ID_VYDEJ_NAKUP = ? "
         "ORDER BY VYDEJ.DATUM, VYDEJ.ID_VYDEJ_LIDE",
         {lot.m_ID_VECI_VEMOL, lot.m_ID_VECI_VECI, lot.m_ID_VECI_NAKUP});
     double left = lot.m_KOUPENO_KUSU;
@@ -47,8 +49,8 @@ std::optional<Refusal> ReadIssueLines(Database& db, const CSetVeci& lot, ClientT
 
 }  // namespace
 
-std::optional<Refusal> ReadStockCards(Database& db, int32_t store, const std::vector<LotKey>& lots, CardKind kind,
-                                      std::vector<StockCard>& cards) {
+std::optional<Refusal> ReadStockCards(Database& db, int32_t store, const std::vector<LotKey>& lots,
+                                      CardKind kind, std::vector<StockCard>& cards) {
     cards.clear();
     auto refusal = RunRead(123, [&]() -> std::optional<Refusal> {
         CSetVeci lot(db);
@@ -68,10 +70,12 @@ std::optional<Refusal> ReadStockCards(Database& db, int32_t store, const std::ve
 
 std::optional<LotKey> FindReceiptLot(Database& db, int32_t store, int32_t receipt, const std::string& code) {
     std::optional<LotKey> found;
-    db.Query("SELECT ID_VECI_VECI FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? AND VECI.KOD = ?",
-             {store, receipt, code}, [&](const Statement& row) {
-                 if (!found) found = LotKey{store, row.ColumnInt(0), receipt};
-             });
+    db.Query(
+        "SELECT ID_VECI_VECI FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? AND VECI.KOD "
+        "= ?",
+        {store, receipt, code}, [&](const Statement& row) {
+            if (!found) found = LotKey{store, row.ColumnInt(0), receipt};
+        });
     return found;
 }
 
@@ -84,7 +88,8 @@ CardChooserFill FillCardChooser(Database& db, int32_t store, const std::string& 
     fill.refusal = RunRead(123, [&]() -> std::optional<Refusal> {
         CSetVeci lots(db);
         lots.Open(
-            "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.DATUM >= ? AND VECI.DATUM <= ? ORDER BY "
+            "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.DATUM >= ? AND VECI.DATUM <= ? ORDER "
+            "BY "
             "VECI.DATUM DESC",
             {store, first, last});
         for (; !lots.IsEOF(); lots.MoveNext()) {

@@ -3,6 +3,7 @@
 // card lists the issues still out of its lot with the pieces left after each; returned
 // pieces count as never issued.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +25,8 @@ struct StockCard {
 };
 
 // The lots in the order given; messages 123 (database) and 125 (a lot or client missing).
-std::optional<Refusal> ReadStockCards(Database& db, int32_t store, const std::vector<LotKey>& lots, CardKind kind,
-                                      std::vector<StockCard>& cards);
+std::optional<Refusal> ReadStockCards(Database& db, int32_t store, const std::vector<LotKey>& lots,
+                                      CardKind kind, std::vector<StockCard>& cards);
 
 // The lot of a receipt number as stored and a goods code, for choosing lots by hand;
 // nullopt when the receipt holds no such goods.
@@ -41,6 +42,8 @@ struct CardChooserRow {
 
 // Fields of the chooser, numbered for the focus of a refusal.
 enum CardChooserField { kCardFieldFrom = 1, kCardFieldTo };
+// The length of the chooser's two date fields.
+constexpr size_t kCardChooserDateLength = 20;
 
 struct CardChooserFill {
     std::vector<CardChooserRow> rows;  // the newest receipt first

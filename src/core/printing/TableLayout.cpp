@@ -54,8 +54,9 @@ const std::vector<double>& SlipColumnBorders() {
     return borders;
 }
 
-std::optional<Refusal> LayoutTable(const PageMetrics& metrics, TableKind kind, const std::vector<double>& borderFractions,
-                                   size_t rowCount, TableLayout& layout) {
+std::optional<Refusal> LayoutTable(const PageMetrics& metrics, TableKind kind,
+                                   const std::vector<double>& borderFractions, size_t rowCount,
+                                   TableLayout& layout) {
     layout = {};
     if (kind == TableKind::Slip)
         LayoutSlipBands(metrics, layout);
@@ -74,7 +75,8 @@ std::optional<Refusal> LayoutTable(const PageMetrics& metrics, TableKind kind, c
     layout.rowCount = rowCount;
     layout.rowsPerPage = RowsBetween(layout.top, layout.bottom, layout.rowHeight);
     if (layout.rowsPerPage == 0) return Refuse(108);
-    layout.pages = std::max<int>(1, static_cast<int>((rowCount + layout.rowsPerPage - 1) / layout.rowsPerPage));
+    layout.pages =
+        std::max<int>(1, static_cast<int>((rowCount + layout.rowsPerPage - 1) / layout.rowsPerPage));
     // A total line that does not fit below the last rows gets a page of its own.
     if (kind == TableKind::Slip && layout.bottom - layout.TotalTop() < layout.totalHeight) ++layout.pages;
     return std::nullopt;

@@ -44,7 +44,8 @@ const std::vector<double>& SlipColumnBorders();
 
 // Lays out `rowCount` rows with the inner column borders at `borderFractions` of the
 // width; message 108 when not even one row fits between the column titles and the band.
-std::optional<Refusal> LayoutTable(const PageMetrics& metrics, TableKind kind, const std::vector<double>& borderFractions,
-                                   size_t rowCount, TableLayout& layout);
+std::optional<Refusal> LayoutTable(const PageMetrics& metrics, TableKind kind,
+                                   const std::vector<double>& borderFractions, size_t rowCount,
+                                   TableLayout& layout);
 
 }  // namespace vemoly

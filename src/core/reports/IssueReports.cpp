@@ -28,9 +28,9 @@ struct IssueSums {
         returned += line.Returned();
         out += line.out;
     }
-    std::vector<ReportCell> Cells(double goodsRemaining) const {
-        return {TextCell(code),       TextCell(name),     AmountCell(issued),
-                AmountCell(returned), AmountCell(out),    AmountCell(goodsRemaining)};
+    std::vector<ReportCell> Cells(CellTexts& texts, double goodsRemaining) const {
+        return {TextCell(code),       TextCell(name),     texts.Amount(issued),
+                texts.Amount(returned), texts.Amount(out),    texts.Amount(goodsRemaining)};
     }
 };
 
@@ -40,16 +40,17 @@ struct IssueSums {
 enum class IssueUnit { Line, GoodsClientDay, GoodsClient, Goods };
 
 void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
+    CellTexts& texts = context.texts;
     Lookups& lookups = context.lookups;
     IssueSums total;
     int rows = 0;
     if (unit == IssueUnit::Line) {
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             context.AddRow(line.goodsId,
-                           {TextCell(lot.code), TextCell(lot.name), DateCell(lot.date), TextCell(lot.document),
-                            AmountCell(lot.unitPrice), AmountCell(line.issued), AmountCell(line.Returned()),
-                            AmountCell(line.out), DateCell(line.date), DateCell(line.returnBy),
+                           {TextCell(lot.code), TextCell(lot.name), texts.Date(lot.date), TextCell(lot.document),
+                            texts.Amount(lot.unitPrice), texts.Amount(line.issued), texts.Amount(line.Returned()),
+                            texts.Amount(line.out), texts.Date(line.date), texts.Date(line.returnBy),
                             TextCell(lookups.Client(line.client).text), TextCell(line.note)});
             total.Add(line, lot);
             ++rows;
@@ -58,14 +59,14 @@ void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
         using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client, issue day; unused parts 0
         auto groups = MakeConsecutive<Key, IssueSums>([&](const Key& key, const IssueSums& sums) {
             auto [goodsId, clientId, day] = key;
-            std::vector<ReportCell> cells = sums.Cells(lookups.Goods(goodsId).remaining);
-            if (unit == IssueUnit::GoodsClientDay) cells.push_back(DateCell(day));
+            std::vector<ReportCell> cells = sums.Cells(texts, lookups.Goods(goodsId).remaining);
+            if (unit == IssueUnit::GoodsClientDay) cells.push_back(texts.Date(day));
             if (unit != IssueUnit::Goods) cells.push_back(TextCell(lookups.Client(clientId).text));
             context.AddRow(goodsId, std::move(cells));
             ++rows;
         });
         query.OrderBy(unit == IssueUnit::Goods ? "ID_VYDEJ_VECI" : "ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM");
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context, query, [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             Key key{line.goodsId, unit == IssueUnit::Goods ? 0 : line.client,
                     unit == IssueUnit::GoodsClientDay ? line.date : 0};
@@ -111,23 +112,22 @@ void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& peri
 
 void FillOverdue(FillContext& context, int32_t kind, const OverdueParameters& overdue) {
     context.report.title = t::kOverdue + DisplayDate(overdue.referenceDate);
-    SqlQuery query = IssueQuery(context.store);
-    query.And("POCET > 0", {}).And("VRATIT_DO > 0", {}).And("VRATIT_DO < ?", {overdue.referenceDate});
-    FillIssueLines(context, UnitOfKind(kind), std::move(query));
+    FillIssueLines(context, UnitOfKind(kind), OverdueQuery(context.store, overdue.referenceDate));
 }
 
 void FillClients(FillContext& context, int32_t kind, const PeriodParameters& period) {
+    CellTexts& texts = context.texts;
     context.report.title = PeriodTitle(t::kClients, period, false);
     Lookups& lookups = context.lookups;
     SqlQuery query = IssueQuery(context.store);
     AndIssuePeriod(query, period);
     if (kind == 7) {
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             std::vector<ReportCell> cells = ClientCells(lookups.Client(line.client), lot);
-            cells.push_back(DateCell(lot.date));
+            cells.push_back(texts.Date(lot.date));
             cells.push_back(TextCell(lot.document));
-            cells.push_back(DateCell(line.date));
+            cells.push_back(texts.Date(line.date));
             context.AddRow(line.goodsId, std::move(cells));
         });
     } else if (kind == 12) {
@@ -135,16 +135,16 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
         auto groups = MakeConsecutive<Key, const LotData*>([&](const Key& key, const LotData* lot) {
             auto [clientId, goodsId, day] = key;
             std::vector<ReportCell> cells = ClientCells(lookups.Client(clientId), *lot);
-            cells.push_back(DateCell(day));
+            cells.push_back(texts.Date(day));
             context.AddRow(goodsId, std::move(cells));
         });
-        ForEachIssue(context.db, query.OrderBy("ID_VYDEJ_LIDE, ID_VYDEJ_VECI, DATUM"), [&](const IssueRow& line) {
+        ForEachIssue(context, query.OrderBy("ID_VYDEJ_LIDE, ID_VYDEJ_VECI, DATUM"), [&](const IssueRow& line) {
             groups.At({line.client, line.goodsId, line.date}) = &lookups.Lot(line.goodsId, line.receipt);
         });
         groups.Finish();
     } else {
         std::set<std::pair<int32_t, int32_t>> listed;  // client, goods
-        ForEachIssue(context.db, query, [&](const IssueRow& line) {
+        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             if (!listed.emplace(line.client, line.goodsId).second) return;
             context.AddRow(line.goodsId,
                            ClientCells(lookups.Client(line.client), lookups.Lot(line.goodsId, line.receipt)));

@@ -1,6 +1,8 @@
 // The movement reports: receipts, issues and returns of the store in one list, one row per
 // movement (4), per goods item and day (9) or per goods item (14).
 
+#include <algorithm>
+#include <climits>
 #include <tuple>
 
 #include "core/reports/ReportSource.h"
@@ -14,9 +16,9 @@ namespace t = report_texts;
 enum class Movement { Receipt, Issue, Return };
 
 // The three count columns: the count in the column of its movement, the other two empty.
-std::vector<ReportCell> CountCells(Movement movement, double count) {
+std::vector<ReportCell> CountCells(CellTexts& texts, Movement movement, double count) {
     std::vector<ReportCell> cells(3, EmptyAmount());
-    cells[static_cast<size_t>(movement)] = AmountCell(count);
+    cells[static_cast<size_t>(movement)] = texts.Amount(count);
     return cells;
 }
 
@@ -42,32 +44,36 @@ bool WithinPeriod(int32_t date, const PeriodParameters& period) {
 }
 
 void FillDetailedMovement(FillContext& context, const PeriodParameters& period) {
+    CellTexts& texts = context.texts;
     MovementTotals totals;
     auto addRow = [&](int32_t goodsId, const LotData& lot, Movement movement, double count, int32_t date,
                       std::string client) {
-        std::vector<ReportCell> cells = {TextCell(lot.code), TextCell(lot.name), DateCell(lot.date),
-                                         TextCell(lot.document), AmountCell(lot.unitPrice)};
-        Append(cells, CountCells(movement, count));
-        cells.push_back(DateCell(date));
+        std::vector<ReportCell> cells = {TextCell(lot.code), TextCell(lot.name), texts.Date(lot.date),
+                                         TextCell(lot.document), texts.Amount(lot.unitPrice)};
+        Append(cells, CountCells(texts, movement, count));
+        cells.push_back(texts.Date(date));
         cells.push_back(TextCell(std::move(client)));
         context.AddRow(goodsId, std::move(cells));
         totals.Add(movement, count);
     };
 
     SqlQuery receipts = LotQuery(context.store);
-    ForEachLot(context.db, AndLotPeriod(receipts, period), [&](const LotRow& lot) {
+    ForEachLot(context, AndLotPeriod(receipts, period).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.lookups.RememberLot(lot);
         addRow(lot.goodsId, context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
                {});
     });
 
-    // Lines issued in the period and lines whose latest return falls into it.
+    // The lines issued in the period and those whose latest return falls into it, each
+    // half read through its own index.
     SqlQuery issues = IssueQuery(context.store);
-    issues.AndIf(period.from != -1, "(DATUM >= ? OR POSLEDNI_VRACENI >= ?)", {period.from, period.from})
-        .AndIf(period.to != -1, "(DATUM <= ? OR POSLEDNI_VRACENI <= ? AND POSLEDNI_VRACENI >= 0)",
-               {period.to, period.to})
-        .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId});
-    ForEachIssue(context.db, issues, [&](const IssueRow& line) {
+    if (period.from != -1 || period.to != -1) {
+        const int32_t from = period.from, to = period.to == -1 ? INT32_MAX : period.to;
+        issues.And("((DATUM >= ? AND DATUM <= ?) OR (POSLEDNI_VRACENI >= ? AND POSLEDNI_VRACENI <= ?))",
+                   {from, to, std::max(from, 0), to});
+    }
+    issues.AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId}).OrderBy(kLinesInEntryOrder);
+    ForEachIssue(context, issues, [&](const IssueRow& line) {
         if (WithinPeriod(line.date, period)) {
             addRow(line.goodsId, context.lookups.Lot(line.goodsId, line.receipt), Movement::Issue, line.issued,
                    line.date, context.lookups.Client(line.client).text);
@@ -83,18 +89,20 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
 // Kinds 9 and 14: movements of one kind merged per goods item and client, and for kind 9
 // also per day.
 void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameters& period) {
+    CellTexts& texts = context.texts;
     MovementTotals totals;
     using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client (-1 for receipts), day (0 for kind 14)
     struct Group {
-        std::string code, name;
+        bool named = false;
+        std::string code, name;  // of the first row
         double count = 0;
     };
     auto addGroups = [&](Movement movement) {
         return MakeConsecutive<Key, Group>([&, movement](const Key& key, const Group& group) {
             auto [goodsId, clientId, day] = key;
             std::vector<ReportCell> cells = {TextCell(group.code), TextCell(group.name)};
-            Append(cells, CountCells(movement, group.count));
-            if (byDay) cells.push_back(DateCell(day));
+            Append(cells, CountCells(texts, movement, group.count));
+            if (byDay) cells.push_back(texts.Date(day));
             cells.push_back(TextCell(clientId == -1 ? std::string() : context.lookups.Client(clientId).text));
             context.AddRow(goodsId, std::move(cells));
             totals.Add(movement, group.count);
@@ -102,17 +110,18 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     };
     auto addTo = [&](auto& groups, const Key& key, const std::string& code, const std::string& name, double count) {
         Group& group = groups.At(key);
-        if (group.code.empty() && group.name.empty()) {
+        if (!group.named) {
             group.code = code;
             group.name = name;
+            group.named = true;
         }
         group.count += count;
     };
 
     auto receiptGroups = addGroups(Movement::Receipt);
     SqlQuery receipts = LotQuery(context.store);
-    AndLotPeriod(receipts, period).OrderBy(byDay ? "ID_VECI_VECI, DATUM" : "ID_VECI_VECI, ID_VECI_NAKUP, DATUM");
-    ForEachLot(context.db, receipts, [&](const LotRow& lot) {
+    AndLotPeriod(receipts, period).OrderBy(byDay ? "+ID_VECI_VECI, +DATUM" : "+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM");
+    ForEachLot(context, receipts, [&](const LotRow& lot) {
         addTo(receiptGroups, {lot.goodsId, -1, byDay ? lot.date : 0}, lot.code, lot.name, lot.bought);
     });
     receiptGroups.Finish();
@@ -120,7 +129,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     auto issueGroups = addGroups(Movement::Issue);
     SqlQuery issues = IssueQuery(context.store);
     AndIssuePeriod(issues, period).OrderBy("ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM");
-    ForEachIssue(context.db, issues, [&](const IssueRow& line) {
+    ForEachIssue(context, issues, [&](const IssueRow& line) {
         const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
         addTo(issueGroups, {line.goodsId, line.client, byDay ? line.date : 0}, lot.code, lot.name, line.issued);
     });
@@ -134,7 +143,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
         .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to})
         .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
         .OrderBy("ID_VYDEJ_VECI, ID_VYDEJ_LIDE, POSLEDNI_VRACENI");
-    ForEachIssue(context.db, returns, [&](const IssueRow& line) {
+    ForEachIssue(context, returns, [&](const IssueRow& line) {
         const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
         addTo(returnGroups, {line.goodsId, line.client, byDay ? line.lastReturn : 0}, lot.code, lot.name,
               line.Returned());

@@ -17,26 +17,24 @@ using namespace report_fill;
 void FillKind(FillContext& context, const ReportRequest& request) {
     const int32_t kind = request.kind;
     const ReportParameters& parameters = request.parameters;
-    auto period = [&]() -> const PeriodParameters& {
-        static const PeriodParameters none;
-        const auto* given = std::get_if<PeriodParameters>(&parameters);
-        return given ? *given : none;
-    };
+    // A period kind without its parameters takes every date, goods item and client.
+    const auto* given = std::get_if<PeriodParameters>(&parameters);
+    const PeriodParameters period = given ? *given : PeriodParameters{};
     switch (ParameterFormOf(kind)) {
     case ParameterForm::None:
         FillStock(context, kind);
         break;
     case ParameterForm::Movement:
-        FillMovement(context, kind, period());
+        FillMovement(context, kind, period);
         break;
     case ParameterForm::Receipt:
-        FillReceipts(context, kind, period());
+        FillReceipts(context, kind, period);
         break;
     case ParameterForm::Issue:
-        FillIssues(context, kind, period());
+        FillIssues(context, kind, period);
         break;
     case ParameterForm::Clients:
-        FillClients(context, kind, period());
+        FillClients(context, kind, period);
         break;
     case ParameterForm::Limit:
         FillLowStock(context, std::get<LimitParameters>(parameters));
@@ -126,12 +124,12 @@ std::optional<PeriodFormKind> PeriodFormOf(int32_t kind) {
     }
 }
 
-FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request) {
+FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress) {
     FillAnswer answer;
     FilledReport& report = answer.report;
     report.kind = request.kind;
     report.columns = ReportColumns(request.kind);
-    FillContext context{db, store, Lookups(db, store), report};
+    FillContext context{db, store, Lookups(db, store), report, progress, {}, 0};
     auto fail = [&](int number) {
         report.rows.clear();
         report.footer.clear();

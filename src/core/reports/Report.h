@@ -9,13 +9,14 @@
 //   2. FillReport(db, store, request) reads the active store's rows in one pass and answers
 //      a FilledReport: title, columns, rows (display cells with sort keys) and footer,
 //      already sorted by column 0 as the view shows it after filling. A failure answers
-//      message 84 (database) or 85 (a missing client or lot) and no rows.
+//      message 84 (database), 85 (a missing client or lot) or 3 (memory) and no rows.
 //   3. SortByColumn(report, column) sorts the rows as a header click does (ascending, texts
 //      by Czech collation, numbers and dates by value).
 //   4. The screen model, printing, ReportWriters.h (HTML, xlsx, CSV, plain text) and the
 //      command line all read that same value; nothing computes a report twice.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -45,12 +46,13 @@ enum class ColumnValue { Text, Number, Date };
 struct ReportColumn {
     std::string heading;        // as the list header shows it
     ColumnAlign align = ColumnAlign::Left;
-    bool numeric = false;       // every count, price and value column: written as a number
-                                // to spreadsheets and CSV
     ColumnValue value = ColumnValue::Text;
     int defaultWidth = 100;     // pixels, before the view's scaling rule
     std::string printLabel;     // the print dialog's check box for this column
     bool printTicked = true;    // its initial state
+
+    // Every count, price and value column: written as a number to spreadsheets and CSV.
+    bool IsNumeric() const { return value == ColumnValue::Number; }
 };
 
 // One cell: the text the list shows and, for number and date columns, the value it sorts by.
@@ -74,7 +76,7 @@ struct FilledReport {
     const std::string& Cell(size_t row, size_t column) const { return rows[row].cells[column].text; }
 };
 
-// The columns of a kind, with headings, alignment, numeric flags, widths and print labels.
+// The columns of a kind, with headings, alignment, values, widths and print labels.
 std::vector<ReportColumn> ReportColumns(int32_t kind);
 
 // The parameters a kind takes: none (kinds 3 and 8), a period, a limit, a reference date,
@@ -95,13 +97,16 @@ struct ReportRequest {
 };
 
 struct FillAnswer {
-    std::optional<Refusal> refusal;  // 84 or 85; the report then has no rows
+    std::optional<Refusal> refusal;  // 84, 85 or 3; the report then has no rows
     FilledReport report;             // title and columns always set
 };
 
+// Told the number of lots and issue lines read so far, every 10,000 of them.
+using FillProgress = std::function<void(int64_t rowsRead)>;
+
 // Fills the report of `request.kind` over the lots, issue lines and clients of `store`.
 // The rows come sorted by column 0. Never throws DbError.
-FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request);
+FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress = {});
 
 // Sorts all rows by one column, ascending (a second call sorts the same way again).
 void SortByColumn(FilledReport& report, int column);

@@ -14,7 +14,6 @@ ReportColumn Column(const char* heading, ColumnValue value, int width = 100, con
     column.heading = heading;
     column.value = value;
     column.align = value == ColumnValue::Text ? ColumnAlign::Left : ColumnAlign::Right;
-    column.numeric = value == ColumnValue::Number;
     column.defaultWidth = width;
     column.printLabel = printLabel ? printLabel : heading;
     return column;

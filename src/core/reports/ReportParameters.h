@@ -4,6 +4,7 @@
 // the message number and the field to focus; the GUI dialogs and the command line call the
 // same forms, so both apply the same rules and messages.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ enum class PeriodFormKind { Movement, Receipt, Issue, Clients };
 
 // Field numbers for the focus of a refusal.
 enum class PeriodField { None = 0, From = 1, To = 2, Goods = 3, Client = 4 };
+
+// The lengths of the date fields and of the limit; the codes are a goods item's and a
+// client's codes.
+constexpr size_t kReportDateLength = 20;
+constexpr size_t kReportLimitLength = 12;
 
 struct PeriodInput {
     std::string from, to, goodsCode, clientCode;

@@ -26,60 +26,95 @@ SqlQuery& SqlQuery::OrderBy(const char* order) {
     return *this;
 }
 
-SqlQuery LotQuery(int32_t store) {
-    return {"SELECT ID_VECI_VECI, ID_VECI_NAKUP, DATUM, KOD, NAZEV, DOKLAD, POZNAMKA, KOUPENO_KUSU, CENA_CELKEM, "
-            "ZUSTATEK FROM VECI WHERE ID_VECI_VEMOL = ?",
-            {store}};
-}
+namespace {
 
-SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period) {
+// The dates of a period, on the DATUM column that lots and issue lines both have.
+SqlQuery& AndPeriodDates(SqlQuery& query, const PeriodParameters& period) {
     return query.AndIf(period.from != -1, "DATUM >= ?", {period.from})
-        .AndIf(period.to != -1, "DATUM <= ?", {period.to})
-        .AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
+        .AndIf(period.to != -1, "DATUM <= ?", {period.to});
 }
 
-void ForEachLot(Database& db, const SqlQuery& query, const std::function<void(const LotRow&)>& row) {
-    LotRow lot;
-    db.Query(query.sql, query.params, [&](const Statement& s) {
-        lot.goodsId = s.ColumnInt(0);
-        lot.receipt = s.ColumnInt(1);
-        lot.date = s.ColumnInt(2);
-        lot.code = s.ColumnText(3);
-        lot.name = s.ColumnText(4);
-        lot.document = s.ColumnText(5);
-        lot.note = s.ColumnText(6);
-        lot.bought = s.ColumnDouble(7);
-        lot.price = s.ColumnDouble(8);
-        lot.remaining = s.ColumnDouble(9);
-        row(lot);
+// One row value refilled for every row read, so that its texts keep their buffers.
+template <typename Row>
+void ForEachRow(FillContext& context, const SqlQuery& query, void (*read)(const Statement&, Row&),
+                const std::function<void(const Row&)>& row) {
+    Row value;
+    context.db.Query(query.sql, query.params, [&](const Statement& s) {
+        read(s, value);
+        row(value);
+        context.CountRead();
     });
 }
 
+void ReadLot(const Statement& s, LotRow& lot) {
+    lot.goodsId = s.ColumnInt(0);
+    lot.receipt = s.ColumnInt(1);
+    lot.date = s.ColumnInt(2);
+    lot.code = s.ColumnText(3);
+    lot.name = s.ColumnText(4);
+    lot.document = s.ColumnText(5);
+    lot.note = s.ColumnText(6);
+    lot.bought = s.ColumnDouble(7);
+    lot.price = s.ColumnDouble(8);
+    lot.remaining = s.ColumnDouble(9);
+}
+
+void ReadIssue(const Statement& s, IssueRow& issue) {
+    issue.goodsId = s.ColumnInt(0);
+    issue.receipt = s.ColumnInt(1);
+    issue.client = s.ColumnInt(2);
+    issue.date = s.ColumnInt(3);
+    issue.returnBy = s.ColumnInt(4);
+    issue.lastReturn = s.ColumnInt(5);
+    issue.out = s.ColumnDouble(6);
+    issue.issued = s.ColumnDouble(7);
+    issue.note = s.ColumnText(8);
+}
+
+}  // namespace
+
+SqlQuery LotQuery(int32_t store) {
+    return {
+        "SELECT ID_VECI_VECI, ID_VECI_NAKUP, DATUM, KOD, NAZEV, DOKLAD, POZNAMKA, KOUPENO_KUSU, CENA_CELKEM, "
+        "ZUSTATEK FROM VECI WHERE ID_VECI_VEMOL = ?",
+        {store}};
+}
+
+SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period) {
+    return AndPeriodDates(query, period).AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
+}
+
+void ForEachLot(FillContext& context, const SqlQuery& query, const std::function<void(const LotRow&)>& row) {
+    ForEachRow(context, query, ReadLot, row);
+}
+
 SqlQuery IssueQuery(int32_t store) {
-    return {"SELECT ID_VYDEJ_VECI, ID_VYDEJ_NAKUP, ID_VYDEJ_LIDE, DATUM, VRATIT_DO, POSLEDNI_VRACENI, POCET, "
-            "POCET_ORIG, POZNAMKA FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ?",
-            {store}};
+    return {
+        "SELECT ID_VYDEJ_VECI, ID_VYDEJ_NAKUP, ID_VYDEJ_LIDE, DATUM, VRATIT_DO, POSLEDNI_VRACENI, POCET, "
+        "POCET_ORIG, POZNAMKA FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ?",
+        {store}};
+}
+
+SqlQuery OverdueQuery(int32_t store, int32_t referenceDate) {
+    SqlQuery query = IssueQuery(store);
+    query.And("POCET > 0", {}).And("VRATIT_DO > 0", {}).And("VRATIT_DO < ?", {referenceDate});
+    return query;
 }
 
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period) {
-    return query.AndIf(period.from != -1, "DATUM >= ?", {period.from})
-        .AndIf(period.to != -1, "DATUM <= ?", {period.to})
+    return AndPeriodDates(query, period)
         .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
         .AndIf(period.clientId != -1, "ID_VYDEJ_LIDE = ?", {period.clientId});
+}
+
+void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
+    ForEachRow(context, query, ReadIssue, row);
 }
 
 void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
     IssueRow issue;
     db.Query(query.sql, query.params, [&](const Statement& s) {
-        issue.goodsId = s.ColumnInt(0);
-        issue.receipt = s.ColumnInt(1);
-        issue.client = s.ColumnInt(2);
-        issue.date = s.ColumnInt(3);
-        issue.returnBy = s.ColumnInt(4);
-        issue.lastReturn = s.ColumnInt(5);
-        issue.out = s.ColumnDouble(6);
-        issue.issued = s.ColumnDouble(7);
-        issue.note = s.ColumnText(8);
+        ReadIssue(s, issue);
         row(issue);
     });
 }
@@ -91,19 +126,13 @@ Statement& Lookups::Prepared(std::unique_ptr<Statement>& statement, const char* 
 }
 
 const LotData& Lookups::Lot(int32_t goodsId, int32_t receipt) {
-    auto [it, added] = m_lots.try_emplace(LotKey(goodsId, receipt));
-    if (!added) return it->second;
-    Statement& query = Prepared(m_lotQuery,
-                                "SELECT KOD, NAZEV, DOKLAD, DATUM, CENA_CELKEM, KOUPENO_KUSU FROM VECI "
-                                "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND ID_VECI_NAKUP = ?");
-    query.Bind({m_store, goodsId, receipt});
-    if (!query.Step()) {
-        m_lots.erase(it);
-        throw IntegrityError{};
+    auto lot = m_lots.find(LotKey(goodsId, receipt));
+    if (lot == m_lots.end()) {
+        Goods(goodsId);
+        lot = m_lots.find(LotKey(goodsId, receipt));
+        if (lot == m_lots.end()) throw IntegrityError{};
     }
-    it->second = {query.ColumnText(0), query.ColumnText(1), query.ColumnText(2), query.ColumnInt(3),
-                  query.ColumnDouble(4) / query.ColumnDouble(5)};
-    return it->second;
+    return lot->second;
 }
 
 void Lookups::RememberLot(const LotRow& lot) {
@@ -114,8 +143,8 @@ void Lookups::RememberLot(const LotRow& lot) {
 const ClientData& Lookups::Client(int32_t clientId) {
     auto [it, added] = m_clients.try_emplace(clientId);
     if (!added) return it->second;
-    Statement& query = Prepared(m_clientQuery,
-                                "SELECT KOD, JMENO, PRIJMENI FROM LIDE WHERE ID_LIDE_VEMOL = ? AND ID_LIDE_LIDE = ?");
+    Statement& query = Prepared(
+        m_clientQuery, "SELECT KOD, JMENO, PRIJMENI FROM LIDE WHERE ID_LIDE_VEMOL = ? AND ID_LIDE_LIDE = ?");
     query.Bind({m_store, clientId});
     if (!query.Step()) {
         m_clients.erase(it);
@@ -125,25 +154,43 @@ const ClientData& Lookups::Client(int32_t clientId) {
     client.code = query.ColumnText(0);
     client.firstName = query.ColumnText(1);
     client.surname = query.ColumnText(2);
-    client.text = Format(t::kClientText, client.code.c_str(), client.firstName.c_str(), client.surname.c_str());
+    client.text =
+        Format(t::kClientText, client.code.c_str(), client.firstName.c_str(), client.surname.c_str());
     return client;
 }
 
 const GoodsTotals& Lookups::Goods(int32_t goodsId) {
-    auto [it, added] = m_goods.try_emplace(goodsId);
-    if (!added) return it->second;
-    Statement& query = Prepared(m_goodsQuery,
-                                "SELECT TOTAL(ZUSTATEK), TOTAL(CENA_CELKEM / KOUPENO_KUSU * ZUSTATEK) FROM VECI "
-                                "WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?");
+    auto [totals, added] = m_goods.try_emplace(goodsId);
+    if (!added) return totals->second;
+    Statement& query =
+        Prepared(m_goodsQuery,
+                 "SELECT ID_VECI_NAKUP, KOD, NAZEV, DOKLAD, DATUM, CENA_CELKEM, KOUPENO_KUSU, ZUSTATEK "
+                 "FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?");
     query.Bind({m_store, goodsId});
-    query.Step();
-    it->second = {query.ColumnDouble(0), query.ColumnDouble(1)};
-    return it->second;
+    while (query.Step()) {
+        const double unitPrice = query.ColumnDouble(5) / query.ColumnDouble(6);
+        const double remaining = query.ColumnDouble(7);
+        m_lots.try_emplace(LotKey(goodsId, query.ColumnInt(0)),
+                           LotData{query.ColumnText(1), query.ColumnText(2), query.ColumnText(3),
+                                   query.ColumnInt(4), unitPrice});
+        totals->second.remaining += remaining;
+        totals->second.value += unitPrice * remaining;
+    }
+    return totals->second;
 }
 
 ReportCell TextCell(std::string text) { return {std::move(text), 0}; }
-ReportCell AmountCell(double value) { return {FormatAmount(value), value}; }
-ReportCell DateCell(int32_t date) { return {date > 0 ? DisplayDate(date) : std::string(), static_cast<double>(date)}; }
+ReportCell CellTexts::Amount(double value) {
+    auto [text, added] = m_amounts.try_emplace(value);
+    if (added) text->second = FormatAmount(value);
+    return {text->second, value};
+}
+
+ReportCell CellTexts::Date(int32_t date) {
+    auto [text, added] = m_dates.try_emplace(date);
+    if (added && date > 0) text->second = DisplayDate(date);
+    return {text->second, static_cast<double>(date)};
+}
 ReportCell EmptyAmount() { return {std::string(), std::numeric_limits<double>::lowest()}; }
 
 std::string PeriodTitle(const char* heading, const PeriodParameters& period, bool goodsWithWord) {
@@ -157,6 +204,10 @@ std::string PeriodTitle(const char* heading, const PeriodParameters& period, boo
 
 void FillContext::AddRow(int32_t goodsId, std::vector<ReportCell> cells) {
     report.rows.push_back({std::move(cells), goodsId});
+}
+
+void FillContext::CountRead() {
+    if (++rowsRead % 10000 == 0 && progress) progress(rowsRead);
 }
 
 void FillContext::SetFooter(std::string footer) {

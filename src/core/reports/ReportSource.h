@@ -29,6 +29,12 @@ struct SqlQuery {
     SqlQuery& OrderBy(const char* order);
 };
 
+// The order of the reports that list single lots or issue lines: as they were entered,
+// so that rows equal in the sorted column keep an order of their own. "+ 0" keeps the
+// planner from walking a store's whole date index only to spare sorting the rows found.
+constexpr const char* kLotsInEntryOrder = "DATUM + 0, ID_VECI_NAKUP";
+constexpr const char* kLinesInEntryOrder = "DATUM + 0, ID_VYDEJ_VYDEJ";
+
 // The lot columns the reports read, in this order.
 struct LotRow {
     int32_t goodsId, receipt, date;
@@ -42,8 +48,6 @@ struct LotRow {
 SqlQuery LotQuery(int32_t store);
 // The period conditions on VECI (dates and goods).
 SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period);
-// Runs the query and calls `row` for each lot.
-void ForEachLot(Database& db, const SqlQuery& query, const std::function<void(const LotRow&)>& row);
 
 // The issue line columns the reports read, in this order.
 struct IssueRow {
@@ -54,9 +58,11 @@ struct IssueRow {
     double Returned() const { return issued - out; }
 };
 SqlQuery IssueQuery(int32_t store);
+// The issue lines past their return-by date on `referenceDate`: pieces still out and a
+// return-by date before that day (the overdue reports and the reminders).
+SqlQuery OverdueQuery(int32_t store, int32_t referenceDate);
 // The period conditions on VYDEJ (dates, goods and client).
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period);
-void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
 
 struct LotData {
     std::string code, name, document;
@@ -74,7 +80,8 @@ struct GoodsTotals {
     double value = 0;
 };
 
-// Each client, lot and goods item read once per report, from the report's store only.
+// Each client and goods item read once per report, from the report's store only: the first
+// need of a lot reads all lots of its goods item, which also gives the goods item's totals.
 class Lookups {
 public:
     Lookups(Database& db, int32_t store) : m_db(db), m_store(store) {}
@@ -97,15 +104,25 @@ private:
     std::unordered_map<int64_t, LotData> m_lots;
     std::unordered_map<int32_t, ClientData> m_clients;
     std::unordered_map<int32_t, GoodsTotals> m_goods;
-    std::unique_ptr<Statement> m_lotQuery, m_clientQuery, m_goodsQuery;
+    std::unique_ptr<Statement> m_goodsQuery, m_clientQuery;
 };
 
 // Cells: texts as stored, amounts "%.02f", dates as the date text (empty when there is none).
 ReportCell TextCell(std::string text);
-ReportCell AmountCell(double value);
-ReportCell DateCell(int32_t date);
 // An empty cell of a number column, sorting before every number.
 ReportCell EmptyAmount();
+
+// The cells of amounts and dates, each text formatted once per report: a report repeats
+// its counts, prices and days over many rows.
+class CellTexts {
+public:
+    ReportCell Amount(double value);
+    ReportCell Date(int32_t date);
+
+private:
+    std::unordered_map<double, std::string> m_amounts;
+    std::unordered_map<int32_t, std::string> m_dates;
+};
 
 // printf into a string, for the titles and footers.
 template <typename... Args>
@@ -125,11 +142,22 @@ struct FillContext {
     int32_t store;
     Lookups lookups;
     FilledReport& report;
+    const FillProgress& progress;
+    CellTexts texts;
+    int64_t rowsRead = 0;
 
     void AddRow(int32_t goodsId, std::vector<ReportCell> cells);
     // The footer, or the "nothing found" one when the report has no rows.
     void SetFooter(std::string footer);
+    // Counts one row read, telling the progress every 10,000 rows.
+    void CountRead();
 };
+
+// Run the query and call `row` for each lot or issue line.
+void ForEachLot(FillContext& context, const SqlQuery& query, const std::function<void(const LotRow&)>& row);
+void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
+// The issue lines of a query read outside a report fill (the reminders).
+void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
 
 // Consecutive rows with an equal key merged into one: At() starts a new group (emitting the
 // previous one) when the key changes; Finish() emits the last group.

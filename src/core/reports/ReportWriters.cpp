@@ -155,7 +155,7 @@ bool WriteXlsx(const FilledReport& report, const std::string& path) {
         const auto row = static_cast<lxw_row_t>(r + 2);
         for (lxw_col_t c = 0; ok && c < columns; ++c) {
             const std::string& text = report.rows[r].cells[c].text;
-            std::optional<double> number = report.columns[c].numeric ? ShownNumber(text) : std::nullopt;
+            std::optional<double> number = report.columns[c].IsNumeric() ? ShownNumber(text) : std::nullopt;
             if (number) {
                 check(worksheet_write_number(sheet, row, c, *number, data));
             } else if (!text.empty()) {
@@ -173,7 +173,7 @@ std::string CsvText(const FilledReport& report) {
     for (const ReportRow& row : report.rows) {
         std::vector<std::string> fields = RowTexts(row);
         for (size_t c = 0; c < fields.size(); ++c) {
-            if (report.columns[c].numeric) {
+            if (report.columns[c].IsNumeric()) {
                 for (char& ch : fields[c]) {
                     if (ch == '.') ch = ',';
                 }
@@ -183,8 +183,6 @@ std::string CsvText(const FilledReport& report) {
     }
     return csv;
 }
-
-bool WriteCsv(const FilledReport& report, const std::string& path) { return WriteWholeFile(path, CsvText(report)); }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

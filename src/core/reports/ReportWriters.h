@@ -23,7 +23,6 @@ bool WriteXlsx(const FilledReport& report, const std::string& path);
 
 // UTF-8 with a byte-order mark, ";" separated, decimal comma, quoted as RFC 4180 says.
 std::string CsvText(const FilledReport& report);
-bool WriteCsv(const FilledReport& report, const std::string& path);
 
 // Title line, heading line, one line a row, footer line; cells tab-separated as shown.
 std::string PlainText(const FilledReport& report);

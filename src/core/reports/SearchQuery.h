@@ -4,6 +4,7 @@
 // values bound to them, so nothing the user typed ever becomes SQL text.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,10 @@ enum class SearchField {
     DateFrom, DateTo,
 };
 constexpr int kSearchFieldCount = 16;
+// The lengths of the bounds' fields; the four texts are a lot's code, name, document and
+// note.
+constexpr size_t kSearchNumberLength = 12;
+constexpr size_t kSearchDateLength = 20;
 
 struct SearchInput {
     std::array<std::string, kSearchFieldCount> texts;  // indexed by SearchField - 1

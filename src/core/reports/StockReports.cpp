@@ -30,15 +30,15 @@ struct LotSums {
 };
 
 // The row of one lot as kinds 3 and 5 show it (kind 5 adds the date).
-std::vector<ReportCell> LotCells(const LotRow& lot) {
-    return {TextCell(lot.code),     TextCell(lot.name),     DateCell(lot.date),          TextCell(lot.document),
-            AmountCell(lot.UnitPrice()), AmountCell(lot.bought), AmountCell(lot.price),
-            AmountCell(lot.remaining),   AmountCell(lot.RemainingValue())};
+std::vector<ReportCell> LotCells(CellTexts& texts, const LotRow& lot) {
+    return {TextCell(lot.code),     TextCell(lot.name),     texts.Date(lot.date),          TextCell(lot.document),
+            texts.Amount(lot.UnitPrice()), texts.Amount(lot.bought), texts.Amount(lot.price),
+            texts.Amount(lot.remaining),   texts.Amount(lot.RemainingValue())};
 }
 
-std::vector<ReportCell> GoodsSumCells(const LotSums& sums) {
-    return {TextCell(sums.code),       TextCell(sums.name),       AmountCell(sums.bought),
-            AmountCell(sums.price),    AmountCell(sums.remaining), AmountCell(sums.value)};
+std::vector<ReportCell> GoodsSumCells(CellTexts& texts, const LotSums& sums) {
+    return {TextCell(sums.code),       TextCell(sums.name),       texts.Amount(sums.bought),
+            texts.Amount(sums.price),    texts.Amount(sums.remaining), texts.Amount(sums.value)};
 }
 
 }  // namespace
@@ -48,20 +48,20 @@ void FillStock(FillContext& context, int32_t kind) {
     LotSums total;
     int rows = 0;
     if (kind == 3) {
-        ForEachLot(context.db, LotQuery(context.store).And("ZUSTATEK > 0", {}), [&](const LotRow& lot) {
-            context.AddRow(lot.goodsId, LotCells(lot));
+        ForEachLot(context, LotQuery(context.store).And("ZUSTATEK > 0", {}).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
+            context.AddRow(lot.goodsId, LotCells(context.texts, lot));
             total.Add(lot);
             ++rows;
         });
     } else {
         auto goods = MakeConsecutive<int32_t, LotSums>([&](int32_t goodsId, const LotSums& sums) {
             if (sums.remaining <= 0) return;
-            context.AddRow(goodsId, GoodsSumCells(sums));
+            context.AddRow(goodsId, GoodsSumCells(context.texts, sums));
             total.remaining += sums.remaining;
             total.value += sums.value;
             ++rows;
         });
-        ForEachLot(context.db, LotQuery(context.store).OrderBy("ID_VECI_VECI, ID_VECI_NAKUP"),
+        ForEachLot(context, LotQuery(context.store).OrderBy("ID_VECI_VECI, ID_VECI_NAKUP"),
                    [&](const LotRow& lot) { goods.At(lot.goodsId).Add(lot); });
         goods.Finish();
     }
@@ -69,6 +69,7 @@ void FillStock(FillContext& context, int32_t kind) {
 }
 
 void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& period) {
+    CellTexts& texts = context.texts;
     context.report.title = PeriodTitle(t::kReceipts, period, false);
     SqlQuery query = LotQuery(context.store);
     AndLotPeriod(query, period);
@@ -79,19 +80,19 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
         total.price += lot.price;
     };
     if (kind == 5) {
-        ForEachLot(context.db, query, [&](const LotRow& lot) {
-            std::vector<ReportCell> cells = LotCells(lot);
-            cells.push_back(DateCell(lot.date));
+        ForEachLot(context, query.OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
+            std::vector<ReportCell> cells = LotCells(context.texts, lot);
+            cells.push_back(texts.Date(lot.date));
             context.AddRow(lot.goodsId, std::move(cells));
             count(lot);
             ++rows;
         });
     } else if (kind == 15) {
         auto goods = MakeConsecutive<int32_t, LotSums>([&](int32_t goodsId, const LotSums& sums) {
-            context.AddRow(goodsId, GoodsSumCells(sums));
+            context.AddRow(goodsId, GoodsSumCells(context.texts, sums));
             ++rows;
         });
-        ForEachLot(context.db, query.OrderBy("ID_VECI_VECI, ID_VECI_NAKUP, DATUM"), [&](const LotRow& lot) {
+        ForEachLot(context, query.OrderBy("+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM"), [&](const LotRow& lot) {
             goods.At(lot.goodsId).Add(lot);
             count(lot);
         });
@@ -101,12 +102,12 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
         using Key = std::pair<int32_t, int32_t>;
         auto days = MakeConsecutive<Key, LotSums>([&](const Key& key, const LotSums& sums) {
             const GoodsTotals& now = context.lookups.Goods(key.first);
-            context.AddRow(key.first, {TextCell(sums.code), TextCell(sums.name), AmountCell(sums.bought),
-                                       AmountCell(sums.price), AmountCell(now.remaining), AmountCell(now.value),
-                                       DateCell(sums.date)});
+            context.AddRow(key.first, {TextCell(sums.code), TextCell(sums.name), texts.Amount(sums.bought),
+                                       texts.Amount(sums.price), texts.Amount(now.remaining), texts.Amount(now.value),
+                                       texts.Date(sums.date)});
             ++rows;
         });
-        ForEachLot(context.db, query.OrderBy("ID_VECI_VECI, DATUM, ID_VECI_NAKUP"), [&](const LotRow& lot) {
+        ForEachLot(context, query.OrderBy("ID_VECI_VECI, DATUM, ID_VECI_NAKUP"), [&](const LotRow& lot) {
             days.At({lot.goodsId, lot.date}).Add(lot);
             count(lot);
         });
@@ -116,31 +117,33 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
 }
 
 void FillLowStock(FillContext& context, const LimitParameters& limit) {
+    CellTexts& texts = context.texts;
     context.report.title = Format(t::kLowStock, limit.limit);
     int rows = 0;
     auto goods = MakeConsecutive<int32_t, LotSums>([&](int32_t goodsId, const LotSums& sums) {
         if (sums.remaining >= limit.limit) return;
-        context.AddRow(goodsId, {TextCell(sums.code), TextCell(sums.name), AmountCell(sums.remaining)});
+        context.AddRow(goodsId, {TextCell(sums.code), TextCell(sums.name), texts.Amount(sums.remaining)});
         ++rows;
     });
-    ForEachLot(context.db, LotQuery(context.store).OrderBy("ID_VECI_VECI"),
+    ForEachLot(context, LotQuery(context.store).OrderBy("ID_VECI_VECI"),
                [&](const LotRow& lot) { goods.At(lot.goodsId).Add(lot); });
     goods.Finish();
     context.SetFooter(Format(t::kCountFooter, rows));
 }
 
 void FillSearchResult(FillContext& context, const SearchQuery& search) {
+    CellTexts& texts = context.texts;
     context.report.title = t::kSearchResult;
     SqlQuery query = LotQuery(context.store);
     query.sql += search.conditions;
     query.params.insert(query.params.end(), search.params.begin(), search.params.end());
     LotSums total;
     int rows = 0;
-    ForEachLot(context.db, query, [&](const LotRow& lot) {
+    ForEachLot(context, query.OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.AddRow(lot.goodsId,
-                       {TextCell(lot.code), TextCell(lot.name), TextCell(lot.note), DateCell(lot.date),
-                        TextCell(lot.document), AmountCell(lot.UnitPrice()), AmountCell(lot.bought),
-                        AmountCell(lot.price), AmountCell(lot.remaining), AmountCell(lot.RemainingValue())});
+                       {TextCell(lot.code), TextCell(lot.name), TextCell(lot.note), texts.Date(lot.date),
+                        TextCell(lot.document), texts.Amount(lot.UnitPrice()), texts.Amount(lot.bought),
+                        texts.Amount(lot.price), texts.Amount(lot.remaining), texts.Amount(lot.RemainingValue())});
         total.Add(lot);
         ++rows;
     });

@@ -69,7 +69,7 @@ std::optional<Refusal> DeleteReceiptLots(CVemolDoc& doc, int32_t receipt, std::o
         } else {
             lots.Open(
                 "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_NAKUP = ? ORDER BY "
-                "VECI.ID_VECI_VECI",
+                "+VECI.ID_VECI_VECI",
                 {store, receipt});
         }
         if (lots.IsEOF()) return Refuse(kReceiptIntegrity);
@@ -93,7 +93,7 @@ CancelOutcome CancelIssue(CVemolDoc& doc, Interaction& ui, std::optional<int32_t
         return DeleteIssueLines(
             doc,
             "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ? "
-            "ORDER BY VYDEJ.ID_VYDEJ_VECI",
+            "ORDER BY +VYDEJ.ID_VYDEJ_VECI",
             {doc.ActiveStoreId(), *issue});
     }));
 }

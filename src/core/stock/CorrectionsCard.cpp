@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/stock/LotFields.h"
 #include "core/stock/LotRecords.h"
 #include "core/stock/MovementTexts.h"
 #include "core/stock/StockByDate.h"
-#include "core/stock/LotFields.h"
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "core/ui/FieldRules.h"
+#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {

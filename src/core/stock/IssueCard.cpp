@@ -5,8 +5,8 @@
 
 #include "core/stock/MovementLists.h"
 #include "core/stock/ReceiptIssueTexts.h"
-#include "core/stock/StockByDate.h"
 #include "core/stock/LotFields.h"
+#include "core/stock/StockByDate.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"
@@ -31,7 +31,8 @@ std::optional<int32_t> ReadDateValue(const std::string& text) {
 IssueLot LotFromRow(const CSetVeci& veci) {
     return {veci.m_KOD,           veci.m_NAZEV,        veci.m_POZNAMKA,
             veci.m_DOKLAD,        veci.m_ID_VECI_VECI, veci.m_DATUM,
-            veci.m_ID_VECI_NAKUP, veci.m_ZUSTATEK,     veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU};
+            veci.m_ID_VECI_NAKUP, veci.m_ZUSTATEK,     veci.m_CENA_CELKEM / veci.m_KOUPENO_KUSU,
+            std::nullopt,         -1};
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ IssueLookup IssueCard::Lookup(const std::string& codeText) {
     IssueLookup answer;
     answer.refusal = RunRead(kDbErrorMessage, [&]() -> std::optional<Refusal> {
         CSetVeci veci(m_doc.Db());
-        veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ? ORDER BY VECI.DATUM DESC",
+        veci.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ? ORDER BY +VECI.DATUM DESC",
                   {code, Store()});
         if (veci.IsEOF()) return Refuse(53, kIssueCode);
         answer.name = veci.m_NAZEV;
@@ -56,6 +57,24 @@ IssueLookup IssueCard::Lookup(const std::string& codeText) {
         return std::nullopt;
     });
     return answer;
+}
+
+std::optional<Refusal> IssueCard::RefreshDayStock(const std::string& dateText, const std::string& countText) {
+    std::optional<int32_t> day = ReadDateValue(Trim(dateText));
+    double count = ParseCount(Trim(countText)).value_or(0);
+    for (IssueLot& lot : m_lots) {
+        lot.dayStock.reset();
+        lot.shortDay = -1;
+    }
+    if (!day) return std::nullopt;
+    return RunRead(54, [&]() -> std::optional<Refusal> {
+        for (IssueLot& lot : m_lots) {
+            LotOnDay onDay = StockOnDayAndLater(m_doc.Db(), {Store(), lot.goodsId, lot.receipt}, *day, count);
+            lot.dayStock = onDay.stock.value_or(0);
+            lot.shortDay = onDay.firstShortDay;
+        }
+        return std::nullopt;
+    });
 }
 
 std::optional<Refusal> IssueCard::CheckStock(const IssueLot& lot, int32_t day, double count) {
@@ -126,6 +145,8 @@ void IssueCard::SortLots(LotColumn column) {
                 return a.document < b.document;
             case LotColumn::Remaining:
                 return a.remaining < b.remaining;
+            case LotColumn::DayStock:
+                return a.dayStock < b.dayStock;
             case LotColumn::Price:
                 return a.price < b.price;
             case LotColumn::Note:

@@ -35,6 +35,10 @@ struct IssueLot {
     int32_t receipt = -1;  // as stored
     double remaining = 0;
     double price = 0;  // per piece
+    // "Na skladě k datu": the stock on the issue date (nullopt while the date does not read),
+    // and the first later issue day that the typed count would leave short (-1 when none).
+    std::optional<double> dayStock;
+    int32_t shortDay = -1;
 };
 
 // One entry of the list "Vydávané zboží".
@@ -53,7 +57,7 @@ struct IssueEntryInput {
     std::optional<size_t> lotRow;  // the selected row of the lot list
 };
 
-enum class LotColumn { Date, Document, Remaining, Price, Note };
+enum class LotColumn { Date, Document, Remaining, DayStock, Price, Note };
 enum class IssueColumn { Code, Name, Count, Price, Note, ReturnBy };
 
 struct IssueLookup {
@@ -67,6 +71,9 @@ public:
 
     // Finds the goods and offers its lots that still have pieces, newest purchase first.
     IssueLookup Lookup(const std::string& code);
+    // Fills every lot's stock on the typed issue date and its mark for the typed count; the
+    // issue may be back-dated, so today's remaining count alone does not say what can go.
+    std::optional<Refusal> RefreshDayStock(const std::string& dateText, const std::string& countText);
     std::optional<Refusal> AddEntry(const IssueEntryInput& input);
     std::optional<Refusal> RemoveEntry(std::optional<size_t> row);
     void SortLots(LotColumn column);

@@ -56,7 +56,11 @@ std::optional<Refusal> ListIssueHistory(Database& db, int32_t store, const Issue
                                         int32_t goodsId, std::optional<int32_t> receipt,
                                         std::vector<IssueHistoryRow>& rows) {
     rows.clear();
-    std::string sql = "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ?";
+    // Each line comes with its client; a line whose client is missing fails the list.
+    std::string sql =
+        "SELECT VYDEJ.DATUM, VYDEJ.POCET_ORIG, VYDEJ.POZNAMKA, LIDE.rowid IS NULL, LIDE.KOD, LIDE.JMENO, "
+        "LIDE.PRIJMENI FROM VYDEJ LEFT JOIN LIDE ON LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND "
+        "LIDE.ID_LIDE_LIDE = VYDEJ.ID_VYDEJ_LIDE WHERE VYDEJ.ID_VYDEJ_VEMOL = ?";
     SqlParams params{store};
     auto restrict = [&](const char* condition, std::optional<int32_t> value) {
         if (!value) return;
@@ -70,25 +74,18 @@ std::optional<Refusal> ListIssueHistory(Database& db, int32_t store, const Issue
     restrict(" AND VYDEJ.ID_VYDEJ_LIDE = ?", filter.clientId);
     restrict(" AND VYDEJ.ID_VYDEJ_VECI = ?", goodsId);
     restrict(" AND VYDEJ.ID_VYDEJ_NAKUP = ?", receipt);
-    sql += " ORDER BY +VYDEJ.DATUM DESC";
+    // Lines of one day in the order the record set of the lot index gave them.
+    sql += " ORDER BY +VYDEJ.DATUM DESC, VYDEJ.rowid";
     auto refusal = RunRead(49, [&]() -> std::optional<Refusal> {
-        std::map<int32_t, std::string> clients;
-        CSetVydej issues(db);
-        CSetLide client(db);
-        for (issues.Open(sql, params); !issues.IsEOF(); issues.MoveNext()) {
-            auto known = clients.find(issues.m_ID_VYDEJ_LIDE);
-            if (known == clients.end()) {
-                client.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ? AND LIDE.ID_LIDE_VEMOL = ?",
-                            {issues.m_ID_VYDEJ_LIDE, store});
-                if (client.IsEOF()) return Refuse(48);
-                known = clients
-                            .emplace(issues.m_ID_VYDEJ_LIDE,
-                                     FillPattern(kHistoryRowClient,
-                                                 {client.m_KOD, client.m_JMENO, client.m_PRIJMENI}))
-                            .first;
-            }
-            rows.push_back({issues.m_DATUM, issues.m_POCET_ORIG, known->second, issues.m_POZNAMKA});
-        }
+        bool complete = true;
+        db.Query(sql, params, [&](const Statement& line) {
+            complete = complete && line.ColumnInt(3) == 0;
+            rows.push_back(
+                {line.ColumnInt(0), line.ColumnDouble(1),
+                 FillPattern(kHistoryRowClient, {line.ColumnText(4), line.ColumnText(5), line.ColumnText(6)}),
+                 line.ColumnText(2)});
+        });
+        if (!complete) return Refuse(48);
         return std::nullopt;
     });
     if (refusal) rows.clear();

@@ -2,6 +2,7 @@
 // The issue history of one goods or one lot: the period-and-client form "Určení období a
 // klienta" that restricts it, and the rows of "Seznam výdejů".
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -15,6 +16,8 @@ namespace vemoly {
 
 // Fields of the period-and-client form, numbered for the focus of a refusal.
 enum IssuePeriodField { kPeriodFieldFrom = 1, kPeriodFieldTo, kPeriodFieldClient };
+// The length of the form's two date fields; the client code is a client's code.
+constexpr size_t kPeriodDateLength = 20;
 
 struct IssuePeriodInput {
     std::string from, to, clientCode;  // as typed; each may be empty

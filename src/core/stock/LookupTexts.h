@@ -38,6 +38,24 @@ constexpr const char* kChooserNonZero = "Zobrazit pouze zboží s nenulovým zů
 constexpr const char* kDetails = "Detaily";
 constexpr const char* kGoodsDetailsTitle = "Podrobné informace o zboží";
 
+// Stock chart of a goods item
+constexpr const char* kChartButton = "&Graf...";
+constexpr const char* kChartWindowTitle = "Graf stavu zboží";
+constexpr const char* kChartTitle = "Stav zboží na vemolu:  %s  ( %s )";
+constexpr const char* kChartStockSeries = "Kusů na vemolu";
+constexpr const char* kChartReceipts = "Příjem";
+constexpr const char* kChartIssues = "Výdej";
+constexpr const char* kChartReturns = "Vrácení";
+constexpr const char* kChartDateFormat = "d.M.yyyy";
+constexpr const char* kChartSavePng = "&Uložit jako PNG...";
+constexpr const char* kChartResetZoom = "&Původní velikost";
+constexpr const char* kChartHint = "Kolečkem myši graf zvětšíte nebo zmenšíte.";
+constexpr const char* kChartPngTitle = "Uložit graf do souboru PNG";
+constexpr const char* kChartPngFilter = "Obrázky PNG (*.png)";
+constexpr const char* kChartPngNotWritten = "Obrázek grafu se nepodařilo zapsat do souboru, zkontrolujte jeho jméno a místo na disku!";
+constexpr const char* kChartPeriodReversed = "Počáteční datum grafu je až po koncovém datu, opravte je!";
+constexpr const char* kChartDbError = "Při načítání stavu zboží pro graf došlo k nečekané databázové chybě!";
+
 // Issue history
 constexpr const char* kPeriodTitle = "Určení období a klienta";
 constexpr const char* kPeriodHeading =

@@ -1,5 +1,7 @@
 #include "core/stock/MovementLists.h"
 
+#include <algorithm>
+
 #include "core/stock/LookupTexts.h"
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
@@ -29,27 +31,37 @@ int IntegrityMessage(MovementList list) { return list == MovementList::CancelIss
 
 constexpr const char* kReceiptRows =
     "SELECT ID_VECI_NAKUP, DATUM, DOKLAD FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.DATUM >= ? AND "
-    "VECI.DATUM <= ? ORDER BY ID_VECI_NAKUP, DATUM DESC, DOKLAD";
+    "VECI.DATUM <= ? ORDER BY +ID_VECI_NAKUP, DATUM DESC, DOKLAD";
+// Issues come with their client; a line whose client is missing reads it as missing.
 constexpr const char* kIssueRows =
-    "SELECT ID_VYDEJ_VYDEJ, DATUM, ID_VYDEJ_LIDE FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.DATUM "
-    ">= ? AND "
-    "VYDEJ.DATUM <= ? ORDER BY VYDEJ.ID_VYDEJ_VYDEJ, VYDEJ.DATUM";
+    "SELECT VYDEJ.ID_VYDEJ_VYDEJ, VYDEJ.DATUM, VYDEJ.ID_VYDEJ_LIDE, LIDE.rowid IS NULL, LIDE.KOD, "
+    "LIDE.JMENO, "
+    "LIDE.PRIJMENI FROM VYDEJ LEFT JOIN LIDE ON LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND "
+    "LIDE.ID_LIDE_LIDE = "
+    "VYDEJ.ID_VYDEJ_LIDE WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.DATUM >= ? AND VYDEJ.DATUM <= ? ORDER BY "
+    "+VYDEJ.ID_VYDEJ_VYDEJ, VYDEJ.DATUM";
 
-// Walks the rows in query order and keeps the first row of each number. Only the columns
-// of the list are read, so a long range of a large store fills quickly.
-std::vector<MovementRow> GroupByNumber(Database& db, bool receipts, const SqlParams& params) {
-    std::vector<MovementRow> rows;
+// Walks the rows in query order and keeps the first row of each number, the highest
+// number first as the list shows them. Only the columns of the list are read, so a long
+// range of a large store fills quickly. False when an issue's client is missing.
+bool GroupByNumber(Database& db, bool receipts, const SqlParams& params, std::vector<MovementRow>& rows) {
+    bool complete = true;
     db.Query(receipts ? kReceiptRows : kIssueRows, params, [&](const Statement& row) {
         int32_t number = row.ColumnInt(0);
         if (!rows.empty() && rows.back().number == number) return;
         MovementRow added{number, row.ColumnInt(1), {}, -1, {}};
-        if (receipts)
+        if (receipts) {
             added.document = row.ColumnText(2);
-        else
+        } else {
             added.clientId = row.ColumnInt(2);
+            complete = complete && row.ColumnInt(3) == 0;
+            added.client = FillPattern(lookup_texts::kListClientText,
+                                       {row.ColumnText(4), row.ColumnText(5), row.ColumnText(6)});
+        }
         rows.push_back(std::move(added));
     });
-    return rows;
+    std::reverse(rows.begin(), rows.end());
+    return complete;
 }
 
 std::optional<Refusal> ReadReceiptDetails(Database& db, int32_t store, int32_t number,
@@ -71,26 +83,33 @@ std::optional<Refusal> ReadReceiptDetails(Database& db, int32_t store, int32_t n
 
 std::optional<Refusal> ReadIssueDetails(Database& db, int32_t store, int32_t number,
                                         MovementDetails& details) {
-    CSetVydej issues(db);
-    issues.Open("SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = ?",
-                {store, number});
-    if (issues.IsEOF()) return Refuse(104);
-    std::optional<std::string> client = ClientTexts(db, store).Of(issues.m_ID_VYDEJ_LIDE);
+    std::optional<int32_t> clientId;
+    bool complete = true;
+    db.Query(
+        "SELECT VYDEJ.DATUM, VYDEJ.ID_VYDEJ_LIDE, VECI.rowid IS NULL, VECI.KOD, VECI.NAZEV, "
+        "VECI.CENA_CELKEM, "
+        "VECI.KOUPENO_KUSU, VYDEJ.POCET_ORIG, VYDEJ.POZNAMKA, VYDEJ.ID_VYDEJ_VECI, VYDEJ.ID_VYDEJ_NAKUP FROM "
+        "VYDEJ "
+        "LEFT JOIN VECI ON VECI.ID_VECI_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND VECI.ID_VECI_VECI = "
+        "VYDEJ.ID_VYDEJ_VECI AND "
+        "VECI.ID_VECI_NAKUP = VYDEJ.ID_VYDEJ_NAKUP WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.ID_VYDEJ_VYDEJ = "
+        "? "
+        "ORDER BY VYDEJ.rowid",
+        {store, number}, [&](const Statement& line) {
+            if (!clientId) {
+                details.date = line.ColumnInt(0);
+                clientId = line.ColumnInt(1);
+            }
+            complete = complete && line.ColumnInt(2) == 0;
+            double value = line.ColumnDouble(5) / line.ColumnDouble(6) * line.ColumnDouble(7);
+            details.lines.insert(details.lines.begin(),
+                                 {line.ColumnText(3), line.ColumnText(4), line.ColumnDouble(7), value,
+                                  line.ColumnText(8), line.ColumnInt(9), line.ColumnInt(10)});
+        });
+    if (!clientId || !complete) return Refuse(104);
+    std::optional<std::string> client = ClientTexts(db, store).Of(*clientId);
     if (!client) return Refuse(104);
-    details.date = issues.m_DATUM;
     details.party = *client;
-    CSetVeci lot(db);
-    for (; !issues.IsEOF(); issues.MoveNext()) {
-        lot.Open(
-            "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_VECI = ? AND "
-            "VECI.ID_VECI_NAKUP = ?",
-            {store, issues.m_ID_VYDEJ_VECI, issues.m_ID_VYDEJ_NAKUP});
-        if (lot.IsEOF()) return Refuse(104);
-        double value = lot.m_CENA_CELKEM / lot.m_KOUPENO_KUSU * issues.m_POCET_ORIG;
-        details.lines.insert(details.lines.begin(),
-                             {lot.m_KOD, lot.m_NAZEV, issues.m_POCET_ORIG, value, issues.m_POZNAMKA,
-                              lot.m_ID_VECI_VECI, lot.m_ID_VECI_NAKUP});
-    }
     return std::nullopt;
 }
 
@@ -113,10 +132,11 @@ ClientTexts::ClientTexts(Database& db, int32_t store) : m_clients(db), m_store(s
 std::optional<std::string> ClientTexts::Of(int32_t clientId) {
     auto known = m_texts.find(clientId);
     if (known != m_texts.end()) return known->second;
-    m_clients.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_VEMOL = ? AND LIDE.ID_LIDE_LIDE = ?", {m_store, clientId});
+    m_clients.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_VEMOL = ? AND LIDE.ID_LIDE_LIDE = ?",
+                   {m_store, clientId});
     if (m_clients.IsEOF()) return std::nullopt;
-    std::string text =
-        FillPattern(lookup_texts::kListClientText, {m_clients.m_KOD, m_clients.m_JMENO, m_clients.m_PRIJMENI});
+    std::string text = FillPattern(lookup_texts::kListClientText,
+                                   {m_clients.m_KOD, m_clients.m_JMENO, m_clients.m_PRIJMENI});
     return m_texts.emplace(clientId, std::move(text)).first->second;
 }
 
@@ -138,16 +158,8 @@ MovementListFill FillMovementList(Database& db, int32_t store, MovementList list
     if ((fill.refusal = ReadDateBound(to, kLatest, 101, kListFieldTo, last))) return fill;
     bool receipts = IsReceiptList(list);
     fill.refusal = RunRead(DbErrorMessage(list), [&]() -> std::optional<Refusal> {
-        std::vector<MovementRow> rows = GroupByNumber(db, receipts, {store, first, last});
-        if (!receipts) {
-            ClientTexts clients(db, store);
-            for (MovementRow& row : rows) {
-                std::optional<std::string> client = clients.Of(row.clientId);
-                if (!client) return Refuse(IntegrityMessage(list));
-                row.client = *client;
-            }
-        }
-        fill.rows.assign(rows.rbegin(), rows.rend());
+        if (!GroupByNumber(db, receipts, {store, first, last}, fill.rows))
+            return Refuse(IntegrityMessage(list));
         return std::nullopt;
     });
     if (fill.refusal)

@@ -3,6 +3,7 @@
 // range, and the details of one receipt or issue. Numbers are kept as stored and shown one
 // higher.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -22,6 +23,8 @@ bool IsCancelList(MovementList list);
 
 // Fields of the list forms, numbered for the focus of a refusal.
 enum MovementListField { kListFieldFrom = 1, kListFieldTo };
+// The length of the list forms' two date fields.
+constexpr size_t kListDateLength = 20;
 
 struct MovementRow {
     int32_t number = -1;  // as stored

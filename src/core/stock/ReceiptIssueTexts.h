@@ -45,8 +45,11 @@ inline constexpr const char* kChooseClientButton = "...";
 inline constexpr const char* kNewClientButton = "Nový...";
 inline constexpr const char* kIssueRemoveButton = " Odebrat";
 inline constexpr const char* kIssueButton = "Vydat";
-inline constexpr const char* kLotColumns[] = {"Koupeno dne", "Doklad", "Na vemolě ks.", "Cena kusu",
-                                              "Poznámka k nákupu"};
+inline constexpr const char* kLotColumns[] = {"Koupeno dne",      "Doklad",    "Na vemolě ks.",
+                                              "Na skladě k datu", "Cena kusu", "Poznámka k nákupu"};
+// The tooltip of a lot that the typed count would leave short on a later issue day.
+inline constexpr const char* kLotShortLaterTip =
+    "Při výdeji zadaného počtu kusů k tomuto datu by dne %s nezbylo zboží na dříve provedený výdej!";
 inline constexpr const char* kIssueColumns[] = {
     "Kód", "Název", "Počet", "Cena kusu", "Poznámka k výdeji", "Vrátit do"};
 // The status bar after a save, with the issue number as shown.

@@ -108,48 +108,50 @@ std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters, std::vec
 }
 
 std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interaction& ui) {
-    static constexpr const char* kConditions[kFilterCount] = {
-        " AND VYDEJ.ID_VYDEJ_VECI = ?", " AND VYDEJ.ID_VYDEJ_LIDE = ?", " AND VYDEJ.DATUM >= ?",
-        " AND VYDEJ.DATUM <= ?"};
-    std::string sql = "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.POCET > 0";
+    // With a goods or a client the lines are found through their index and sorted after;
+    // the dates then only sift them. Without, the date index gives the order itself.
+    bool narrow = ids[kGoodsFilter] != -1 || ids[kClientFilter] != -1;
+    const std::string date = narrow ? "+VYDEJ.DATUM" : "VYDEJ.DATUM";
+    const std::string conditions[kFilterCount] = {" AND VYDEJ.ID_VYDEJ_VECI = ?",
+                                                  " AND VYDEJ.ID_VYDEJ_LIDE = ?", " AND " + date + " >= ?",
+                                                  " AND " + date + " <= ?"};
+    // The lot and the client come with each line; a line whose lot or client is missing
+    // is an integrity error.
+    std::string sql =
+        "SELECT VYDEJ.ID_VYDEJ_VECI, VYDEJ.ID_VYDEJ_NAKUP, VYDEJ.ID_VYDEJ_LIDE, VYDEJ.ID_VYDEJ_VYDEJ, "
+        "VYDEJ.DATUM, "
+        "VYDEJ.POZNAMKA, VYDEJ.POCET, VECI.rowid IS NULL OR LIDE.rowid IS NULL, VECI.KOD, VECI.NAZEV, "
+        "VECI.KOUPENO_KUSU, VECI.CENA_CELKEM, LIDE.KOD, LIDE.JMENO, LIDE.PRIJMENI FROM VYDEJ "
+        "LEFT JOIN VECI ON VECI.ID_VECI_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND VECI.ID_VECI_VECI = "
+        "VYDEJ.ID_VYDEJ_VECI "
+        "AND VECI.ID_VECI_NAKUP = VYDEJ.ID_VYDEJ_NAKUP "
+        "LEFT JOIN LIDE ON LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND LIDE.ID_LIDE_LIDE = "
+        "VYDEJ.ID_VYDEJ_LIDE "
+        "WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.POCET > 0";
     SqlParams params{m_doc.ActiveStoreId()};
     for (int filter = 0; filter < kFilterCount; ++filter) {
         if (ids[filter] == -1) continue;
-        sql += kConditions[filter];
+        sql += conditions[filter];
         params.emplace_back(ids[filter]);
     }
-    sql += " ORDER BY VYDEJ.DATUM DESC";
-    CSetVydej lines(m_doc.Db());
-    lines.Open(sql, params);
-    if (lines.IsEOF()) {
-        Inform(ui, texts::kNoIssueFound);
-        return std::nullopt;
-    }
-    for (; !lines.IsEOF(); lines.MoveNext()) {
-        IssuedRow row{lines.m_ID_VYDEJ_VECI,  lines.m_ID_VYDEJ_NAKUP, lines.m_ID_VYDEJ_LIDE,
-                      lines.m_ID_VYDEJ_VYDEJ, lines.m_DATUM,          lines.m_POZNAMKA,
-                      lines.m_POCET};
-        if (!CacheLotAndClient(row)) return Refuse(kIntegrityError);
+    // Lines of one day newest first, as the date index walked backwards gives them.
+    sql += " ORDER BY " + date + " DESC, VYDEJ.rowid DESC";
+    bool missing = false;
+    m_doc.Db().Query(sql, params, [&](const Statement& line) {
+        missing = missing || line.ColumnInt(7) != 0;
+        if (missing) return;
+        IssuedRow row{line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
+                      line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
+        m_lots.try_emplace({row.goodsId, row.receipt},
+                           ReturnLotInfo{line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10),
+                                         line.ColumnDouble(11)});
+        m_clients.try_emplace(
+            row.clientId, ReturnClientInfo{line.ColumnText(12), line.ColumnText(13), line.ColumnText(14)});
         m_issued.push_back(std::move(row));
-    }
+    });
+    if (missing) return Refuse(kIntegrityError);
+    if (m_issued.empty()) Inform(ui, texts::kNoIssueFound);
     return std::nullopt;
-}
-
-bool ReturnCard::CacheLotAndClient(const IssuedRow& row) {
-    int32_t store = m_doc.ActiveStoreId();
-    if (!m_lots.contains({row.goodsId, row.receipt})) {
-        CSetVeci lot(m_doc.Db());
-        if (!OpenLot(lot, {store, row.goodsId, row.receipt})) return false;
-        m_lots[{row.goodsId, row.receipt}] = {lot.m_KOD, lot.m_NAZEV, lot.m_KOUPENO_KUSU, lot.m_CENA_CELKEM};
-    }
-    if (!m_clients.contains(row.clientId)) {
-        CSetLide client(m_doc.Db());
-        client.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ? AND LIDE.ID_LIDE_VEMOL = ?",
-                    {row.clientId, store});
-        if (client.IsEOF()) return false;
-        m_clients[row.clientId] = {client.m_KOD, client.m_JMENO, client.m_PRIJMENI};
-    }
-    return true;
 }
 
 std::optional<Refusal> ReturnCard::CheckAdd(std::optional<size_t> issued, const std::string& returnDate) {

@@ -108,7 +108,6 @@ private:
 
     std::optional<Refusal> Filter(const ReturnFilters& filters, std::vector<int32_t>& ids);
     std::optional<Refusal> Fill(const std::vector<int32_t>& ids, Interaction& ui);
-    bool CacheLotAndClient(const IssuedRow& row);
     std::string ClientText(int32_t clientId) const;
     void EmptyLists();
 

@@ -16,12 +16,7 @@ namespace {
 // this, so a stock that equals the count after a few subtractions still covers it.
 constexpr double kCountTolerance = 1e-6;
 
-// One change of the lot's stock from its day on.
-struct StockEvent {
-    int32_t day;
-    double change;
-    bool purchase;
-};
+using StockEvent = StockChange;
 
 // The lot's history, every movement as the day from which it counts.
 struct LotHistory {
@@ -32,8 +27,9 @@ struct LotHistory {
 // An issue line takes POCET_ORIG out on its day; once its last return has come (and not
 // before the issue itself), what came back is counted in again.
 void AddIssueLine(LotHistory& history, int32_t day, double stillOut, double issued, int32_t lastReturn) {
-    history.events.push_back({day, -issued, false});
-    if (lastReturn >= 1) history.events.push_back({std::max(day, lastReturn), issued - stillOut, false});
+    history.events.push_back({day, -issued, StockChangeKind::Issue});
+    if (lastReturn >= 1)
+        history.events.push_back({std::max(day, lastReturn), issued - stillOut, StockChangeKind::Return});
 }
 
 // Runs `select`, whose three placeholders take the lot's store, goods id and receipt, limited
@@ -69,7 +65,7 @@ void LoadPurchases(Database& db, const LotKey& lot, std::optional<int32_t> lastD
              "SELECT DATUM, KOUPENO_KUSU FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ? AND "
              "ID_VECI_NAKUP = ?",
              lot, lastDay, [&](const Statement& row) {
-                 history.events.push_back({row.ColumnInt(0), row.ColumnDouble(1), true});
+                 history.events.push_back({row.ColumnInt(0), row.ColumnDouble(1), StockChangeKind::Purchase});
              });
 }
 
@@ -87,7 +83,7 @@ public:
     std::optional<double> StockOn(int32_t day) {
         for (; m_next < m_events.size() && m_events[m_next].day <= day; ++m_next) {
             m_stock += m_events[m_next].change;
-            m_bought = m_bought || m_events[m_next].purchase;
+            m_bought = m_bought || m_events[m_next].kind == StockChangeKind::Purchase;
         }
         if (!m_bought) return std::nullopt;
         return m_stock;
@@ -101,6 +97,15 @@ private:
 };
 
 bool Covers(std::optional<double> stock, double count) { return stock && StockCovers(*stock, count); }
+
+// The first of the later issue days on which the sweep's stock no longer covers `count`,
+// -1 when every one does.
+int32_t FirstShortDay(const LotHistory& history, StockSweep& sweep, double count) {
+    for (int32_t laterDay : history.laterIssueDays) {
+        if (!Covers(sweep.StockOn(laterDay), count)) return laterDay;
+    }
+    return -1;
+}
 
 LotHistory HistoryUpTo(Database& db, const LotKey& lot, int32_t day) {
     LotHistory history;
@@ -119,6 +124,33 @@ std::optional<double> StockOnDay(Database& db, const LotKey& lot, int32_t day) {
     return StockSweep(history).StockOn(day);
 }
 
+std::vector<StockChange> GoodsStockChanges(Database& db, int32_t store, int32_t goodsId) {
+    LotHistory history;
+    db.Query("SELECT DATUM, KOUPENO_KUSU FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?", {store, goodsId},
+             [&](const Statement& row) {
+                 history.events.push_back({row.ColumnInt(0), row.ColumnDouble(1), StockChangeKind::Purchase});
+             });
+    db.Query(
+        "SELECT DATUM, POCET, POCET_ORIG, POSLEDNI_VRACENI FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? AND "
+        "ID_VYDEJ_VECI = ?",
+        {store, goodsId}, [&](const Statement& row) {
+            AddIssueLine(history, row.ColumnInt(0), row.ColumnDouble(1), row.ColumnDouble(2), row.ColumnInt(3));
+        });
+    SortEvents(history);
+    return std::move(history.events);
+}
+
+LotOnDay StockOnDayAndLater(Database& db, const LotKey& lot, int32_t day, double count) {
+    LotHistory history;
+    LoadIssueLines(db, lot, std::nullopt, day, history);
+    LoadPurchases(db, lot, std::nullopt, history);
+    SortEvents(history);
+    StockSweep sweep(history);
+    LotOnDay answer{sweep.StockOn(day), -1};
+    answer.firstShortDay = FirstShortDay(history, sweep, count);
+    return answer;
+}
+
 StockAnswer StockOnDayCovers(Database& db, const LotKey& lot, int32_t day, double count) {
     try {
         return Covers(StockOnDay(db, lot, day), count) ? StockAnswer::Covered : StockAnswer::NotCovered;
@@ -135,9 +167,8 @@ LaterIssuesAnswer LaterIssuesStayCovered(Database& db, const LotKey& lot, int32_
         LoadPurchases(db, lot, std::nullopt, history);
         SortEvents(history);
         StockSweep sweep(history);
-        for (int32_t laterDay : history.laterIssueDays) {
-            if (!Covers(sweep.StockOn(laterDay), count)) return {StockAnswer::NotCovered, laterDay};
-        }
+        int32_t shortDay = FirstShortDay(history, sweep, count);
+        if (shortDay != -1) return {StockAnswer::NotCovered, shortDay};
         return {};
     } catch (const DbError&) {
         return {StockAnswer::DbError, -1};

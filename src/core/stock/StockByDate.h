@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/store/Database.h"
 #include "core/ui/Messages.h"
@@ -47,5 +48,27 @@ std::optional<Refusal> CheckBoughtLowering(Database& db, const LotKey& lot, int3
 // The lot's stock on `day` by the stock model; nullopt when it was not bought yet.
 // Database errors arrive as DbError.
 std::optional<double> StockOnDay(Database& db, const LotKey& lot, int32_t day);
+
+// One change of a stock by the stock model: from `day` on the stock differs by `change`.
+enum class StockChangeKind { Purchase, Issue, Return };
+struct StockChange {
+    int32_t day;
+    double change;
+    StockChangeKind kind;
+};
+
+// The changes of every lot of a goods item in the store, in day order: its stock over time
+// is their running sum. Database errors arrive as DbError.
+std::vector<StockChange> GoodsStockChanges(Database& db, int32_t store, int32_t goodsId);
+
+struct LotOnDay {
+    std::optional<double> stock;  // nullopt when the lot was not bought yet
+    int32_t firstShortDay = -1;   // as LaterIssuesStayCovered names it
+};
+
+// The lot's stock on `day` together with the first later issue day that `count` more pieces
+// taken on `day` would leave short, from one read of the lot's history, so that a list of
+// lots can show both for every lot. Database errors arrive as DbError.
+LotOnDay StockOnDayAndLater(Database& db, const LotKey& lot, int32_t day, double count);
 
 }  // namespace vemoly

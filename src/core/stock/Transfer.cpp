@@ -5,12 +5,9 @@
 
 #include "core/stock/LotRecords.h"
 #include "core/stock/StockByDate.h"
-#include "core/stock/TransferTexts.h"
 #include "core/store/Change.h"
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
-#include "core/store/TextCollation.h"
-#include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
 namespace vemoly {
@@ -19,11 +16,13 @@ namespace {
 constexpr int kTransferFailed = 2;
 
 TransferLot LotFromRow(const CSetVeci& row) {
-    return {row.m_ID_VECI_VECI, row.m_ID_VECI_NAKUP, row.m_DATUM, row.m_KOD, row.m_NAZEV,
-            row.m_ZUSTATEK,     row.m_KOUPENO_KUSU,  0};
+    return {row.m_ID_VECI_VECI, row.m_ID_VECI_NAKUP, row.m_DATUM,        row.m_KOD,
+            row.m_NAZEV,        row.m_ZUSTATEK,      row.m_KOUPENO_KUSU, 0};
 }
 
-double UnitPrice(const CSetVeci& lot) { return lot.m_KOUPENO_KUSU > 0 ? lot.m_CENA_CELKEM / lot.m_KOUPENO_KUSU : 0; }
+double UnitPrice(const CSetVeci& lot) {
+    return lot.m_KOUPENO_KUSU > 0 ? lot.m_CENA_CELKEM / lot.m_KOUPENO_KUSU : 0;
+}
 
 // The value of pieces joining a lot of the target store: at that lot's price per piece, or
 // at the price they came with when the lot holds no bought pieces to take a price from.
@@ -53,7 +52,8 @@ public:
 private:
     int32_t FindOrCopy(const CSetLide& client) {
         CSetLide target(m_db);
-        target.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?", {client.m_KOD, m_target});
+        target.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?",
+                    {client.m_KOD, m_target});
         if (!target.IsEOF()) return target.m_ID_LIDE_LIDE;
         target.AddNew();
         target.m_KOD = client.m_KOD;
@@ -72,16 +72,40 @@ private:
     std::map<int32_t, int32_t> m_map;
 };
 
+// The goods the lot becomes in the target store. A code names one goods in a store, so
+// the lot joins the goods that the target keeps under its code, or takes the target's
+// code and name of its own goods; only goods new to the target keep the source's naming.
+struct TargetGoods {
+    int32_t goodsId;
+    std::string code, name;
+};
+
+TargetGoods GoodsInTarget(Database& db, const CSetVeci& lot, int32_t target) {
+    CSetVeci known(db);
+    known.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?", {lot.m_KOD, target});
+    if (known.IsEOF()) {
+        known.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = ? AND VECI.ID_VECI_VEMOL = ?",
+                   {lot.m_ID_VECI_VECI, target});
+    }
+    if (known.IsEOF()) return {lot.m_ID_VECI_VECI, lot.m_KOD, lot.m_NAZEV};
+    return {known.m_ID_VECI_VECI, known.m_KOD, known.m_NAZEV};
+}
+
 // The lot goes with its issue lines; a lot of the same goods and receipt already in the
 // target store takes its pieces in.
 std::optional<Refusal> MoveWholeLot(Database& db, const TransferLot& lot, int32_t source, int32_t target,
-                                    ClientMap& clients) {
+                                    ClientMap& clients, std::vector<LotKey>& moved) {
     CSetVeci from(db);
     if (!OpenLot(from, {source, lot.goodsId, lot.receipt})) return Refuse(kTransferFailed);
+    TargetGoods goods = GoodsInTarget(db, from, target);
+    moved.push_back({target, goods.goodsId, lot.receipt});
     CSetVeci into(db);
-    if (!OpenLot(into, {target, lot.goodsId, lot.receipt})) {
+    if (!OpenLot(into, moved.back())) {
         from.Edit();
         from.m_ID_VECI_VEMOL = target;
+        from.m_ID_VECI_VECI = goods.goodsId;
+        from.m_KOD = goods.code;
+        from.m_NAZEV = goods.name;
         from.Update();
     } else {
         double bought = from.m_KOUPENO_KUSU, remaining = from.m_ZUSTATEK, unitPrice = UnitPrice(from);
@@ -94,7 +118,8 @@ std::optional<Refusal> MoveWholeLot(Database& db, const TransferLot& lot, int32_
     }
     CSetVydej lines(db);
     lines.Open(
-        "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ? AND VYDEJ.ID_VYDEJ_VEMOL = ?",
+        "SELECT * FROM VYDEJ WHERE VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ? AND "
+        "VYDEJ.ID_VYDEJ_VEMOL = ?",
         {lot.goodsId, lot.receipt, source});
     for (; !lines.IsEOF(); lines.MoveNext()) {
         std::optional<int32_t> client = clients.TargetOf(lines.m_ID_VYDEJ_LIDE);
@@ -102,30 +127,34 @@ std::optional<Refusal> MoveWholeLot(Database& db, const TransferLot& lot, int32_
         lines.Edit();
         lines.m_ID_VYDEJ_LIDE = *client;
         lines.m_ID_VYDEJ_VEMOL = target;
+        lines.m_ID_VYDEJ_VECI = goods.goodsId;
         lines.Update();
     }
     return std::nullopt;
 }
 
 // Pieces still in the store leave the lot; its issue lines stay with it.
-std::optional<Refusal> MovePieces(Database& db, const TransferLot& lot, int32_t source, int32_t target) {
+std::optional<Refusal> MovePieces(Database& db, const TransferLot& lot, int32_t source, int32_t target,
+                                  std::vector<LotKey>& moved) {
     CSetVeci from(db);
     if (!OpenLot(from, {source, lot.goodsId, lot.receipt})) return Refuse(kTransferFailed);
     double pieces = lot.quantity, unitPrice = UnitPrice(from);
+    TargetGoods goods = GoodsInTarget(db, from, target);
+    moved.push_back({target, goods.goodsId, lot.receipt});
     CSetVeci into(db);
-    if (OpenLot(into, {target, lot.goodsId, lot.receipt})) {
+    if (OpenLot(into, moved.back())) {
         into.Edit();
         into.m_CENA_CELKEM += ValueInTarget(into, pieces, unitPrice);
         into.m_KOUPENO_KUSU += pieces;
         into.m_ZUSTATEK += pieces;
     } else {
         into.AddNew();
-        into.m_ID_VECI_VECI = lot.goodsId;
+        into.m_ID_VECI_VECI = goods.goodsId;
         into.m_ID_VECI_NAKUP = lot.receipt;
         into.m_ID_VECI_VEMOL = target;
         into.m_DATUM = from.m_DATUM;
-        into.m_KOD = from.m_KOD;
-        into.m_NAZEV = from.m_NAZEV;
+        into.m_KOD = goods.code;
+        into.m_NAZEV = goods.name;
         into.m_DOKLAD = from.m_DOKLAD;
         into.m_POZNAMKA = from.m_POZNAMKA;
         into.m_KOUPENO_KUSU = into.m_ZUSTATEK = pieces;
@@ -138,16 +167,6 @@ std::optional<Refusal> MovePieces(Database& db, const TransferLot& lot, int32_t 
     from.m_KOUPENO_KUSU -= pieces;
     from.Update();
     return std::nullopt;
-}
-
-// Whether the target store knows the lot's goods by the same code as the source store:
-// neither other goods under that code nor this goods under another.
-bool SameGoodsInTarget(Database& db, const TransferLot& lot, int32_t target) {
-    std::optional<int32_t> goodsOfCode = GoodsIdOfCode(db, target, lot.code);
-    if (goodsOfCode && *goodsOfCode != lot.goodsId) return false;
-    CSetVeci lots(db);
-    lots.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = ? AND VECI.ID_VECI_VEMOL = ?", {lot.goodsId, target});
-    return lots.IsEOF() || EqualIgnoringCase(lots.m_KOD, lot.code);
 }
 
 // Moves rows of one list to the end of the other, in list order, with a new quantity.
@@ -170,10 +189,11 @@ std::optional<Refusal> GoodsTransfer::FillSource(bool withEmptyLots) {
     m_chosen.clear();
     return RunRead(kTransferFailed, [&]() -> std::optional<Refusal> {
         CSetVeci lots(m_doc.Db());
-        lots.Open(withEmptyLots ? "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? ORDER BY VECI.ID_VECI_VECI, "
-                                  "VECI.ID_VECI_NAKUP"
-                                : "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ZUSTATEK > 0 ORDER BY "
-                                  "VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP",
+        lots.Open(withEmptyLots
+                      ? "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? ORDER BY VECI.ID_VECI_VECI, "
+                        "VECI.ID_VECI_NAKUP"
+                      : "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ZUSTATEK > 0 ORDER BY "
+                        "VECI.ID_VECI_VECI, VECI.ID_VECI_NAKUP",
                   {m_doc.ActiveStoreId()});
         for (; !lots.IsEOF(); lots.MoveNext()) m_source.push_back(LotFromRow(lots));
         return std::nullopt;
@@ -194,7 +214,8 @@ std::optional<Refusal> GoodsTransfer::Add(const std::vector<size_t>& sourceRows,
         for (size_t row : sourceRows) {
             const TransferLot& lot = m_source.at(row);
             LotKey key{m_doc.ActiveStoreId(), lot.goodsId, lot.receipt};
-            if (auto refusal = CheckBoughtLowering(m_doc.Db(), key, lot.day, *count, kTransferCount)) return refusal;
+            if (auto refusal = CheckBoughtLowering(m_doc.Db(), key, lot.day, *count, kTransferCount))
+                return refusal;
         }
         quantity = *count;
     }
@@ -202,7 +223,9 @@ std::optional<Refusal> GoodsTransfer::Add(const std::vector<size_t>& sourceRows,
     return std::nullopt;
 }
 
-void GoodsTransfer::Remove(const std::vector<size_t>& chosenRows) { MoveRows(m_chosen, m_source, chosenRows, 0); }
+void GoodsTransfer::Remove(const std::vector<size_t>& chosenRows) {
+    MoveRows(m_chosen, m_source, chosenRows, 0);
+}
 
 std::optional<Refusal> GoodsTransfer::Continue() const {
     if (m_chosen.empty()) return Refuse(149);
@@ -219,23 +242,19 @@ std::optional<Refusal> GoodsTransfer::Run(std::optional<int32_t> target) {
     if (!target) return Refuse(16, kTransferTargets);
     Database& db = m_doc.Db();
     int32_t source = m_doc.ActiveStoreId();
-    std::optional<Refusal> clash = RunRead(kTransferFailed, [&]() -> std::optional<Refusal> {
-        for (const TransferLot& lot : m_chosen) {
-            if (!SameGoodsInTarget(db, lot, *target))
-                return RefuseWithText(FillPattern(transfer_texts::kCodeClash, {lot.code}), kTransferTargets);
-        }
-        return std::nullopt;
-    });
-    if (clash) return clash;
-    return RunChange(db, kTransferFailed, [&]() -> std::optional<Refusal> {
+    m_moved.clear();
+    std::optional<Refusal> refusal = RunChange(db, kTransferFailed, [&]() -> std::optional<Refusal> {
         ClientMap clients(db, source, *target);
         for (const TransferLot& lot : m_chosen) {
-            std::optional<Refusal> refusal =
-                lot.Whole() ? MoveWholeLot(db, lot, source, *target, clients) : MovePieces(db, lot, source, *target);
-            if (refusal) return refusal;
+            std::optional<Refusal> failed = lot.Whole()
+                                                ? MoveWholeLot(db, lot, source, *target, clients, m_moved)
+                                                : MovePieces(db, lot, source, *target, m_moved);
+            if (failed) return failed;
         }
         return std::nullopt;
     });
+    if (refusal) m_moved.clear();
+    return refusal;
 }
 
 }  // namespace vemoly

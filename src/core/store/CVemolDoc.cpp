@@ -8,18 +8,16 @@ std::string DatabasePath(const std::string& programDirectory) {
     return (std::filesystem::path(programDirectory) / kDatabaseFileName).string();
 }
 
-CVemolDoc::CVemolDoc(const std::string& programDirectory) : m_programDirectory(programDirectory) {
-    m_db.Open(DatabasePath(programDirectory));
+CVemolDoc::CVemolDoc(const std::string& programDirectory, bool createWhenMissing)
+    : m_programDirectory(programDirectory) {
+    m_db.Open(DatabasePath(programDirectory), createWhenMissing);
 }
 
 // Never creates the file: a database that vanished while it was closed must not come back
 // empty without anyone noticing.
 void CVemolDoc::ReopenDatabase() {
     if (m_db.IsOpen()) return;
-    std::string path = DatabasePath(m_programDirectory);
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) throw DbError("database file is missing: " + path);
-    m_db.Open(path);
+    m_db.Open(DatabasePath(m_programDirectory), false);
 }
 
 void CVemolDoc::SetActiveStore(int32_t id, std::string name) {

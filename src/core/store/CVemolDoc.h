@@ -19,8 +19,9 @@ struct ActiveStore {
 
 class CVemolDoc {
 public:
-    // Opens Vemol.mdb in `programDirectory`; throws DbError when it cannot.
-    explicit CVemolDoc(const std::string& programDirectory);
+    // Opens Vemol.mdb in `programDirectory`, creating it when missing unless told not to;
+    // throws DbError when it cannot.
+    explicit CVemolDoc(const std::string& programDirectory, bool createWhenMissing = true);
 
     Database& Db() { return m_db; }
     const std::string& ProgramDirectory() const { return m_programDirectory; }

@@ -13,13 +13,14 @@ std::optional<Refusal> RunChange(Database& db, int dbErrorMessage,
         }
         db.CommitTrans();
         return std::nullopt;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         try {
             db.Rollback();
         } catch (const DbError&) {
             // The error is reported by number; a failing rollback adds nothing to tell.
         }
-        return Refuse(dbErrorMessage);
+        // A file that must not be written is the program's fatal error, not the operation's.
+        return Refuse(dynamic_cast<const WritesRefused*>(&error) ? 2 : dbErrorMessage);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/store/Counters.h"
 
+#include <cstdint>
+
 #include "core/store/RecordSets.h"
 
 namespace vemoly {
@@ -30,6 +32,8 @@ void OpenIds(CSetIDS& ids) {
 
 int32_t TakeIdentifier(CSetIDS& ids, Counter counter) {
     int32_t& field = CounterField(ids, counter);
+    // The next one would wrap around to negative numbers, which mean "none" to the program.
+    if (field < 0 || field == INT32_MAX) throw WritesRefused("an identifier counter has run out");
     return field++;
 }
 

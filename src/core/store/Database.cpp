@@ -22,6 +22,12 @@ void Check(sqlite3* db, int rc, const char* what) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) Fail(db, what);
 }
 
+// A file up to this size is checked when it is opened, within the start's time; the check
+// of a larger one waits for its first write. PRAGMA quick_check reads some 300 to 400 MB
+// a second (bench/OpenBench.cpp: 0.3 to 0.4 s for a million issue lines, 122 MB), so
+// this costs at most some 0.08 s, slower disks allowed for.
+constexpr int64_t kCheckAtOpenBytes = 24 << 20;
+
 // The indexes behind the lookups of the cards, lists and checks.
 constexpr const char* kIndexes[] = {
     "CREATE INDEX VECI_KOD ON VECI (ID_VECI_VEMOL, KOD)",
@@ -38,16 +44,26 @@ constexpr const char* kIndexes[] = {
     // The order of the reports grouped by goods, client and issue day.
     "CREATE INDEX VYDEJ_ZBOZI ON VYDEJ (ID_VYDEJ_VEMOL, ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM)",
     "CREATE INDEX VYDEJ_DATUM ON VYDEJ (ID_VYDEJ_VEMOL, DATUM)",
+    // The returns of a period, for the movement reports.
+    "CREATE INDEX VYDEJ_VRACENI ON VYDEJ (ID_VYDEJ_VEMOL, POSLEDNI_VRACENI)",
     "CREATE INDEX LIDE_KOD ON LIDE (ID_LIDE_VEMOL, KOD)",
     "CREATE INDEX LIDE_LIDE ON LIDE (ID_LIDE_VEMOL, ID_LIDE_LIDE)",
 };
 
+PrepareObserver& Observer() {
+    static PrepareObserver observer;
+    return observer;
+}
+
 }  // namespace
+
+void ObservePreparedStatements(PrepareObserver observer) { Observer() = std::move(observer); }
 
 Statement::Statement(sqlite3* db, const std::string& sql) : m_db(db) {
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
         Fail(db, "prepare \"" + sql + "\"");
     }
+    if (Observer()) Observer()(sql);
 }
 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
@@ -103,18 +119,25 @@ Database::~Database() {
     }
 }
 
-void Database::Open(const std::string& path) {
+void Database::Open(const std::string& path, bool createWhenMissing) {
     assert(m_db == nullptr);
     std::error_code ignored;
     bool isNew = !std::filesystem::exists(path, ignored);
+    if (isNew && !createWhenMissing) throw DbError("no database at " + path);
     int flags = SQLITE_OPEN_READWRITE | (isNew ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     m_db = db;
     m_path = path;
+    m_integrityChecked = false;
+    m_writesRefused.reset();
     try {
         Check(m_db, rc, "open");
         Configure();
+        if (!isNew && FileBytes() <= kCheckAtOpenBytes) {
+            CheckIntegrity();
+            if (m_writesRefused) throw DbError(*m_writesRefused);
+        }
         // The first write takes the exclusive lock, which exclusive locking mode then keeps
         // until the file is closed: a second copy of the program is refused from here on.
         Execute("BEGIN EXCLUSIVE");
@@ -125,6 +148,8 @@ void Database::Open(const std::string& path) {
             MoveToOwnCollation();
         }
         Execute("COMMIT");
+        if (!CountersAboveIdentifiersInUse())
+            m_writesRefused = "an identifier counter is empty, negative or not above the identifiers in use";
     } catch (const DbError&) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -176,6 +201,8 @@ void Database::MoveToOwnCollation() {
                   }
               });
         if (!std::regex_search(tableSql, kNoCase)) continue;
+        CheckIntegrity();
+        if (m_writesRefused) throw DbError(*m_writesRefused);
         std::string columns = "rowid";
         Query("SELECT name FROM pragma_table_info(?)", {table.name},
               [&](const Statement& row) { columns += ", \"" + row.ColumnText(0) + "\""; });
@@ -188,6 +215,48 @@ void Database::MoveToOwnCollation() {
     }
 }
 
+int64_t Database::FileBytes() {
+    int64_t pages = 0, pageSize = 0;
+    Query("PRAGMA page_count", {}, [&](const Statement& row) { pages = row.ColumnInt64(0); });
+    Query("PRAGMA page_size", {}, [&](const Statement& row) { pageSize = row.ColumnInt64(0); });
+    return pages * pageSize;
+}
+
+// Once a run: a damaged file (a flipped page, a file cut short) is never written into.
+void Database::CheckIntegrity() {
+    if (m_integrityChecked) return;
+    m_integrityChecked = true;
+    std::string verdict;
+    try {
+        Query("PRAGMA quick_check(1)", {}, [&](const Statement& row) { verdict = row.ColumnText(0); });
+    } catch (const DbError& error) {
+        verdict = error.what();
+    }
+    if (verdict != "ok") m_writesRefused = "the file is damaged: " + verdict;
+}
+
+// New goods, receipts and the rest take the counter's value as their identifier, so a
+// counter that is empty, negative or not above every identifier of its kind in use would
+// give a new row the number of an existing one, and a counter at the largest number would
+// wrap around to negative ones.
+bool Database::CountersAboveIdentifiersInUse() {
+    bool sound = false;
+    // The largest identifiers are read store by store, where the indexes lead with the store.
+    Query(
+        "SELECT IFNULL(I.ID_VEMOL_FF > (SELECT IFNULL(MAX(ID_VEMOL_VEMOL), -1) FROM VEMOL), 0)"
+        " AND IFNULL(I.ID_LIDE_FF > (SELECT IFNULL(MAX(ID_LIDE_LIDE), -1) FROM LIDE), 0)"
+        " AND IFNULL(I.ID_VECI_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VECI_VECI) FROM VECI"
+        " WHERE ID_VECI_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
+        " AND IFNULL(I.ID_NAKUP_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VECI_NAKUP) FROM VECI"
+        " WHERE ID_VECI_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
+        " AND IFNULL(I.ID_VYDEJ_FF > (SELECT IFNULL(MAX((SELECT MAX(ID_VYDEJ_VYDEJ) FROM VYDEJ"
+        " WHERE ID_VYDEJ_VEMOL = V.ID_VEMOL_VEMOL)), -1) FROM VEMOL V), 0)"
+        " AND I.ID_VEMOL_FF >= 0 AND I.ID_LIDE_FF >= 0 AND I.ID_VECI_FF >= 0 AND I.ID_NAKUP_FF >= 0"
+        " AND I.ID_VYDEJ_FF >= 0 FROM IDS I",
+        {}, [&](const Statement& row) { sound = row.ColumnInt(0) != 0; });
+    return sound;
+}
+
 void Database::Close() {
     if (m_db == nullptr) return;
     if (m_inTransaction) Rollback();
@@ -196,7 +265,11 @@ void Database::Close() {
 }
 
 void Database::BeginTrans() {
-    assert(!m_inTransaction && "transactions are never nested");
+    // Checked in every build: SQLite would refuse the inner BEGIN as a database error, and
+    // the operation would then roll back the outer transaction as if the disk had failed.
+    if (m_inTransaction) throw std::logic_error("transactions are never nested");
+    CheckIntegrity();
+    if (m_writesRefused) throw WritesRefused(*m_writesRefused);
     Execute("BEGIN");
     m_inTransaction = true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -22,9 +23,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A database the program must not write into: a damaged file, or counters that would hand
+// out identifiers already in use or past the largest one. Operations answer message 2.
+class WritesRefused : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // A value bound into SQL text in place of a "?".
 using SqlValue = std::variant<int32_t, double, std::string>;
 using SqlParams = std::vector<SqlValue>;
+
+// Hears the SQL text of every statement the data layer prepares, so that the tests can
+// check the query plan of each; nullptr (the default) stops it.
+using PrepareObserver = std::function<void(const std::string& sql)>;
+void ObservePreparedStatements(PrepareObserver observer);
 
 // A prepared statement, finalized when it goes out of scope.
 class Statement {
@@ -59,16 +72,18 @@ public:
     // Opens the file for exclusive read-write use, creating the five tables and the IDS row
     // when the file does not exist, and moving an older file's text columns to the
     // program's collation. A locked file, or one that is not such a database, fails with
-    // DbError and is left untouched.
-    void Open(const std::string& path);
+    // DbError and is left untouched; so does a missing one unless `createWhenMissing`.
+    void Open(const std::string& path, bool createWhenMissing = true);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& Path() const { return m_path; }
 
-    // One transaction at a time; a nested begin is a programming error. A commit that
-    // reports an error although its change reached the file (the journal's last sync
-    // failed) counts as done: the file's user_version numbers the commits that changed it,
-    // so that the change is not reported lost and made a second time.
+    // One transaction at a time; a nested begin is a programming error, std::logic_error,
+    // which no operation catches. WritesRefused for a file that must not be written; a
+    // large file is checked here, before its first write, rather than at the open. A
+    // commit that reports an error although its change reached the file (the journal's
+    // last sync failed) counts as done: the file's user_version numbers the commits that
+    // changed it, so that the change is not reported lost and made a second time.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
@@ -86,11 +101,16 @@ private:
     void CreateSchema();
     void CheckSchema();
     void MoveToOwnCollation();
+    int64_t FileBytes();
+    void CheckIntegrity();
+    bool CountersAboveIdentifiersInUse();
     int32_t CommitNumber();
 
     sqlite3* m_db = nullptr;
     std::string m_path;
     bool m_inTransaction = false;
+    bool m_integrityChecked = false;
+    std::optional<std::string> m_writesRefused;  // why, when the file must not be written
 };
 
 }  // namespace vemoly

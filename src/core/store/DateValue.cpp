@@ -1,5 +1,6 @@
 #include "core/store/DateValue.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -16,6 +17,19 @@ int32_t TodayValue() {
     std::tm local{};
     localtime_r(&now, &local);
     return DateValue(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+int32_t DayNumber(int32_t value) {
+    CalendarDate date = CalendarFromValue(value);
+    std::chrono::year_month_day day{std::chrono::year(date.year), std::chrono::month(static_cast<unsigned>(date.month)),
+                                    std::chrono::day(static_cast<unsigned>(date.day))};
+    return std::chrono::sys_days(day).time_since_epoch().count();
+}
+
+int32_t DateOfDayNumber(int32_t dayNumber) {
+    std::chrono::year_month_day day{std::chrono::sys_days(std::chrono::days(dayNumber))};
+    return DateValue(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                     static_cast<int>(static_cast<unsigned>(day.day())));
 }
 
 std::string DisplayDate(const CalendarDate& date) {

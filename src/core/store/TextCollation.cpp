@@ -164,8 +164,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) { return Folded(a
 int CompareIgnoringCase(std::string_view a, std::string_view b) {
     if (UCollator* collator = CaselessCollator()) {
         UErrorCode status = U_ZERO_ERROR;
-        UCollationResult result = ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
-                                                   static_cast<int32_t>(b.size()), &status);
+        UCollationResult result = ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()),
+                                                   b.data(), static_cast<int32_t>(b.size()), &status);
         if (U_SUCCESS(status) && result != UCOL_EQUAL) return result == UCOL_LESS ? -1 : 1;
     }
     return CompareFolded(a, b);
@@ -180,8 +180,8 @@ int InstallTextCollation(sqlite3* db) {
     int rc = sqlite3_create_collation(db, kTextCollation, SQLITE_UTF8, nullptr, CaselessCollation);
     for (int argc : {2, 3}) {
         if (rc == SQLITE_OK)
-            rc = sqlite3_create_function(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFunction,
-                                         nullptr, nullptr);
+            rc = sqlite3_create_function(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                         LikeFunction, nullptr, nullptr);
     }
     return rc;
 }

@@ -34,7 +34,9 @@ size_t CharacterCount(std::string_view utf8) {
     return count;
 }
 
-bool IsStorableText(std::string_view utf8) { return !HasControlCharacter(utf8) && IsCp1250Representable(utf8); }
+bool IsStorableText(std::string_view utf8) {
+    return !HasControlCharacter(utf8) && IsCp1250Representable(utf8);
+}
 
 void RequireFieldText(std::string_view text, size_t maxLength) {
     if (size_t length = CharacterCount(text); length > maxLength)

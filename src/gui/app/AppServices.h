@@ -26,6 +26,7 @@ enum class CommandId {
     PrintCardsFilled,
     PrintCardsHeaders,
     PrintCardsEmpty,
+    PrintReminders,
     // Soubor > Náhled před tiskem
     PreviewReport,
     PreviewReceipt,

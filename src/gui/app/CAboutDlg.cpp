@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/ShellTexts.h"
+#include "gui/media/LoadingNotice.h"
 
 namespace vemoly::gui {
 
@@ -32,8 +33,11 @@ void CScrollingText::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(0, m_top, width(), 2 * height()), Qt::AlignHCenter | Qt::AlignTop, m_text);
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent), m_text(new CScrollingText(QString::fromUtf8(texts::kAboutText), this)) {
+CAboutDlg::CAboutDlg(QWidget* parent, const std::string& programDirectory, MediaBackend& audio)
+    : QDialog(parent),
+      m_text(new CScrollingText(QString::fromUtf8(texts::kAboutText), this)),
+      m_media(audio, programDirectory),
+      m_tune(m_media, kAboutTune, LoadingNoticeOver(this)) {
     setWindowTitle(QString::fromUtf8(texts::kAboutTitle));
     auto* layout = new QVBoxLayout(this);
     auto* frame = new QHBoxLayout;
@@ -48,6 +52,21 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     row->addStretch();
     row->addWidget(ok);
     layout->addLayout(row);
+}
+
+}  // namespace vemoly::gui
+
+namespace vemoly::gui {
+
+// The tune starts once the box is on the screen, so that the loading notice shows over it.
+void CAboutDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_tune.TurnOn();
+}
+
+void CAboutDlg::done(int result) {
+    m_tune.TurnOff();
+    QDialog::done(result);
 }
 
 }  // namespace vemoly::gui

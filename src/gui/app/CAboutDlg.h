@@ -1,8 +1,12 @@
 #pragma once
-// "O tomto programu...": the program's name and version in text that scrolls upward.
+// "O tomto programu...": the program's name and version in text that scrolls upward, and
+// the tune `demo.dat` playing over and over while the box is open.
 
 #include <QDialog>
 #include <QTimer>
+#include <string>
+
+#include "core/media/MusicLoop.h"
 
 namespace vemoly::gui {
 
@@ -30,11 +34,18 @@ private:
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    CAboutDlg(QWidget* parent, const std::string& programDirectory, MediaBackend& audio);
     CScrollingText* Text() const { return m_text; }
+    const MusicLoop& Tune() const { return m_tune; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
 
 private:
     CScrollingText* m_text;
+    MediaControl m_media;
+    MusicLoop m_tune;
 };
 
 }  // namespace vemoly::gui

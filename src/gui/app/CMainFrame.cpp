@@ -27,6 +27,8 @@
 #include "gui/codelists/CodelistCommands.h"
 #include "gui/codelists/StoreForms.h"
 #include "gui/codelists/StoreTexts.h"
+#include "gui/games/GameCommands.h"
+#include "gui/media/SdlMediaBackend.h"
 #include "gui/printing/PrintCommands.h"
 #include "gui/reports/CSestavaView.h"
 #include "gui/reports/ReportCommands.h"
@@ -90,6 +92,7 @@ CMainFrame::CMainFrame(CVemolDoc& doc, vemoly::Settings& settings, std::string p
     InstallReportCommands(*this);
     InstallBackupCommands(*this);
     InstallStoresCommands(*this);
+    InstallGameCommands(*this);
     InstallPrintCommands(*this, [this] { return ShownReportView(*this); });
     auto* input = new CVemolView(*this, m_stack);
     m_stack->addWidget(input);
@@ -142,7 +145,8 @@ void CMainFrame::BuildMenus() {
     QMenu* file = menu(nullptr, texts::kMenuFile);
     QMenu* print = menu(file, texts::kMenuPrint);
     AddCommands(print,
-                {PrintReport, PrintReceipt, PrintIssue, kSeparator, ReportToHtml, ReportToExcel, kSeparator});
+                {PrintReport, PrintReceipt, PrintIssue, PrintReminders, kSeparator, ReportToHtml, ReportToExcel,
+                 kSeparator});
     AddCommands(menu(print, texts::kMenuCards), {PrintCardsFilled, PrintCardsHeaders, PrintCardsEmpty});
     QMenu* preview = menu(file, texts::kMenuPreview);
     AddCommands(preview, {PreviewReport, PreviewReceipt, PreviewIssue, kSeparator});
@@ -264,7 +268,7 @@ void CMainFrame::InstallShellCommands() {
     SetHandler(ViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     SetHandler(HelpIndex, [this] { ShowHelp(kMainHelpTopic); });
     SetHandler(HelpContents, [] { CHelpWindow::ShowContents(); });
-    SetHandler(About, [this] { CAboutDlg(this).exec(); });
+    SetHandler(About, [this] { CAboutDlg(this, m_programDirectory, ProgramAudio()).exec(); });
     InstallEditCommands();
     InstallNavigation();
     InstallStoreCommands();

@@ -1,16 +1,20 @@
 #include "gui/app/CVemolyApp.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 
 #include "core/app/SettingsFile.h"
 #include "core/app/SettingsForm.h"
+#include "core/app/UserDataDirectory.h"
 #include "core/store/Counters.h"
 #include "core/ui/Messages.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/app/SettingsDialogs.h"
+#include "gui/app/ShellResources.h"
 #include "gui/ui/QtInteraction.h"
 
 namespace vemoly::gui {
@@ -68,7 +72,15 @@ std::string ProgramDirectoryFromArguments(const QStringList& arguments) {
     int index = arguments.indexOf(QStringLiteral("--dir"));
     if (index >= 0 && index + 1 < arguments.size())
         return QDir(arguments[index + 1]).absolutePath().toStdString();
+    if (arguments.contains(QStringLiteral("--user-data")))
+        return UserDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     return QDir::currentPath().toStdString();
+}
+
+void InstallDesktopIdentity(QApplication& application) {
+    EnsureShellResources();
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/vemoly.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEMOLY_APP_ID));
 }
 
 void InstallCzechTranslations(QApplication& application) {

@@ -36,8 +36,13 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
 };
 
-// The program directory: --dir DIR from the command line, else the current directory.
+// The program directory: --dir DIR from the command line, else the XDG data folder with
+// --user-data (the desktop entry starts the program so), else the current directory.
 std::string ProgramDirectoryFromArguments(const QStringList& arguments);
+
+// The program's icon on its windows, and the desktop entry that they belong to (so that a
+// desktop groups them under the menu entry's icon).
+void InstallDesktopIdentity(QApplication& application);
 
 // Qt's own dialogs (file, font, print, preview) in Czech.
 void InstallCzechTranslations(QApplication& application);

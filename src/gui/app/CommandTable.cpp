@@ -18,6 +18,7 @@ const std::vector<CommandEntry>& CommandEntries() {
         {PrintCardsFilled, "&Vyplněné...", "Vytiskne vyplněné vemolové karty", kISR},
         {PrintCardsHeaders, "Pouze &hlavičky...", "Vytiskne vemolové karty s vyplněnými hlavičkami", kISR},
         {PrintCardsEmpty, "Práz&dné", "Vytiskne prázdné vemolové karty", kISR},
+        {PrintReminders, "&Upomínka...", "Vytiskne upomínky vrácení zboží s prodlením", kReportView},
         {PreviewReport, "&Sestava...", "Zobrazí náhled před tiskem sestavy", kReportView},
         {PreviewReceipt, "&Příjemka...", "Zobrazí náhled před tiskem příjemky", kISR},
         {PreviewIssue, "&Výdejka...", "Zobrazí náhled před tiskem výdejky", kISR},

@@ -16,7 +16,7 @@ namespace vemoly::gui {
 namespace {
 
 CQVEdit* PasswordEdit(QWidget* parent, size_t length) {
-    auto* edit = new CQVEdit(parent, static_cast<int>(length));
+    auto* edit = new CQVEdit(parent, length);
     edit->setEchoMode(QLineEdit::Password);
     return edit;
 }
@@ -29,7 +29,7 @@ void InstallSettingsHelp(QDialog* form) {
 }
 
 CDlgDokonceniInstalace::CDlgDokonceniInstalace(Interaction& ui, QWidget* parent)
-    : QDialog(parent), m_ui(ui), m_nameEdit(new CQVEdit(this, static_cast<int>(kUserNameLength))) {
+    : QDialog(parent), m_ui(ui), m_nameEdit(new CQVEdit(this, kUserNameLength)) {
     setWindowTitle(Qs(texts::kInstallTitle));
     InstallSettingsHelp(this);
     auto* layout = new QVBoxLayout(this);

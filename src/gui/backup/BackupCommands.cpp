@@ -1,6 +1,7 @@
 #include "gui/backup/BackupCommands.h"
 
 #include "gui/backup/BackupDialogs.h"
+#include "gui/backup/StoresDialogs.h"
 
 namespace vemoly::gui {
 namespace {
@@ -21,6 +22,11 @@ void InstallBackupCommands(AppServices& services) {
     Install<CDlgExportVsech>(services, CommandId::ExportAll);
     Install<CDlgImportVsech>(services, CommandId::ImportAll);
     Install<CDlgOptimalizace>(services, CommandId::OptimizeDatabase);
+}
+
+void InstallStoresCommands(AppServices& services) {
+    Install<CDlgExportVybranych>(services, CommandId::ExportStores);
+    Install<CDlgImportVybranych>(services, CommandId::ImportStores);
 }
 
 }  // namespace vemoly::gui

@@ -1,10 +1,10 @@
 #include "gui/backup/StoresDialogs.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <utility>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "core/backup/FullBackup.h"
 #include "gui/backup/BackupLabels.h"
@@ -70,8 +70,8 @@ void CStoresDialog::SetControlsEnabled(bool enabled) {
 }
 
 void CStoresDialog::ChangePath() {
-    QString chosen = ChooseBackupFile(this, Qs(ExportFolder(m_services.Doc())), Qs(stores_labels::kDefaultName),
-                                      Qs(stores_labels::kFilter));
+    QString chosen = ChooseBackupFile(this, Qs(ExportFolder(m_services.Doc())),
+                                      Qs(stores_labels::kDefaultName), Qs(stores_labels::kFilter));
     if (!chosen.isEmpty()) m_path->setText(chosen);
 }
 
@@ -128,7 +128,8 @@ CDlgExportVybranych::CDlgExportVybranych(AppServices& services, QWidget* parent)
     m_layout->addWidget(m_exported);
     FinishLayout(DefaultStoresFile(services.Doc()));
 
-    if (auto refusal = ExportableStores(services.Doc().Db(), m_available)) ShowRefusal(services.Ui(), *refusal);
+    if (auto refusal = ExportableStores(services.Doc().Db(), m_available))
+        ShowRefusal(services.Ui(), *refusal);
     auto add = [this] { Move(m_existing, m_available, m_chosen); };
     auto remove = [this] { Move(m_exported, m_chosen, m_available); };
     connect(m_add, &QPushButton::clicked, this, add);
@@ -141,8 +142,11 @@ CDlgExportVybranych::CDlgExportVybranych(AppServices& services, QWidget* parent)
     m_existing->setFocus();
 }
 
-// The selected rows go to the end of the other list, in the order shown.
-void CDlgExportVybranych::Move(CListTable* from, std::vector<StoreEntry>& source, std::vector<StoreEntry>& target) {
+// The selected rows go to the end of the other list, in the order shown; not while the
+// export runs (a double click still arrives then).
+void CDlgExportVybranych::Move(CListTable* from, std::vector<StoreEntry>& source,
+                               std::vector<StoreEntry>& target) {
+    if (Running()) return;
     std::vector<int> selected = from->SelectedKeys();
     std::vector<StoreEntry> staying;
     for (int key : from->KeysInOrder()) {
@@ -186,27 +190,6 @@ CDlgImportVybranych::CDlgImportVybranych(AppServices& services, QWidget* parent)
 
 RunEnd CDlgImportVybranych::Run() {
     return ImportStores(m_services.Doc(), Path()->Text(), m_services.Ui(), *this).End();
-}
-
-// ---- Commands
-
-namespace {
-
-template <typename Dialog>
-void Install(AppServices& services, CommandId id) {
-    services.SetHandler(
-        id,
-        [&services] {
-            if (services.ShowFirstCard()) Dialog(services, services.Window()).exec();
-        },
-        [&services] { return services.Doc().Db().IsOpen(); });
-}
-
-}  // namespace
-
-void InstallStoresCommands(AppServices& services) {
-    Install<CDlgExportVybranych>(services, CommandId::ExportStores);
-    Install<CDlgImportVybranych>(services, CommandId::ImportStores);
 }
 
 }  // namespace vemoly::gui

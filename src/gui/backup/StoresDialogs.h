@@ -91,7 +91,4 @@ private:
     void AfterAccepted() override { m_services.OpenStoreAfterReplace(); }
 };
 
-// The two menu commands.
-void InstallStoresCommands(AppServices& services);
-
 }  // namespace vemoly::gui

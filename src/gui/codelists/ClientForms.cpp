@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 
 #include "core/codelists/ClientTexts.h"
+#include "core/printing/PrintTexts.h"
 #include "core/store/Change.h"
+#include "gui/printing/CReminderDlg.h"
 #include "gui/printing/PrintRun.h"
 #include "gui/ui/FormParts.h"
 
@@ -228,8 +230,15 @@ CClientListDlg::CClientListDlg(AppServices& services, QWidget* parent) : QDialog
             PrintShownList(services, ListPrintoutKind::Clients, *m_list, mode);
         });
     }
+    // The reminder of the selected client, or of every client with overdue lines.
+    auto* reminder = new QPushButton(Qs(print_texts::kReminderCommand), this);
+    reminder->setAutoDefault(false);
+    connect(reminder, &QPushButton::clicked, this, [this, &services] {
+        int row = m_list->currentRow();
+        OpenReminders(services, "", row < 0 ? std::string() : m_list->item(row, 0)->text().toStdString());
+    });
     // "OK" closes the window as its frame does, so that the main window sees it close.
-    layout->addLayout(ButtonRow({preview, print, ClosingOkButton(this)}));
+    layout->addLayout(ButtonRow({preview, print, reminder, ClosingOkButton(this)}));
 }
 
 }  // namespace vemoly::gui

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "core/codelists/ClientTexts.h"
-#include "core/ui/TypedInput.h"
 #include "gui/codelists/ClientForms.h"
 #include "gui/ui/FormParts.h"
 
@@ -170,12 +169,9 @@ void CDuplicateCodeDlg::accept() {
     if (m_skipOne->isChecked()) {
         m_answer = DuplicateAnswer::SkipOne;
     } else if (m_newCode->isChecked()) {
-        std::string code = Trim(m_code->Text());
-        // The corrected code is held to the new-client form's rule too, or the client could
-        // never be looked up by its code.
-        int refusal = code.empty() ? 18 : HasForbiddenCharacters(code) ? 98 : 0;
-        if (refusal) {
-            ShowRefusal(m_ui, Refuse(refusal));
+        std::string code = m_code->Text();
+        if (auto refusal = CheckCorrectedCode(code)) {
+            ShowRefusal(m_ui, *refusal);
             m_code->setFocus();
             return;
         }

@@ -18,7 +18,7 @@ namespace {
 
 // A labelled text field of a store form.
 CQVEdit* AddField(QFormLayout* form, QWidget* parent, const char* caption) {
-    auto* edit = new CQVEdit(parent, static_cast<int>(kStoreTextLength));
+    auto* edit = new CQVEdit(parent, kStoreTextLength);
     auto* label = new QLabel(Qs(caption), parent);
     label->setBuddy(edit);
     form->addRow(label, edit);
@@ -107,6 +107,8 @@ void CStoreForm::AddStoreFields(const char* nameCaption, const char* noteCaption
     auto* form = new QFormLayout;
     m_name = AddField(form, this, nameCaption);
     m_note = AddField(form, this, noteCaption);
+    m_name->setObjectName("name");
+    m_note->setObjectName("note");
     m_body->addLayout(form);
     m_autoOpen = new QCheckBox(Qs(texts::kAutoOpen), this);
     m_body->addWidget(m_autoOpen);

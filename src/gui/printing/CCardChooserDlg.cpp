@@ -12,8 +12,6 @@ namespace {
 
 using namespace print_texts;
 
-constexpr int kDateFieldLength = 20;
-
 CListTable* NewLotTable(QWidget* parent) {
     const int widths[] = {90, 90, 170, 70, 90};
     const ColumnKind kinds[] = {ColumnKind::KeyRight, ColumnKind::Key, ColumnKind::FreeText,
@@ -39,12 +37,13 @@ bool SameLot(const CardChooserRow& a, const CardChooserRow& b) {
 
 }  // namespace
 
-CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent) : QDialog(parent), m_services(services) {
+CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
     setWindowTitle(Qs(kCardChooserTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading(kCardChooserHeading, this));
-    m_from = new CQVEdit(this, kDateFieldLength, CQVEdit::ResultType::Date);
-    m_to = new CQVEdit(this, kDateFieldLength, CQVEdit::ResultType::Date);
+    m_from = new CQVEdit(this, kCardChooserDateLength, CQVEdit::ResultType::Date);
+    m_to = new CQVEdit(this, kCardChooserDateLength, CQVEdit::ResultType::Date);
     auto* refill = new QPushButton(Qs(kCardChooserRefill), this);
     refill->setAutoDefault(false);
     auto* dates = new QHBoxLayout;
@@ -78,11 +77,12 @@ CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent) : QDial
 }
 
 void CCardChooserDlg::Fill() {
-    CardChooserFill fill =
-        FillCardChooser(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), m_from->Text(), m_to->Text());
+    CardChooserFill fill = FillCardChooser(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(),
+                                           m_from->Text(), m_to->Text());
     m_rows = fill.rows;
     ShowRows(m_received, m_rows);
-    if (fill.refusal) ShowRefusalAt(m_services, *fill.refusal, {{kCardFieldFrom, m_from}, {kCardFieldTo, m_to}});
+    if (fill.refusal)
+        ShowRefusalAt(m_services, *fill.refusal, {{kCardFieldFrom, m_from}, {kCardFieldTo, m_to}});
     m_received->SelectFirst();
     if (!m_rows.empty()) m_received->setFocus();
 }

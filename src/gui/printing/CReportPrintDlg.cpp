@@ -51,7 +51,7 @@ CReportPrintDlg::CReportPrintDlg(const std::vector<PrintColumnBox>& boxes, const
     }
     layout->addWidget(columns);
 
-    m_title = new CQVEdit(this, static_cast<int>(kReportTitleLength));
+    m_title = new CQVEdit(this, kReportTitleLength);
     m_title->setText(Qs(title));
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(BuddyLabel(kReportTitleLabel, m_title, this));
@@ -75,7 +75,8 @@ CReportPrintDlg::CReportPrintDlg(const std::vector<PrintColumnBox>& boxes, const
     ShowSample(m_rowSample, m_rowFont);
     AddOkCancel(this, layout);
 
-    connect(m_headerButton, &QPushButton::clicked, this, [this] { ChooseFont(m_headerFont, m_headerSample); });
+    connect(m_headerButton, &QPushButton::clicked, this,
+            [this] { ChooseFont(m_headerFont, m_headerSample); });
     connect(m_rowButton, &QPushButton::clicked, this, [this] { ChooseFont(m_rowFont, m_rowSample); });
     m_title->setFocus();
     m_title->selectAll();

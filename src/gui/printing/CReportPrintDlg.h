@@ -19,8 +19,8 @@ class CReportPrintDlg : public QDialog {
     Q_OBJECT
 public:
     // One check box per entry of `boxes`; the fonts start as chosen last time.
-    CReportPrintDlg(const std::vector<PrintColumnBox>& boxes, const std::string& title, const PrintFonts& lastFonts,
-                    QWidget* parent = nullptr);
+    CReportPrintDlg(const std::vector<PrintColumnBox>& boxes, const std::string& title,
+                    const PrintFonts& lastFonts, QWidget* parent = nullptr);
 
     const std::vector<QCheckBox*>& Boxes() const { return m_boxes; }
     CQVEdit* Title() const { return m_title; }

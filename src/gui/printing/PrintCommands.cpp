@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "core/printing/StockCards.h"
+#include "core/store/DateValue.h"
 #include "gui/printing/CCardChooserDlg.h"
+#include "gui/printing/CReminderDlg.h"
 #include "gui/printing/CReportPrintDlg.h"
 #include "gui/printing/PrintRun.h"
 #include "gui/stock/MovementListForms.h"
@@ -29,7 +31,8 @@ void PrintCards(AppServices& services, CardKind kind, PrintMode mode) {
             return;
         }
     }
-    std::unique_ptr<paint::PrintJob> job = paint::CardJob(kind, std::move(cards), services.CurrentSettings().userName);
+    std::unique_ptr<paint::PrintJob> job =
+        paint::CardJob(kind, std::move(cards), services.CurrentSettings().userName);
     RunPrintJob(services, *job, mode);
 }
 
@@ -48,45 +51,51 @@ void PrintShownReport(AppServices& services, const CSestavaView& view, ChosenFon
     RunPrintJob(services, *job, mode);
 }
 
+bool IsOverdueKind(int32_t kind) { return kind >= 21 && kind <= 23; }
+
+// The day the overdue report was computed for, so that its reminders name the same lines.
+std::string OverdueDayText(const CSestavaView& view) {
+    const auto* overdue = std::get_if<OverdueParameters>(&view.Parameters());
+    return overdue ? DisplayDate(overdue->referenceDate) : std::string();
+}
+
 }  // namespace
 
-void InstallPrintCommands(AppServices& services, std::function<const CSestavaView*()> shownReport) {
+void InstallPrintCommands(AppServices& services, const std::function<const CSestavaView*()>& shownReport) {
     using enum CommandId;
     auto chosenFonts = std::make_shared<ChosenFonts>();
-    for (auto [id, mode] : {std::pair{PrintReport, PrintMode::Print}, std::pair{PreviewReport, PrintMode::Preview}}) {
+    for (auto [id, mode] :
+         {std::pair{PrintReport, PrintMode::Print}, std::pair{PreviewReport, PrintMode::Preview}}) {
         services.SetHandler(
-            id, [&services, shownReport, chosenFonts, mode] {
+            id,
+            [&services, shownReport, chosenFonts, mode] {
                 PrintShownReport(services, *shownReport(), *chosenFonts, mode);
             },
             [shownReport] { return shownReport() != nullptr; });
     }
+    auto slip = [&services](MovementList list, PrintMode mode) -> std::function<void()> {
+        return [&services, list, mode] { PrintChosenSlip(services, list, mode); };
+    };
+    auto cards = [&services](CardKind kind, PrintMode mode) -> std::function<void()> {
+        return [&services, kind, mode] { PrintCards(services, kind, mode); };
+    };
+    const std::pair<CommandId, std::function<void()>> commands[] = {
+        {PrintReceipt, slip(MovementList::ReceiptSlip, PrintMode::Print)},
+        {PreviewReceipt, slip(MovementList::ReceiptSlip, PrintMode::Preview)},
+        {PrintIssue, slip(MovementList::IssueSlip, PrintMode::Print)},
+        {PreviewIssue, slip(MovementList::IssueSlip, PrintMode::Preview)},
+        {PrintCardsFilled, cards(CardKind::Filled, PrintMode::Print)},
+        {PrintCardsHeaders, cards(CardKind::Headers, PrintMode::Print)},
+        {PrintCardsEmpty, cards(CardKind::Empty, PrintMode::Print)},
+        {PreviewCardsFilled, cards(CardKind::Filled, PrintMode::Preview)},
+        {PreviewCardsHeaders, cards(CardKind::Headers, PrintMode::Preview)},
+        {PreviewCardsEmpty, cards(CardKind::Empty, PrintMode::Preview)},
+    };
+    services.SetHandler(
+        PrintReminders, [&services, shownReport] { OpenReminders(services, OverdueDayText(*shownReport()), ""); },
+        [shownReport] { return shownReport() != nullptr && IsOverdueKind(shownReport()->Report().kind); });
     auto storeOpen = [&services] { return services.Doc().Active().IsSet(); };
-    struct SlipCommand {
-        CommandId id;
-        MovementList slip;
-        PrintMode mode;
-    };
-    for (SlipCommand command : {SlipCommand{PrintReceipt, MovementList::ReceiptSlip, PrintMode::Print},
-                                SlipCommand{PreviewReceipt, MovementList::ReceiptSlip, PrintMode::Preview},
-                                SlipCommand{PrintIssue, MovementList::IssueSlip, PrintMode::Print},
-                                SlipCommand{PreviewIssue, MovementList::IssueSlip, PrintMode::Preview}}) {
-        services.SetHandler(
-            command.id, [&services, command] { PrintChosenSlip(services, command.slip, command.mode); }, storeOpen);
-    }
-    struct CardCommand {
-        CommandId id;
-        CardKind kind;
-        PrintMode mode;
-    };
-    for (CardCommand command : {CardCommand{PrintCardsFilled, CardKind::Filled, PrintMode::Print},
-                                CardCommand{PrintCardsHeaders, CardKind::Headers, PrintMode::Print},
-                                CardCommand{PrintCardsEmpty, CardKind::Empty, PrintMode::Print},
-                                CardCommand{PreviewCardsFilled, CardKind::Filled, PrintMode::Preview},
-                                CardCommand{PreviewCardsHeaders, CardKind::Headers, PrintMode::Preview},
-                                CardCommand{PreviewCardsEmpty, CardKind::Empty, PrintMode::Preview}}) {
-        services.SetHandler(
-            command.id, [&services, command] { PrintCards(services, command.kind, command.mode); }, storeOpen);
-    }
+    for (const auto& [id, run] : commands) services.SetHandler(id, run, storeOpen);
 }
 
 }  // namespace vemoly::gui

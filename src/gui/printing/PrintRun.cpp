@@ -48,7 +48,8 @@ void PrintSlip(AppServices& services, MovementList slip, int32_t number, PrintMo
     RunPrintJob(services, *job, mode);
 }
 
-void PrintShownList(AppServices& services, ListPrintoutKind kind, const QAbstractItemView& list, PrintMode mode) {
+void PrintShownList(AppServices& services, ListPrintoutKind kind, const QAbstractItemView& list,
+                    PrintMode mode) {
     const QAbstractItemModel* model = list.model();
     std::vector<std::vector<std::string>> rows;
     for (int row = 0; row < model->rowCount(); ++row) {

@@ -23,6 +23,7 @@ void RunPrintJob(AppServices& services, paint::PrintJob& job, PrintMode mode);
 void PrintSlip(AppServices& services, MovementList slip, int32_t number, PrintMode mode);
 
 // The store list or client list with the rows and columns its form shows, in that order.
-void PrintShownList(AppServices& services, ListPrintoutKind kind, const QAbstractItemView& list, PrintMode mode);
+void PrintShownList(AppServices& services, ListPrintoutKind kind, const QAbstractItemView& list,
+                    PrintMode mode);
 
 }  // namespace vemoly::gui

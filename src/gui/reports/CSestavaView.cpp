@@ -56,7 +56,6 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setShowGrid(true);
     m_list->setWordWrap(false);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     QHeaderView* header = m_list->horizontalHeader();
@@ -77,16 +76,14 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
 bool CSestavaView::Serves(int32_t kind) const { return ReportViewClassOf(kind) == m_viewClass; }
 
 void CSestavaView::RunReport(const ReportRequest& request) {
-    std::optional<Refusal> refusal;
+    m_parameters = request.parameters;
+    FillAnswer answer;
     {
         WaitCursor wait;
-        FillAnswer answer = FillReport(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
-        refusal = answer.refusal;
-        m_model.SetReport(std::move(answer.report));
+        answer = FillReport(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
     }
-    SetColumnWidths();
-    update();
-    if (refusal) ShowRefusal(m_services.Ui(), *refusal);
+    ShowReport(std::move(answer.report));
+    if (answer.refusal) ShowRefusal(m_services.Ui(), *answer.refusal);
 }
 
 void CSestavaView::ShowReport(FilledReport report) {
@@ -202,24 +199,24 @@ void CSestavaView::SetColumnWidths() {
     }
 }
 
-CSestavaView* CreateReportView(AppServices& services, int32_t kind) {
+CSestavaView* CreateReportView(AppServices& services, int32_t kind, QWidget* parent) {
     switch (ReportViewClassOf(kind).value_or(0)) {
         case 3:
-            return new CSestavaView3(services);
+            return new CSestavaView3(services, parent);
         case 5:
-            return new CSestavaView5(services);
+            return new CSestavaView5(services, parent);
         case 6:
-            return new CSestavaView6(services);
+            return new CSestavaView6(services, parent);
         case 7:
-            return new CSestavaView7(services);
+            return new CSestavaView7(services, parent);
         case 8:
-            return new CSestavaView8(services);
+            return new CSestavaView8(services, parent);
         case 9:
-            return new CSestavaView9(services);
+            return new CSestavaView9(services, parent);
         case 10:
-            return new CSestavaView10(services);
+            return new CSestavaView10(services, parent);
         case 12:
-            return new CSestavaView12(services);
+            return new CSestavaView12(services, parent);
         default:
             return nullptr;
     }

@@ -52,6 +52,8 @@ public:
 
     // The report as shown: title, footer, columns and rows in the view's current order.
     const FilledReport& Report() const { return m_model.Report(); }
+    // The parameters of the last request run (the overdue reports' day for the reminders).
+    const ReportParameters& Parameters() const { return m_parameters; }
     // The print dialog's boxes, one per printable column, as many as the class's dialog has.
     std::vector<PrintColumnBox> PrintColumns() const;
     // The on-screen column widths, which the printed columns follow.
@@ -77,6 +79,7 @@ private:
     AppServices& m_services;
     int m_viewClass;
     ReportModel m_model;
+    ReportParameters m_parameters;
     QTableView* m_list;
 };
 
@@ -97,8 +100,7 @@ using CSestavaView9 = CSestavaViewOf<9>;
 using CSestavaView10 = CSestavaViewOf<10>;
 using CSestavaView12 = CSestavaViewOf<12>;
 
-// The view of the class that serves `kind`, created (without a parent) for a kind that
-// names a report.
-CSestavaView* CreateReportView(AppServices& services, int32_t kind);
+// The view of the class that serves `kind`, or nullptr for a kind that names no report.
+CSestavaView* CreateReportView(AppServices& services, int32_t kind, QWidget* parent);
 
 }  // namespace vemoly::gui

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "core/reports/SearchQuery.h"
+#include "core/stock/LotFields.h"
 #include "gui/reports/ReportTexts.h"
 #include "gui/stock/Choosers.h"
 #include "gui/ui/FormParts.h"
@@ -17,13 +19,13 @@ constexpr int kGroupTop = 20;
 struct TextRow {
     SearchField field;
     const char* label;
-    int maxLength;
+    size_t maxLength;
 };
 constexpr TextRow kTextRows[] = {
-    {SearchField::Code, texts::kSearchCode, 32},
-    {SearchField::Name, texts::kSearchName, 128},
-    {SearchField::Document, texts::kSearchDocument, 32},
-    {SearchField::Note, texts::kSearchNote, 128},
+    {SearchField::Code, texts::kSearchCode, kGoodsCodeLength},
+    {SearchField::Name, texts::kSearchName, kGoodsNameLength},
+    {SearchField::Document, texts::kSearchDocument, kDocumentLength},
+    {SearchField::Note, texts::kSearchNote, kNoteLength},
 };
 
 // A row of two bounds: "from" field, "do", "to" field and the unit.
@@ -32,17 +34,16 @@ struct RangeRow {
     const char* label;
     const char* unit;  // nullptr: none
     CQVEdit::ResultType type;
-    int maxLength;
+    size_t maxLength;
 };
+constexpr CQVEdit::ResultType kNumber = CQVEdit::ResultType::Number;
 constexpr RangeRow kRangeRows[] = {
-    {SearchField::TotalFrom, texts::kSearchTotalFrom, texts::kSearchCrowns, CQVEdit::ResultType::Number, 12},
-    {SearchField::UnitFrom, texts::kSearchUnitFrom, texts::kSearchCrowns, CQVEdit::ResultType::Number, 12},
-    {SearchField::BoughtFrom, texts::kSearchBoughtFrom, texts::kSearchPieces, CQVEdit::ResultType::Number,
-     12},
-    {SearchField::LeftFrom, texts::kSearchLeftFrom, texts::kSearchPieces, CQVEdit::ResultType::Number, 12},
-    {SearchField::IssuedFrom, texts::kSearchIssuedFrom, texts::kSearchPieces, CQVEdit::ResultType::Number,
-     12},
-    {SearchField::DateFrom, texts::kSearchDateFrom, nullptr, CQVEdit::ResultType::Date, 20},
+    {SearchField::TotalFrom, texts::kSearchTotalFrom, texts::kSearchCrowns, kNumber, kSearchNumberLength},
+    {SearchField::UnitFrom, texts::kSearchUnitFrom, texts::kSearchCrowns, kNumber, kSearchNumberLength},
+    {SearchField::BoughtFrom, texts::kSearchBoughtFrom, texts::kSearchPieces, kNumber, kSearchNumberLength},
+    {SearchField::LeftFrom, texts::kSearchLeftFrom, texts::kSearchPieces, kNumber, kSearchNumberLength},
+    {SearchField::IssuedFrom, texts::kSearchIssuedFrom, texts::kSearchPieces, kNumber, kSearchNumberLength},
+    {SearchField::DateFrom, texts::kSearchDateFrom, nullptr, CQVEdit::ResultType::Date, kSearchDateLength},
 };
 
 SearchField Next(SearchField field) { return static_cast<SearchField>(static_cast<int>(field) + 1); }

@@ -5,16 +5,15 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "core/codelists/Clients.h"
 #include "core/reports/ReportTexts.h"
+#include "core/stock/LotFields.h"
 #include "gui/stock/Choosers.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 namespace {
 
-constexpr int kDateLength = 20;
-constexpr int kCodeLength = 32;
-constexpr int kNumberLength = 12;
 constexpr int kFieldWidth = 120;
 
 QPushButton* PickButton(QWidget* parent) {
@@ -69,9 +68,9 @@ CPeriodParamsDlg::CPeriodParamsDlg(AppServices& services, PeriodFormKind kind, P
       m_services(services),
       m_form(kind),
       m_input(input),
-      m_from(new CQVEdit(this, kDateLength, CQVEdit::ResultType::Date)),
-      m_to(new CQVEdit(this, kDateLength, CQVEdit::ResultType::Date)),
-      m_goods(new CQVEdit(this, kCodeLength)),
+      m_from(new CQVEdit(this, kReportDateLength, CQVEdit::ResultType::Date)),
+      m_to(new CQVEdit(this, kReportDateLength, CQVEdit::ResultType::Date)),
+      m_goods(new CQVEdit(this, kGoodsCodeLength)),
       m_goodsName(ReadOnlyField(this)) {
     const PeriodFormTexts& formTexts = m_form.Texts();
     for (CQVEdit* field : {m_from, m_to, m_goods}) field->setMinimumWidth(kFieldWidth);
@@ -109,7 +108,7 @@ void CPeriodParamsDlg::AddGoodsRow(QGridLayout* fields, const char* label) {
 }
 
 void CPeriodParamsDlg::AddClientRow(QGridLayout* fields, const char* label, const std::string& code) {
-    m_client = new CQVEdit(this, kCodeLength);
+    m_client = new CQVEdit(this, kClientCodeLength);
     m_client->setMinimumWidth(kFieldWidth);
     m_client->SetText(code);
     fields->addWidget(BuddyLabel(label, m_client, this), 2, 0);
@@ -150,7 +149,7 @@ CLimitParamsDlg::CLimitParamsDlg(AppServices& services, std::string& limitText, 
     : QDialog(parent),
       m_services(services),
       m_limitText(limitText),
-      m_limit(new CQVEdit(this, kNumberLength, CQVEdit::ResultType::Number)) {
+      m_limit(new CQVEdit(this, kReportLimitLength, CQVEdit::ResultType::Number)) {
     auto [outer, fields] = FrameForm(this, LimitParametersForm::Title(), LimitParametersForm::Heading());
     fields->addWidget(BuddyLabel(LimitParametersForm::Label(), m_limit, this), 0, 0);
     fields->addWidget(m_limit, 0, 1);
@@ -168,7 +167,7 @@ COverdueParamsDlg::COverdueParamsDlg(AppServices& services, std::string& dateTex
     : QDialog(parent),
       m_services(services),
       m_dateText(dateText),
-      m_date(new CQVEdit(this, kDateLength, CQVEdit::ResultType::Date)) {
+      m_date(new CQVEdit(this, kReportDateLength, CQVEdit::ResultType::Date)) {
     auto [outer, fields] = FrameForm(this, OverdueParametersForm::Title(), OverdueParametersForm::Heading());
     fields->addWidget(BuddyLabel(OverdueParametersForm::Label(), m_date, this), 0, 0);
     fields->addWidget(m_date, 0, 1);

@@ -44,19 +44,6 @@ private:
     std::string m_overdueDate;
 };
 
-PeriodFormKind PeriodKindOf(ParameterForm form) {
-    switch (form) {
-        case ParameterForm::Receipt:
-            return PeriodFormKind::Receipt;
-        case ParameterForm::Issue:
-            return PeriodFormKind::Issue;
-        case ParameterForm::Clients:
-            return PeriodFormKind::Clients;
-        default:
-            return PeriodFormKind::Movement;
-    }
-}
-
 std::optional<ReportParameters> ReportViews::AskParameters(int32_t kind) {
     ParameterForm form = ParameterFormOf(kind);
     switch (form) {
@@ -76,7 +63,7 @@ std::optional<ReportParameters> ReportViews::AskParameters(int32_t kind) {
         default:
             break;
     }
-    CPeriodParamsDlg dialog(m_frame, PeriodKindOf(form), m_periodInput[form], &m_frame);
+    CPeriodParamsDlg dialog(m_frame, *PeriodFormOf(kind), m_periodInput[form], &m_frame);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Parameters();
 }
@@ -89,7 +76,7 @@ int32_t ReportViews::CurrentKind() const {
 CSestavaView* ReportViews::ViewFor(int32_t kind) {
     int viewClass = ReportViewClassOf(kind).value_or(0);
     CSestavaView*& view = m_reports[viewClass];
-    if (view == nullptr) view = CreateReportView(m_frame, kind);
+    if (view == nullptr) view = CreateReportView(m_frame, kind, &m_frame);
     return view;
 }
 
@@ -113,7 +100,8 @@ void ReportViews::Request(const ReportRequest& request) {
 void ReportViews::ShowSearch() {
     if (m_frame.ShownView() == CMainFrame::ViewKind::Search) return;
     if (m_search == nullptr) {
-        m_search = new CVyhledavaniView(m_frame, [this](const ReportRequest& request) { Request(request); });
+        m_search = new CVyhledavaniView(
+            m_frame, [this](const ReportRequest& request) { Request(request); }, &m_frame);
     }
     CVyhledavaniView* search = m_search;
     if (m_frame.ShowView(CMainFrame::ViewKind::Search, search, [search] { search->Reset(); })) {

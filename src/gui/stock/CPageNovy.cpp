@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/stock/LotFields.h"
 #include "core/stock/ReceiptIssueTexts.h"
 #include "core/store/DateValue.h"
 #include "gui/stock/Choosers.h"
@@ -17,14 +18,14 @@ using CardText = CQVEdit::ResultType;
 CPageNovy::CPageNovy(AppServices& services, QWidget* parent)
     : CInputCard(services, QString::fromUtf8(texts::kReceiptTitle), parent),
       m_card(services.Doc()),
-      m_code(new CQVEdit(this, 32)),
+      m_code(new CQVEdit(this, kGoodsCodeLength)),
       m_topUp(new QCheckBox(QString::fromUtf8(texts::kTopUpLabel), this)),
-      m_name(new CQVEdit(this, 128)),
-      m_price(new CQVEdit(this, 9, CardText::Number)),
-      m_count(new CQVEdit(this, 9, CardText::Number)),
-      m_document(new CQVEdit(this, 32)),
-      m_note(new CQVEdit(this, 128)),
-      m_date(new CQVEdit(this, 12, CardText::Date)),
+      m_name(new CQVEdit(this, kGoodsNameLength)),
+      m_price(new CQVEdit(this, kCardNumberLength, CardText::Number)),
+      m_count(new CQVEdit(this, kCardNumberLength, CardText::Number)),
+      m_document(new CQVEdit(this, kDocumentLength)),
+      m_note(new CQVEdit(this, kNoteLength)),
+      m_date(new CQVEdit(this, kCardDateLength, CardText::Date)),
       m_lookup(CardButton(texts::kLookupButton, this)),
       m_browse(CardButton(texts::kBrowseButton, this)),
       m_add(CardButton(texts::kAddButton, this)),

@@ -33,15 +33,19 @@ CListTable* LotList(QWidget* parent) {
 CPageOpravy::CPageOpravy(AppServices& services, QWidget* parent)
     : CInputCard(services, Qs(labels::kCorrectionsTitle), parent),
       m_card(services.Doc()),
-      m_oldCode(new CQVEdit(this, 32)),
-      m_newCode(new CQVEdit(this, 32)),
-      m_name(new CQVEdit(this, static_cast<int>(kGoodsNameLength))),
+      m_oldCode(new CQVEdit(this, kGoodsCodeLength)),
+      m_newCode(new CQVEdit(this, kGoodsCodeLength)),
+      m_name(new CQVEdit(this, kGoodsNameLength)),
       m_load(PlainOkButton(this)),
       m_browse(new QPushButton(Qs(labels::kBrowse), this)),
       m_correct(new QPushButton(Qs(labels::kCorrect), this)),
       m_original(new QPushButton(Qs(labels::kOriginal), this)),
       m_cancel(new QPushButton(Qs(labels::kCancel), this)),
       m_lots(LotList(this)) {
+    m_oldCode->setObjectName("oldCode");
+    m_newCode->setObjectName("newCode");
+    m_name->setObjectName("name");
+    m_lots->setObjectName("lots");
     BuildLayout();
     Connect();
     Reset();

@@ -6,6 +6,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "core/codelists/Clients.h"
+#include "core/stock/LotFields.h"
 #include "core/store/DateValue.h"
 #include "gui/stock/CReturnCountDialog.h"
 #include "gui/stock/Choosers.h"
@@ -45,11 +47,11 @@ std::optional<size_t> Selected(const CListTable* list) {
 CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
     : CInputCard(services, Qs(labels::kReturnTitle), parent),
       m_card(services.Doc()),
-      m_goodsCode(new CQVEdit(this, 32)),
-      m_clientCode(new CQVEdit(this, 32)),
-      m_from(new CQVEdit(this, 12, CQVEdit::ResultType::Date)),
-      m_to(new CQVEdit(this, 12, CQVEdit::ResultType::Date)),
-      m_returnDate(new CQVEdit(this, 12, CQVEdit::ResultType::Date)),
+      m_goodsCode(new CQVEdit(this, kGoodsCodeLength)),
+      m_clientCode(new CQVEdit(this, kClientCodeLength)),
+      m_from(new CQVEdit(this, kCardDateLength, CQVEdit::ResultType::Date)),
+      m_to(new CQVEdit(this, kCardDateLength, CQVEdit::ResultType::Date)),
+      m_returnDate(new CQVEdit(this, kCardDateLength, CQVEdit::ResultType::Date)),
       m_chooseGoods(new QPushButton(Qs(labels::kChooserButton), this)),
       m_chooseClient(new QPushButton(Qs(labels::kChooserButton), this)),
       m_search(new QPushButton(Qs(labels::kSearch), this)),
@@ -59,6 +61,9 @@ CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
       m_cancel(new QPushButton(Qs(labels::kCancel), this)),
       m_issued(MovementList(labels::kIssuedColumns, {80, 120, 120, 70, 75, 65, 80}, this)),
       m_returned(MovementList(labels::kReturnedColumns, {80, 120, 120, 70, 75, 65}, this)) {
+    m_returnDate->setObjectName("returnDate");
+    m_issued->setObjectName("issued");
+    m_returned->setObjectName("returned");
     BuildLayout();
     Connect();
     FullReset();

@@ -6,8 +6,11 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "core/codelists/Clients.h"
+#include "core/stock/LotFields.h"
 #include "core/stock/ReceiptIssueTexts.h"
 #include "core/store/DateValue.h"
+#include "core/ui/TextPattern.h"
 #include "gui/stock/Choosers.h"
 #include "gui/stock/ReceiptIssueWidgets.h"
 
@@ -18,13 +21,13 @@ using CardText = CQVEdit::ResultType;
 CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
     : CInputCard(services, QString::fromUtf8(texts::kIssueTitle), parent),
       m_card(services.Doc()),
-      m_code(new CQVEdit(this, 32)),
-      m_count(new CQVEdit(this, 9, CardText::Number)),
+      m_code(new CQVEdit(this, kGoodsCodeLength)),
+      m_count(new CQVEdit(this, kCardNumberLength, CardText::Number)),
       m_name(new CQVEdit(this)),
-      m_note(new CQVEdit(this, 128)),
-      m_date(new CQVEdit(this, 12, CardText::Date)),
-      m_returnBy(new CQVEdit(this, 12, CardText::Date)),
-      m_client(new CQVEdit(this, 32)),
+      m_note(new CQVEdit(this, kNoteLength)),
+      m_date(new CQVEdit(this, kCardDateLength, CardText::Date)),
+      m_returnBy(new CQVEdit(this, kCardDateLength, CardText::Date)),
+      m_client(new CQVEdit(this, kClientCodeLength)),
       m_lookup(CardButton(texts::kLookupButton, this)),
       m_browse(CardButton(texts::kBrowseButton, this)),
       m_add(CardButton(texts::kAddButton, this)),
@@ -36,8 +39,9 @@ CPageVydej::CPageVydej(AppServices& services, QWidget* parent)
       m_lots(MakeCardList(this, {{Qs(texts::kLotColumns[0]), 90},
                                  {Qs(texts::kLotColumns[1]), 110},
                                  {Qs(texts::kLotColumns[2]), 90, ColumnKind::KeyRight},
-                                 {Qs(texts::kLotColumns[3]), 80, ColumnKind::KeyRight},
-                                 {Qs(texts::kLotColumns[4]), 200, ColumnKind::FreeText}})),
+                                 {Qs(texts::kLotColumns[3]), 90, ColumnKind::KeyRight},
+                                 {Qs(texts::kLotColumns[4]), 80, ColumnKind::KeyRight},
+                                 {Qs(texts::kLotColumns[5]), 200, ColumnKind::FreeText}})),
       m_entries(MakeCardList(this, {{Qs(texts::kIssueColumns[0]), 70},
                                     {Qs(texts::kIssueColumns[1]), 160, ColumnKind::FreeText},
                                     {Qs(texts::kIssueColumns[2]), 70, ColumnKind::KeyRight},
@@ -119,6 +123,8 @@ void CPageVydej::Connect() {
     connect(m_chooseClient, &QPushButton::clicked, this, &CPageVydej::OnChooseClient);
     connect(m_newClient, &QPushButton::clicked, this,
             [this] { Services().RunCommand(CommandId::NewClient); });
+    for (CQVEdit* field : {m_date, m_count})
+        connect(field, &QLineEdit::textChanged, this, &CPageVydej::RefreshDayStock);
     connect(m_add, &QPushButton::clicked, this, &CPageVydej::OnAdd);
     connect(m_lots, &CListTable::RowActivated, this, &CPageVydej::OnAdd);
     connect(m_remove, &QPushButton::clicked, this, &CPageVydej::OnRemove);
@@ -158,6 +164,7 @@ bool CPageVydej::Refused(const std::optional<Refusal>& refusal) {
 void CPageVydej::OnLookup() {
     IssueLookup found = m_card.Lookup(m_code->Text());
     if (!found.name.empty()) m_name->SetText(found.name);
+    if (!found.refusal) found.refusal = m_card.RefreshDayStock(m_date->Text(), m_count->Text());
     FillLots();
     if (Refused(found.refusal)) return;
     m_count->setFocus();
@@ -233,12 +240,34 @@ void CPageVydej::OnSave() {
     if (outcome.reset) FullReset();
 }
 
+void CPageVydej::RefreshDayStock() {
+    if (m_card.Lots().empty()) return;
+    std::optional<int> selected = m_lots->CurrentKey();
+    Refused(m_card.RefreshDayStock(m_date->Text(), m_count->Text()));
+    FillLots();
+    if (selected) m_lots->selectRow(*selected);
+}
+
 void CPageVydej::FillLots() {
     m_lots->Clear();
     int row = 0;
     for (const IssueLot& lot : m_card.Lots()) {
-        m_lots->AddRow(row++, {DateCell(lot.date), TextCell(lot.document), AmountCell(lot.remaining),
-                               AmountCell(lot.price), TextCell(lot.note)});
+        m_lots->AddRow(row, {DateCell(lot.date), TextCell(lot.document), AmountCell(lot.remaining),
+                             lot.dayStock ? AmountCell(*lot.dayStock) : TextCell(""), AmountCell(lot.price),
+                             TextCell(lot.note)});
+        if (lot.shortDay != -1) MarkShortLot(row, lot.shortDay);
+        ++row;
+    }
+}
+
+// A lot that the typed count would leave short on a later issue day: the row in red, and
+// its tooltip names the day, so that the user picks another lot or date before adding.
+void CPageVydej::MarkShortLot(int row, int32_t shortDay) {
+    QString tip = Qs(FillPattern(texts::kLotShortLaterTip, {DisplayDate(shortDay)}));
+    for (int column = 0; column < m_lots->columnCount(); ++column) {
+        QTableWidgetItem* cell = m_lots->item(row, column);
+        cell->setForeground(Qt::red);
+        cell->setToolTip(tip);
     }
 }
 

@@ -39,7 +39,9 @@ private:
     void OnRemove();
     void OnSave();
     void FocusLots();
+    void RefreshDayStock();
     void FillLots();
+    void MarkShortLot(int row, int32_t shortDay);
     void FillEntries();
     void FullReset();
     void EntryReset();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/stock/LotFields.h"
 #include "gui/stock/MovementLabels.h"
 #include "gui/ui/FormParts.h"
 
@@ -15,11 +16,11 @@ CPurchaseChangeDialog::CPurchaseChangeDialog(CorrectionsCard& card, size_t lot, 
       m_card(card),
       m_lot(lot),
       m_services(services),
-      m_date(new CQVEdit(this, 12, CQVEdit::ResultType::Date)),
-      m_document(new CQVEdit(this, 32)),
-      m_count(new CQVEdit(this, 10, CQVEdit::ResultType::Number)),
-      m_price(new CQVEdit(this, 10, CQVEdit::ResultType::Number)),
-      m_note(new CQVEdit(this, 128)) {
+      m_date(new CQVEdit(this, kCardDateLength, CQVEdit::ResultType::Date)),
+      m_document(new CQVEdit(this, kDocumentLength)),
+      m_count(new CQVEdit(this, kLotChangeNumberLength, CQVEdit::ResultType::Number)),
+      m_price(new CQVEdit(this, kLotChangeNumberLength, CQVEdit::ResultType::Number)),
+      m_note(new CQVEdit(this, kNoteLength)) {
     setWindowTitle(Qs(labels::kPurchaseTitle));
     m_date->setReadOnly(true);
     auto* form = new QFormLayout;

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "core/stock/LotFields.h"
 #include "gui/stock/MovementLabels.h"
 #include "gui/ui/FormParts.h"
 
@@ -21,7 +22,7 @@ CReturnCountDialog::CReturnCountDialog(const ReturnCountView& view, AppServices&
     : QDialog(parent),
       m_services(services),
       m_pocet(view.pocet),
-      m_countField(new CQVEdit(this, 12, CQVEdit::ResultType::Number)) {
+      m_countField(new CQVEdit(this, kReturnCountLength, CQVEdit::ResultType::Number)) {
     setWindowTitle(Qs(labels::kReturnCountTitle));
     auto* form = new QFormLayout;
     form->addRow(Qs(labels::kCountGoodsCode), ReadOnly(view.code, this));

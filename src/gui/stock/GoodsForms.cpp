@@ -1,20 +1,18 @@
 #include "gui/stock/GoodsForms.h"
 
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/stock/LookupTexts.h"
+#include "core/stock/LotFields.h"
 #include "core/store/Change.h"
+#include "gui/stock/CStockChartDlg.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
-namespace {
 
 using namespace lookup_texts;
-
-constexpr int kGoodsCodeLength = 32;
-
-}  // namespace
 
 CGoodsChooserDlg::CGoodsChooserDlg(AppServices& services, bool lockNonZero, QWidget* parent)
     : QDialog(parent), m_services(services) {
@@ -91,7 +89,10 @@ CGoodsDetailsDlg::CGoodsDetailsDlg(AppServices& services, int32_t goodsId, QWidg
     m_display = new CLotDisplay(services, this);
     layout->addWidget(m_display);
     QPushButton* ok = OkButton(this);
-    layout->addLayout(ButtonRow({ok}));
+    auto* chart = new QPushButton(Qs(kChartButton), this);
+    chart->setAutoDefault(false);
+    connect(chart, &QPushButton::clicked, this, [this, &services, goodsId] { OpenStockChart(services, goodsId, this); });
+    layout->addLayout(ButtonRow({chart, ok}));
     std::optional<GoodsDisplay> goods;
     auto refusal = RunRead(45, [&]() -> std::optional<Refusal> {
         goods = ReadGoods(services.Doc().Db(), services.Doc().ActiveStoreId(), goodsId);

@@ -9,21 +9,16 @@
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
-namespace {
 
 using namespace lookup_texts;
-
-constexpr int kDateFieldLength = 20;
-
-}  // namespace
 
 CIssuePeriodDlg::CIssuePeriodDlg(AppServices& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setWindowTitle(Qs(kPeriodTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading(kPeriodHeading, this));
-    m_from = new CQVEdit(this, kDateFieldLength, CQVEdit::ResultType::Date);
-    m_to = new CQVEdit(this, kDateFieldLength, CQVEdit::ResultType::Date);
+    m_from = new CQVEdit(this, kPeriodDateLength, CQVEdit::ResultType::Date);
+    m_to = new CQVEdit(this, kPeriodDateLength, CQVEdit::ResultType::Date);
     m_client = new CQVEdit(this, kClientCodeLength);
     auto* choose = new QPushButton(Qs(kPeriodChoose), this);
     choose->setFixedWidth(choose->fontMetrics().horizontalAdvance(choose->text()) + 20);

@@ -14,8 +14,6 @@ namespace {
 
 using namespace lookup_texts;
 
-constexpr int kDateFieldLength = 20;
-
 struct ListTexts {
     const char* title;
     const char* heading;  // nullptr: the form has none
@@ -55,8 +53,8 @@ CMovementListDlg::CMovementListDlg(AppServices& services, MovementList list, con
     setWindowTitle(Qs(texts.title));
     auto* layout = new QVBoxLayout(this);
     if (texts.heading) layout->addWidget(Heading(texts.heading, this));
-    m_from = new CQVEdit(this, kDateFieldLength, CQVEdit::ResultType::Date);
-    m_to = new CQVEdit(this, kDateFieldLength, CQVEdit::ResultType::Date);
+    m_from = new CQVEdit(this, kListDateLength, CQVEdit::ResultType::Date);
+    m_to = new CQVEdit(this, kListDateLength, CQVEdit::ResultType::Date);
     QString today = Qs(DisplayDate(TodayValue()));
     m_from->setText(today);
     m_to->setText(today);

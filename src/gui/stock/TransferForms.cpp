@@ -4,19 +4,19 @@
 #include <QVBoxLayout>
 
 #include "core/store/DateValue.h"
-#include "gui/stock/TransferTexts.h"
+#include "gui/stock/TransferLabels.h"
 #include "gui/ui/FormParts.h"
 
 namespace vemoly::gui {
 namespace {
 
-using namespace transfer_texts;
+using namespace transfer_labels;
 
 constexpr int kCountWidth = 80;
 
 std::vector<ListCell> LotStart(const TransferLot& lot) {
-    return {TextCell(lot.code), TextCell(lot.name), ListCell{QString::number(lot.receipt + 1), lot.receipt + 1.0},
-            DateCell(lot.day)};
+    return {TextCell(lot.code), TextCell(lot.name),
+            ListCell{QString::number(lot.receipt + 1), lot.receipt + 1.0}, DateCell(lot.day)};
 }
 
 void FillSourceTable(CListTable* table, const std::vector<TransferLot>& lots) {
@@ -73,7 +73,7 @@ CDlgPrevodZbozi::CDlgPrevodZbozi(AppServices& services, GoodsTransfer& transfer,
     auto* invert = new QPushButton(Qs(kInvertSelection), this);
     m_showEmpty = new QCheckBox(Qs(kShowEmptyLots), this);
     m_limited = new QCheckBox(Qs(kLimitedCount), this);
-    m_count = new CQVEdit(this, 10, CQVEdit::ResultType::Number);
+    m_count = new CQVEdit(this, kTransferCountLength, CQVEdit::ResultType::Number);
     m_count->setFixedWidth(kCountWidth);
     m_count->setEnabled(false);
     auto* choiceRow = new QHBoxLayout;
@@ -114,7 +114,8 @@ CDlgPrevodZbozi::CDlgPrevodZbozi(AppServices& services, GoodsTransfer& transfer,
 }
 
 void CDlgPrevodZbozi::Fill() {
-    if (auto refusal = m_transfer.FillSource(m_showEmpty->isChecked())) ShowRefusal(m_services.Ui(), *refusal);
+    if (auto refusal = m_transfer.FillSource(m_showEmpty->isChecked()))
+        ShowRefusal(m_services.Ui(), *refusal);
     Refill();
 }
 
@@ -172,7 +173,8 @@ CDlgPrevodCil::CDlgPrevodCil(AppServices& services, GoodsTransfer& transfer, QWi
         m_loaded = false;
     }
     for (size_t row = 0; row < m_entries.size(); ++row) {
-        m_stores->AddRow(static_cast<int>(row), {TextCell(m_entries[row].name), TextCell(m_entries[row].note)});
+        m_stores->AddRow(static_cast<int>(row),
+                         {TextCell(m_entries[row].name), TextCell(m_entries[row].note)});
     }
     m_stores->SelectFirst();
     connect(m_stores, &CListTable::RowActivated, this, &CDlgPrevodCil::accept);

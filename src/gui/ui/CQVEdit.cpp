@@ -12,8 +12,8 @@ QValidator::State Cp1250Validator::validate(QString& input, int&) const {
     return IsStorableText(input.toStdString()) ? Acceptable : Invalid;
 }
 
-CQVEdit::CQVEdit(QWidget* parent, int maxLength, ResultType type) : QLineEdit(parent), m_type(type) {
-    setMaxLength(maxLength);
+CQVEdit::CQVEdit(QWidget* parent, size_t maxLength, ResultType type) : QLineEdit(parent), m_type(type) {
+    setMaxLength(static_cast<int>(maxLength));
     setValidator(new Cp1250Validator(this));
 }
 

@@ -24,7 +24,7 @@ class CQVEdit : public QLineEdit {
 public:
     enum class ResultType { Text = 0, Number = 2, Date = 6 };
 
-    explicit CQVEdit(QWidget* parent = nullptr, int maxLength = 255, ResultType type = ResultType::Text);
+    explicit CQVEdit(QWidget* parent = nullptr, size_t maxLength = 255, ResultType type = ResultType::Text);
 
     ResultType Type() const { return m_type; }
     std::string Text() const { return text().toStdString(); }

@@ -93,12 +93,16 @@ void ShowRefusalAt(AppServices& services, const Refusal& refusal, const std::map
     if (auto field = fields.find(refusal.field); field != fields.end()) field->second->setFocus();
 }
 
-WorkingNotice::WorkingNotice(QWidget* parent) : m_window(std::make_unique<QDialog>(parent)) {
-    m_window->setWindowTitle(QStringLiteral("Pracuji..."));
+WorkingNotice::WorkingNotice(QWidget* parent)
+    : WorkingNotice(parent, QStringLiteral("Pracuji..."), Qs("Pracuji, prosím čekejte...")) {}
+
+WorkingNotice::WorkingNotice(QWidget* parent, const QString& title, const QString& text)
+    : m_window(std::make_unique<QDialog>(parent)) {
+    m_window->setWindowTitle(title);
     m_window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(24, 16, 24, 16);
-    layout->addWidget(new QLabel(Qs("Pracuji, prosím čekejte..."), m_window.get()));
+    layout->addWidget(new QLabel(text, m_window.get()));
     m_window->show();
     // The work that follows keeps the event loop busy: the notice must be drawn first.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -50,6 +50,8 @@ void InstallHelpKey(QWidget* form, AppServices& services, int topic);
 class WorkingNotice {
 public:
     explicit WorkingNotice(QWidget* parent);
+    // Another notice of the same kind, such as the untitled "Malý moment, načítám melodii...".
+    WorkingNotice(QWidget* parent, const QString& title, const QString& text);
     ~WorkingNotice();
     WorkingNotice(const WorkingNotice&) = delete;
     WorkingNotice& operator=(const WorkingNotice&) = delete;

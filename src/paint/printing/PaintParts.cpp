@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 #include "core/printing/PrintTexts.h"
 #include "core/store/DateValue.h"
@@ -36,7 +37,7 @@ QFont MakeFont(const FontSpec& spec) {
 }
 
 FontSpec DescribeFont(const QFont& font) {
-    return {font.family().toStdString(), static_cast<int>(font.pointSizeF() * 10 + 0.5), font.weight(),
+    return {font.family().toStdString(), static_cast<int>(std::lround(font.pointSizeF() * 10)), font.weight(),
             font.italic()};
 }
 
@@ -55,10 +56,19 @@ PageMetrics MeasurePage(const QPaintDevice& device, const PrintFonts& fonts) {
 
 QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
-void DrawLine(QPainter& painter, const QFont& font, const QRect& rect, Qt::Alignment align, const std::string& text) {
+void DrawLine(QPainter& painter, const QFont& font, const QRect& rect, Qt::Alignment align,
+              const std::string& text) {
     if (rect.width() <= 0 || text.empty()) return;
     painter.setFont(font);
-    painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), Qs(text));
+    QFontMetrics measure(font, painter.device());
+    QString line = Qs(text);
+    // A text too long for its cell keeps its start and ends in an ellipsis, so that a cut
+    // number or heading never passes for a whole one.
+    if (measure.horizontalAdvance(line) > rect.width()) {
+        line = measure.elidedText(line, Qt::ElideRight, rect.width());
+        align = Qt::AlignLeft;
+    }
+    painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), line);
 }
 
 void DrawRule(QPainter& painter, int x1, int x2, int y, int width) {

@@ -19,15 +19,19 @@ PageMetrics MeasurePage(const QPaintDevice& device, const PrintFonts& fonts);
 
 struct PrintFontSet {
     explicit PrintFontSet(const PrintFonts& fonts)
-        : title(MakeFont(fonts.title)), header(MakeFont(fonts.header)), body(MakeFont(fonts.body)),
+        : title(MakeFont(fonts.title)),
+          header(MakeFont(fonts.header)),
+          body(MakeFont(fonts.body)),
           page(MakeFont(fonts.page)) {}
     QFont title, header, body, page;
 };
 
 QString Qs(const std::string& text);
 
-// One line of text in `rect`, clipped to it; `align` horizontally, centred vertically.
-void DrawLine(QPainter& painter, const QFont& font, const QRect& rect, Qt::Alignment align, const std::string& text);
+// One line of text in `rect`, `align` horizontally, centred vertically; a text wider than
+// the rectangle is cut with an ellipsis.
+void DrawLine(QPainter& painter, const QFont& font, const QRect& rect, Qt::Alignment align,
+              const std::string& text);
 
 // A horizontal rule `width` pixels thick from x1 to x2 whose top is at y.
 void DrawRule(QPainter& painter, int x1, int x2, int y, int width);

@@ -37,7 +37,8 @@ public:
     void PaintPage(QPainter& painter, int page) const override {
         const int width = m_metrics.width;
         const int lb = m_metrics.header.lineHeight;
-        DrawLine(painter, m_fonts.title, QRect(0, m_layout.titleTop, width, m_layout.titleBottom - m_layout.titleTop),
+        DrawLine(painter, m_fonts.title,
+                 QRect(0, m_layout.titleTop, width, m_layout.titleBottom - m_layout.titleTop),
                  Qt::AlignHCenter, m_printout.title);
         PaintHeaderBlock(painter);
         for (size_t c = 0; c < m_printout.columns.size(); ++c) {
@@ -77,10 +78,11 @@ private:
             const HeaderLine& line = m_printout.header[i];
             int top = m_layout.headerLines[i];
             DrawLine(painter, m_fonts.header, QRect(0, top, valueLeft, lb), Qt::AlignLeft, line.label);
-            DrawLine(painter, m_fonts.header, QRect(valueLeft, top, m_metrics.width - valueLeft, lb), Qt::AlignLeft,
-                     line.value);
+            DrawLine(painter, m_fonts.header, QRect(valueLeft, top, m_metrics.width - valueLeft, lb),
+                     Qt::AlignLeft, line.value);
             if (line.signature) {
-                int start = valueLeft + measure.horizontalAdvance(Qs(line.value)) + m_metrics.header.charWidth;
+                int start =
+                    valueLeft + measure.horizontalAdvance(Qs(line.value)) + m_metrics.header.charWidth;
                 DrawRule(painter, start, m_metrics.width / 2, top + lb, std::max(1, m_layout.ruleWidth / 3));
             }
         }
@@ -98,16 +100,53 @@ private:
     TableLayout m_layout;
 };
 
+// Printouts one after another, each beginning on a new page.
+class SequencePrintJob : public PrintJob {
+public:
+    explicit SequencePrintJob(std::vector<TablePrintout> printouts) {
+        for (TablePrintout& printout : printouts) m_jobs.emplace_back(std::move(printout));
+    }
+
+    std::optional<Refusal> Begin(const QPaintDevice& device) override {
+        for (TablePrintJob& job : m_jobs) {
+            if (auto refusal = job.Begin(device)) return refusal;
+        }
+        return std::nullopt;
+    }
+    int PageCount() const override {
+        int pages = 0;
+        for (const TablePrintJob& job : m_jobs) pages += job.PageCount();
+        return pages;
+    }
+    void PaintPage(QPainter& painter, int page) const override {
+        for (const TablePrintJob& job : m_jobs) {
+            if (page <= job.PageCount()) return job.PaintPage(painter, page);
+            page -= job.PageCount();
+        }
+    }
+
+private:
+    std::vector<TablePrintJob> m_jobs;
+};
+
 // ---- Stock cards
 
 class CardPrintJob : public PrintJob {
 public:
     CardPrintJob(CardKind kind, std::vector<StockCard> cards, std::string userName)
-        : m_kind(kind), m_cards(std::move(cards)), m_userName(std::move(userName)), m_fonts(StandardPrintFonts()) {}
+        : m_kind(kind),
+          m_cards(std::move(cards)),
+          m_userName(std::move(userName)),
+          m_fonts(StandardPrintFonts()) {}
 
     std::optional<Refusal> Begin(const QPaintDevice& device) override {
         m_metrics = MeasurePage(device, StandardPrintFonts());
-        if (auto refusal = LayoutCards(m_metrics, m_layout)) return refusal;
+        QFontMetrics measure(m_fonts.header, &device);
+        int labelWidth = 0;
+        for (const char* label : kCardLabels)
+            labelWidth =
+                std::max(labelWidth, measure.horizontalAdvance(Qs(std::string(label) + kCardLabelSuffix)));
+        if (auto refusal = LayoutCards(m_metrics, labelWidth, m_layout)) return refusal;
         if (m_kind == CardKind::Empty) {
             m_slots.assign(static_cast<size_t>(m_layout.cardsPerPage), CardSlot{});
         } else {
@@ -139,15 +178,16 @@ private:
             int top = l.HeaderRowTop(row);
             for (int half = 0; half < 2; ++half) {
                 int label = row + 4 * half;
-                int left = l.labelBorders[2 * half];
-                int middle = l.labelBorders[2 * half + 1];
-                int right = l.labelBorders[2 * half + 2];
+                size_t first = static_cast<size_t>(2 * half);
+                int left = l.labelBorders[first];
+                int middle = l.labelBorders[first + 1];
+                int right = l.labelBorders[first + 2];
                 painter.fillRect(QRect(left, top, middle - left, l.headerRow), kLighterGrey);
-                DrawLine(painter, m_fonts.header, Cell(left, middle, top, l.headerRow, l.cellInset), Qt::AlignLeft,
-                         std::string(kCardLabels[label]) + kCardLabelSuffix);
+                DrawLine(painter, m_fonts.header, Cell(left, middle, top, l.headerRow, l.cellInset),
+                         Qt::AlignLeft, std::string(kCardLabels[label]) + kCardLabelSuffix);
                 if (card != nullptr)
-                    DrawLine(painter, m_fonts.body, Cell(middle, right, top, l.headerRow, l.cellInset), Qt::AlignLeft,
-                             card->values[static_cast<size_t>(label)]);
+                    DrawLine(painter, m_fonts.body, Cell(middle, right, top, l.headerRow, l.cellInset),
+                             Qt::AlignLeft, card->values[static_cast<size_t>(label)]);
             }
             DrawRule(painter, 0, l.width, top, l.thinRuleY);
         }
@@ -157,14 +197,16 @@ private:
         int titleTop = l.TableTitleTop();
         painter.fillRect(QRect(0, titleTop, l.width, l.tableTitle), kLightGrey);
         for (size_t c = 0; c + 1 < l.tableBorders.size(); ++c) {
-            DrawLine(painter, m_fonts.header, Cell(l.tableBorders[c], l.tableBorders[c + 1], titleTop, l.tableTitle, 0),
+            DrawLine(painter, m_fonts.header,
+                     Cell(l.tableBorders[c], l.tableBorders[c + 1], titleTop, l.tableTitle, 0),
                      Qt::AlignHCenter, kCardColumns[c]);
         }
         for (int line = 0; line < l.linesPerCard; ++line) {
             int top = l.LineTop(line);
             DrawRule(painter, 0, l.width, top, line == 0 ? l.thickRuleY : l.thinRuleY);
             size_t index = slot.firstLine + static_cast<size_t>(line);
-            if (card != nullptr && index < card->lines.size()) PaintIssueLine(painter, card->lines[index], top);
+            if (card != nullptr && index < card->lines.size())
+                PaintIssueLine(painter, card->lines[index], top);
         }
         for (size_t b = 1; b + 1 < l.tableBorders.size(); ++b)
             DrawColumnRule(painter, l.tableBorders[b], titleTop, l.cardHeight, l.thinRuleX);
@@ -185,7 +227,8 @@ private:
                                                Qt::AlignRight,   Qt::AlignLeft,  Qt::AlignLeft};
         const CardLayout& l = m_layout;
         for (size_t c = 0; c < cells.size() && c + 1 < l.tableBorders.size(); ++c) {
-            DrawLine(painter, m_fonts.body, Cell(l.tableBorders[c], l.tableBorders[c + 1], top, l.lineHeight, l.cellInset),
+            DrawLine(painter, m_fonts.body,
+                     Cell(l.tableBorders[c], l.tableBorders[c + 1], top, l.lineHeight, l.cellInset),
                      kAlign[c], cells[c]);
         }
     }
@@ -203,7 +246,8 @@ private:
 
 class ReportPrintJob : public PrintJob {
 public:
-    ReportPrintJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings, std::string userName)
+    ReportPrintJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings,
+                   std::string userName)
         : m_report(std::move(report)),
           m_widths(std::move(widths)),
           m_settings(std::move(settings)),
@@ -224,11 +268,13 @@ public:
     void PaintPage(QPainter& painter, int page) const override {
         const PageMetrics& m = m_metrics;
         const ReportLayout& l = m_layout;
-        DrawLine(painter, m_fonts.page, QRect(0, 0, m.width, m.page.lineHeight), Qt::AlignHCenter, m_userName);
+        DrawLine(painter, m_fonts.page, QRect(0, 0, m.width, m.page.lineHeight), Qt::AlignHCenter,
+                 m_userName);
         DrawLine(painter, m_fonts.title, QRect(0, l.titleTop, m.width, m.title.lineHeight), Qt::AlignHCenter,
                  m_settings.title);
         for (size_t c = 0; c < m_report.columns.size(); ++c)
-            DrawCell(painter, m_fonts.header, c, l.headingTop, m.header.lineHeight, m_report.columns[c].heading);
+            DrawCell(painter, m_fonts.header, c, l.headingTop, m.header.lineHeight,
+                     m_report.columns[c].heading);
         DrawRule(painter, 0, m.width, l.headerRule, l.ruleWidth);
         DrawRule(painter, 0, m.width, l.bottomRule, l.ruleWidth);
         DrawPageLine(painter, m_fonts.page, l.pageLineTop, m.page.lineHeight, m.width, page, l.pages);
@@ -268,12 +314,16 @@ std::unique_ptr<PrintJob> TableJob(TablePrintout printout) {
     return std::make_unique<TablePrintJob>(std::move(printout));
 }
 
+std::unique_ptr<PrintJob> TablesJob(std::vector<TablePrintout> printouts) {
+    return std::make_unique<SequencePrintJob>(std::move(printouts));
+}
+
 std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName) {
     return std::make_unique<CardPrintJob>(kind, std::move(cards), std::move(userName));
 }
 
-std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings,
-                                    std::string userName) {
+std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths,
+                                    ReportPrintSettings settings, std::string userName) {
     return std::make_unique<ReportPrintJob>(std::move(report), std::move(widths), std::move(settings),
                                             std::move(userName));
 }

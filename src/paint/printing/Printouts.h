@@ -15,12 +15,15 @@
 namespace vemoly::paint {
 
 std::unique_ptr<PrintJob> TableJob(TablePrintout printout);
+// Several printouts in one job, each from a page of its own and numbering its own pages
+// (the reminders, one letter per client).
+std::unique_ptr<PrintJob> TablesJob(std::vector<TablePrintout> printouts);
 
 // `userName` heads every card (the settings' name).
 std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName);
 
 // The report as its view shows it; the printed columns follow the on-screen `widths`.
-std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings,
-                                    std::string userName);
+std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths,
+                                    ReportPrintSettings settings, std::string userName);
 
 }  // namespace vemoly::paint

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/store/CVemolDoc.h"
+
 namespace vemoly::test {
 namespace {
 
@@ -29,12 +31,14 @@ std::string Quote(const std::string& word) {
 
 }  // namespace
 
-CliRunner::CliRunner() {
+CliRunner::CliRunner(ProgramDir start) {
     static std::atomic<int> counter{0};
     m_dir = std::filesystem::temp_directory_path() /
             ("vemoly-cli-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
+    // Only init creates a database on the command line; the program's first start does.
+    if (start == ProgramDir::AfterFirstStart) CVemolDoc created(m_dir.string());
 }
 
 CliRunner::~CliRunner() {

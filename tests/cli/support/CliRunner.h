@@ -1,5 +1,6 @@
 #pragma once
-// Runs vemoly-cli as its own process on a temporary program directory.
+// Runs vemoly-cli as its own process on a temporary program directory, which holds the
+// database of a first start unless the test starts from an empty folder.
 
 #include <chrono>
 #include <filesystem>
@@ -15,9 +16,11 @@ struct CliResult {
     std::string err;
 };
 
+enum class ProgramDir { AfterFirstStart, Empty };
+
 class CliRunner {
 public:
-    CliRunner();
+    explicit CliRunner(ProgramDir start = ProgramDir::AfterFirstStart);
     ~CliRunner();
     CliResult Run(const std::vector<std::string>& arguments) const;
     // The same, with no right to write where the permissions refuse it: the superuser, whom

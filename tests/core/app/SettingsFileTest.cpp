@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "core/app/SettingsFile.h"
@@ -173,9 +178,112 @@ TEST(SettingsFileTest, WrittenForTheOwnerOnlyAndReplacedWhole) {
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(ReadAll(path).size(), 207u);
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    // Nothing but the file and the writers' lock file is left in the folder.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"vemolset.dat", "vemolset.dat.lock"}));
     // A folder that does not exist cannot be written: nothing is left behind.
     EXPECT_FALSE(WriteSettings(dir.File("missing/vemolset.dat"), Settings{}));
+}
+
+// A folder, a FIFO (which must not hang the reader), a device without end and a file
+// longer than any settings file: none is read, and none is replaced by the defaults.
+TEST(SettingsFileTest, OnlyARegularFileOfTheLayoutsSizeIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        SettingsFileState state;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         SettingsFileState::Unreadable},
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         SettingsFileState::Unreadable},
+        {"endless device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         SettingsFileState::Unreadable},
+        {"long file",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary)
+                 << EncodeSettings(Protected("Jan", "abc")) << std::string(1 << 20, 'x');
+         },
+         SettingsFileState::Damaged},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        vemoly::test::TempDir dir;
+        const std::string path = SettingsPath(dir.Path().string());
+        test.make(path);
+        SettingsFileContent content = ReadSettingsFile(path);
+        EXPECT_EQ(content.state, test.state);
+        EXPECT_EQ(content.settings, Settings{});
+        EXPECT_FALSE(ReadSettings(path));
+        std::optional<Refusal> refusal =
+            UpdateSettings(path, [](Settings& settings) -> std::optional<Refusal> {
+                settings.userName = "Jan";
+                return std::nullopt;
+            });
+        if (test.state == SettingsFileState::Unreadable) {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->number, 11);
+            EXPECT_NE(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+        } else {
+            EXPECT_FALSE(refusal);  // a damaged file starts again from the defaults
+            EXPECT_EQ(ReadSettings(path)->userName, "Jan");
+        }
+    }
+}
+
+// Two writers at once, each adding one to a number in the name fifty times, and a
+// reader beside them: every change holds and the reader never meets a half-written file.
+TEST(SettingsFileTest, WritersAtOnceTakeTurnsAndLoseNoChange) {
+    vemoly::test::TempDir dir;
+    const std::string path = SettingsPath(dir.Path().string());
+    Settings start;
+    start.userName = "0";
+    ASSERT_TRUE(WriteSettings(path, start));
+    std::atomic<bool> done = false;
+    std::atomic<int> failures = 0, badReads = 0;
+    auto writer = [&] {
+        for (int i = 0; i < 50; ++i) {
+            auto refusal = UpdateSettings(path, [](Settings& settings) -> std::optional<Refusal> {
+                settings.userName = std::to_string(std::stoi(settings.userName) + 1);
+                return std::nullopt;
+            });
+            if (refusal) ++failures;
+        }
+    };
+    std::thread reader([&] {
+        while (!done) {
+            if (ReadSettingsFile(path).state != SettingsFileState::Read) ++badReads;
+        }
+    });
+    std::thread first(writer), second(writer);
+    first.join();
+    second.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(badReads, 0);
+    EXPECT_EQ(ReadSettings(path)->userName, "100");
+}
+
+// Links planted at the names a writer might use are never followed.
+TEST(SettingsFileTest, PlantedLinksAreNotFollowed) {
+    vemoly::test::TempDir dir;
+    const std::string path = SettingsPath(dir.Path().string());
+    const std::string victim = dir.File("victim");
+    { std::ofstream(victim) << "keep me"; }
+    std::filesystem::create_symlink(victim, path + ".new");
+    EXPECT_TRUE(WriteSettings(path, Protected("Jan", "abc")));
+    EXPECT_EQ(ReadSettings(path)->userName, "Jan");
+    std::filesystem::remove(path + ".lock");
+    std::filesystem::create_symlink(victim, path + ".lock");
+    EXPECT_FALSE(WriteSettings(path, Protected("Eva", "abc")));
+    EXPECT_EQ(ReadAll(victim), "keep me");
+    EXPECT_EQ(ReadSettings(path)->userName, "Jan");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(DatabaseReplaceTest, ForeignOrDamagedFileNeverReplacesTheDatabase) {
         {"column missing",
          [](const fs::path& file) {
              WriteProgramDatabase(file, {});
-             RunSql(file, "ALTER TABLE VYDEJ DROP COLUMN POSLEDNI_VRACENI");
+             RunSql(file, "ALTER TABLE VYDEJ DROP COLUMN VRATIT_DO");
          }},
         {"two counter rows",
          [](const fs::path& file) {

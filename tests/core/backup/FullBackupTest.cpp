@@ -128,6 +128,8 @@ protected:
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2400) "
             "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) "
             "SELECT hex(randomblob(300)), 'P', 'K' || i, hex(randomblob(300)), i, 1, 0 FROM n");
+        // The counter stays above the clients in use, or the file would refuse every write.
+        Db().Execute("UPDATE IDS SET ID_LIDE_FF = (SELECT MAX(ID_LIDE_LIDE) + 1 FROM LIDE)");
         ASSERT_GT(fs::file_size(DatabasePath(dir.Path().string())), 2 * kMediumChunkSize);
     }
 
@@ -260,6 +262,15 @@ TEST_F(FullBackupTest, WrongMediumIsRefusedAndTheDatabaseStays) {
         {"other total", [&] { patchWord("Zaloha.v00", 2, 5'000'000); }},
         {"header magic", [&] { patchWord("Zaloha.v00", 6, 0); }},
         {"gap in the file", [&] { patchWord("Zaloha.v00", 0, kMediumChunkSize + 1); }},
+        {"last chunk short of the end",
+         [&] {
+             std::string last = pristine["Zaloha.v01"];
+             uint32_t length = DecodeWord(reinterpret_cast<const uint8_t*>(last.data()) + 4) - 1;
+             std::array<uint8_t, 4> encoded = EncodeWord(length);
+             last.replace(4, 4, reinterpret_cast<const char*>(encoded.data()), 4);
+             last.erase(32 + length, 1);
+             WriteBytes(media / "Zaloha.v01", last);
+         }},
         {"short header", [&] { WriteBytes(media / "Zaloha.v00", "kratky"); }},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "core/backup/Rebuild.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/backup/BackupTexts.h"
@@ -70,6 +71,8 @@ TEST_F(RebuildTest, EveryRowIdentifierAndCounterStaysAndTheFileShrinks) {
     EXPECT_LT(result.sizeAfter, result.sizeBefore / 2);
     EXPECT_EQ(result.sizeAfter, fs::file_size(DatabasePath(dir.Path().string())));
     EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_LT(*std::find_if(percents.begin(), percents.end(), [](int p) { return p > 0; }), 100);
     EXPECT_FALSE(fs::exists(dir.Path() / kOptimizeFolder));
     EXPECT_FALSE(fs::exists(dir.Path() / "backupopt.mdb"));
 

@@ -202,8 +202,9 @@ TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbe
     EXPECT_EQ(Rows(Db(), "SELECT ID_LIDE_LIDE FROM LIDE WHERE KOD = 'X'"), (std::vector<std::string>{"0"}));
     EXPECT_EQ(Rows(Db(), "SELECT KOD || ' ' || ID_LIDE_VEMOL || ' ' || UKAZOVAT FROM LIDE"),
               (std::vector<std::string>{"BÝVALÝ 1 0", "NOVAK 1 1", "X 0 1"}));
-    EXPECT_EQ(Rows(Db(), "SELECT group_concat(ID_LIDE_LIDE, ' ') FROM (SELECT ID_LIDE_LIDE FROM LIDE ORDER BY 1)"),
-              (std::vector<std::string>{"0 1 2"}));
+    EXPECT_EQ(
+        Rows(Db(), "SELECT group_concat(ID_LIDE_LIDE, ' ') FROM (SELECT ID_LIDE_LIDE FROM LIDE ORDER BY 1)"),
+        (std::vector<std::string>{"0 1 2"}));
     // Goods 40 of both stores stays one goods; each receipt gets its own number.
     EXPECT_EQ(Rows(Db(),
                    "SELECT ID_VECI_VEMOL || ' ' || ID_VECI_VECI || ' ' || ID_VECI_NAKUP || ' ' || KOD || ' ' "
@@ -261,6 +262,10 @@ TEST_F(StoresFileTest, DamagedFilesLeaveTheDatabaseAsItWas) {
          changed(good.find(Le(10) + Le(kStoresRecordEndMagic), 60), Le(99))},
         {"issue of a client not in the file", changed(good.size() - 32, Le(77))},
         {"empty file", ""},
+        {"one store twice", Le(TodayValue()) + Le(kStoresHeaderMagic) + Le(2) + Le(kStoresRecordMagic) +
+                                Text("A") + Text("") + Le(1) + Le(kStoresRecordEndMagic) +
+                                Le(kStoresRecordMagic) + Text("a") + Text("") + Le(2) +
+                                Le(kStoresRecordEndMagic) + Le(0) + Le(0) + Le(0) + Le(kStoresTrailerMagic)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

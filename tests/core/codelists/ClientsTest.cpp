@@ -154,7 +154,7 @@ TEST_F(ClientImportTest, ListsOtherStoresAndKeepsTheLowerListUnique) {
 TEST_F(ClientImportTest, SkipOneAndNewCodeImportExactlyWhatWasAnswered) {
     ClientImport import = Prepared();  // lower list: P1, P2, P3 from the top
     ui.duplicateReplies = {
-        {DuplicateAnswer::SkipOne, ""}, {DuplicateAnswer::NewCode, "P1"}, {DuplicateAnswer::NewCode, "Q2"}};
+        {DuplicateAnswer::SkipOne, ""}, {DuplicateAnswer::NewCode, "P1"}, {DuplicateAnswer::NewCode, " Q2 "}};
     std::vector<ClientRow> imported;
     ClientFormAnswer answer = import.Run(ui, imported);
     EXPECT_TRUE(answer.close);
@@ -180,6 +180,41 @@ TEST_F(ClientImportTest, SkipAllEndsTheImportButKeepsWhatCameBefore) {
     import.Run(ui, imported);  // P3 is imported, then P2 clashes and no reply means skip-all
     EXPECT_EQ(Codes(), (std::vector<std::string>{"P1", "P3"}));
     EXPECT_EQ(imported.size(), 1u);
+}
+
+// The corrected code is held to a new client's code rule by the import itself, not only by
+// the form: an answer that breaks it refuses the import, and the client imported before the
+// clash is rolled back with it.
+TEST_F(ClientImportTest, ACorrectedCodeThatNoNewClientCouldHaveImportsNothing) {
+    struct Case {
+        std::string code;
+        int message;  // 0: the refusal's own text says why the field cannot hold it
+    };
+    const Case cases[] = {
+        {std::string(33, 'Q'), 0},
+        {"Q\t2", 0},
+        {"Q2\n", 0},
+        {"Q\xF0\x9F\x98\x80", 0},
+        {"   ", 18},
+        {"Q'2", 98},
+        {"Q[2]", 98},
+    };
+    for (const Case& c : cases) {
+        ClientImport import(Db(), store);
+        ASSERT_FALSE(import.ChooseSource(source));                     // P3, P2, P1
+        for (size_t row : {2, 1, 0}) ASSERT_FALSE(import.Add({row}));  // lower list: P3, P2, P1
+        ui.duplicateReplies = {{DuplicateAnswer::NewCode, c.code}};    // for P2, a former client's code
+        std::vector<ClientRow> imported;
+        ClientFormAnswer answer = import.Run(ui, imported);
+        ASSERT_TRUE(answer.refusal) << c.code;
+        EXPECT_EQ(answer.refusal->number, c.message) << c.code;
+        EXPECT_FALSE(answer.refusal->text.empty()) << c.code;
+        EXPECT_EQ(answer.refusal->field, kClientFieldCode);
+        EXPECT_TRUE(imported.empty());
+        EXPECT_FALSE(Db().InTransaction());
+        EXPECT_EQ(Codes(false), (std::vector<std::string>{"P1", "P2"})) << c.code;
+        EXPECT_EQ(import.Chosen().size(), 3u);
+    }
 }
 
 // The duplicate-code form is answered while the import's transaction is open; the answer to

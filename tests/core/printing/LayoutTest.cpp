@@ -106,8 +106,8 @@ TEST(ReportLayoutTest, FooterFollowsTheLastRowOrTakesAnExtraPage) {
         int footerPage;
         size_t rowsOnFooterPage;
     };
-    for (Case c : {Case{0, 1, 1, 0}, Case{1, 1, 1, 1}, Case{59, 1, 1, 59}, Case{60, 2, 2, 0}, Case{61, 2, 2, 1},
-                   Case{120, 3, 3, 0}, Case{125, 3, 3, 5}}) {
+    for (Case c : {Case{0, 1, 1, 0}, Case{1, 1, 1, 1}, Case{59, 1, 1, 59}, Case{60, 2, 2, 0},
+                   Case{61, 2, 2, 1}, Case{120, 3, 3, 0}, Case{125, 3, 3, 5}}) {
         ReportLayout layout;
         ASSERT_FALSE(LayoutReport(A4(), ThreeColumns(), c.rows, layout));
         EXPECT_EQ(layout.pages, c.pages) << c.rows << " rows";
@@ -140,7 +140,7 @@ TEST(ReportLayoutTest, FontsTooBigGiveMessage108AndNoPage) {
 
 TEST(CardLayoutTest, TwoCardsOfFourteenLinesOnAnUprightA4) {
     CardLayout layout;
-    ASSERT_FALSE(LayoutCards(A4(), layout));
+    ASSERT_FALSE(LayoutCards(A4(), 500, layout));
     EXPECT_EQ(layout.linesPerCard, 14);
     EXPECT_EQ(layout.cardHeight, 930 + 14 * 156);
     EXPECT_EQ(layout.cardsPerPage, 2);
@@ -149,13 +149,21 @@ TEST(CardLayoutTest, TwoCardsOfFourteenLinesOnAnUprightA4) {
     EXPECT_EQ(layout.thinRuleX, 5);
     EXPECT_EQ(layout.thickRuleY, 16);
     EXPECT_EQ(layout.tableBorders, (std::vector<int>{0, 539, 1077, 1616, 2154, 3276, 4488}));
+    EXPECT_EQ(layout.labelBorders, (std::vector<int>{0, 628, 2603, 3321, 4488}));
+}
+
+TEST(CardLayoutTest, LabelsWiderThanTheirFractionWidenTheirCells) {
+    CardLayout layout;
+    ASSERT_FALSE(LayoutCards(A4(), 700, layout));
+    EXPECT_EQ(layout.labelBorders, (std::vector<int>{0, 780, 2603, 3383, 4488}));
 }
 
 TEST(CardLayoutTest, LongHistoriesContinueOnFurtherCards) {
     std::vector<CardSlot> slots = CardSlots({0, 14, 15, 29}, 14);
     std::vector<std::pair<size_t, size_t>> placed;
     for (const CardSlot& slot : slots) placed.emplace_back(slot.lot.value_or(99), slot.firstLine);
-    EXPECT_EQ(placed, (std::vector<std::pair<size_t, size_t>>{{0, 0}, {1, 0}, {2, 0}, {2, 14}, {3, 0}, {3, 14}, {3, 28}}));
+    EXPECT_EQ(placed, (std::vector<std::pair<size_t, size_t>>{
+                          {0, 0}, {1, 0}, {2, 0}, {2, 14}, {3, 0}, {3, 14}, {3, 28}}));
     EXPECT_EQ(CardPages(slots.size(), 2), 4);
     EXPECT_EQ(CardPages(2, 2), 1);
 }
@@ -164,7 +172,7 @@ TEST(CardLayoutTest, PaperTooSmallForOneCardIsMessage120) {
     PageMetrics m = A4();
     m.height = 900;
     CardLayout layout;
-    std::optional<Refusal> refusal = LayoutCards(m, layout);
+    std::optional<Refusal> refusal = LayoutCards(m, 500, layout);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->number, 120);
 }

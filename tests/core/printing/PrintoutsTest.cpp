@@ -73,10 +73,11 @@ TEST_F(PrintoutsTest, MissingSlipsAreIntegrityErrors) {
 TEST_F(PrintoutsTest, FilledCardRunsTheCountDownAndSkipsReturnedLines) {
     LotKey lot = AddRow(*doc, TestLot{.bought = 10, .total = 250, .document = "FA-9"});
     int32_t other = AddRow(*doc, TestClient{.code = "DVORAK"});
-    AddIssueLine(lot, other, 20070315, 3);
+    int32_t partly = AddIssueLine(lot, other, 20070315, 3);
     int32_t returned = AddIssueLine(lot, client, 20070313, 2);
     int32_t almost = AddIssueLine(lot, client, 20070314, 1);
     AddIssueLine(lot, client, 20070311, 1.5);
+    SetStillOut(partly, lot, 2);
     SetStillOut(returned, lot, 0);
     SetStillOut(almost, lot, 0.01);
     LotKey quiet =
@@ -88,7 +89,7 @@ TEST_F(PrintoutsTest, FilledCardRunsTheCountDownAndSkipsReturnedLines) {
     EXPECT_EQ(cards[0].values, (std::vector<std::string>{"KLADIVO", "Kladivo", "", "10. 3.2007", "10.00",
                                                          "250.00 Kč", "25.00 Kč", "FA-9"}));
     EXPECT_EQ(cards[0].lines, (Rows{{"11. 3.2007", "1.50", "37.50", "8.50", "NOVAK (Jan Novák)", ""},
-                                    {"15. 3.2007", "3.00", "75.00", "5.50", "DVORAK (Jan Novák)", ""}}));
+                                    {"15. 3.2007", "2.00", "50.00", "6.50", "DVORAK (Jan Novák)", ""}}));
     EXPECT_TRUE(cards[1].lines.empty());
 
     ASSERT_FALSE(ReadStockCards(Db(), store, {lot}, CardKind::Headers, cards));

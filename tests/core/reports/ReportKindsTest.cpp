@@ -89,6 +89,11 @@ TEST_F(ReportKindsTest, EveryKindOnTheHandMadeStore) {
           "K1|Kladivo||4.00||" + kNovak, "K1|Kladivo||3.00||" + kCerna, "K1|Kladivo|||3.00|" + kNovak,
           "K1|Kladivo|||1.00|" + kCerna},
          "příjem: 3 záznamů, 118.00 ks. -  výdej: 5 záznamů, 22.00 ks - vráceni: 3 záznamů, 6.00 ks"},
+        // The returns, too, are those of the goods asked for.
+        {14, kladivo, "Pohyb na vemolě zboží Kladivo",
+         {"K1|Kladivo|15.00|||", "K1|Kladivo||4.00||" + kNovak, "K1|Kladivo||3.00||" + kCerna,
+          "K1|Kladivo|||3.00|" + kNovak, "K1|Kladivo|||1.00|" + kCerna},
+         "příjem: 1 záznamů, 15.00 ks. -  výdej: 2 záznamů, 7.00 ks - vráceni: 2 záznamů, 4.00 ks"},
         {6, novakOnly, "Výdej zboží klientovi Jan Novák",
          {kScrewCells + "| 1. 3.2024|FA-7|0.50|2.00|2.00|0.00| 5. 3.2024|10. 3.2024|" + kNovak + "|",
           "Č2|Čepice|10. 1.2024||10.00|3.00|0.00|3.00|20. 1.2024| 1. 3.2024|" + kNovak + "|",

@@ -15,7 +15,6 @@ ReportColumn Col(const char* heading, ColumnValue value) {
     ReportColumn column;
     column.heading = heading;
     column.value = value;
-    column.numeric = value == ColumnValue::Number;
     column.align = value == ColumnValue::Text ? ColumnAlign::Left : ColumnAlign::Right;
     return column;
 }
@@ -90,7 +89,7 @@ TEST(ReportWritersTest, XlsxHoldsNumbersAsNumbers) {
 TEST(ReportWritersTest, CsvReadsBackWithItsQuotesAndDecimalCommas) {
     TempDir dir;
     const std::string path = dir.File("report.csv");
-    ASSERT_TRUE(WriteCsv(TwoColumns({{"a;b \"c\"", "1234.50"}, {"x.y", ""}}), path));
+    ASSERT_TRUE(WriteWholeFile(path, CsvText(TwoColumns({{"a;b \"c\"", "1234.50"}, {"x.y", ""}}))));
     EXPECT_EQ(FileBytes(path).substr(0, 3), "\xEF\xBB\xBF");
     CommandResult read = RunCommand("sqlite3 :memory: -cmd '.mode csv' -cmd '.separator ;' '.import " + path +
                                     " t' '.mode tabs' 'SELECT name FROM pragma_table_info(\"t\")' 'SELECT * FROM t'");

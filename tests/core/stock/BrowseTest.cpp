@@ -21,20 +21,8 @@ protected:
 };
 
 TEST_F(BrowseTest, NextAndPrevStepByGoodsNotByLot) {
-    AddRow(*doc, TestLot{.store = store,
-                         .goodsId = 7,
-                         .receipt = 0,
-                         .date = 20070101,
-                         .bought = 1,
-                         .code = "C",
-                         .total = 10});
-    AddRow(*doc, TestLot{.store = store,
-                         .goodsId = 5,
-                         .receipt = 0,
-                         .date = 20070101,
-                         .bought = 1,
-                         .code = "A",
-                         .total = 10});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 7, .code = "C"});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 5, .code = "A"});
     for (int lot = 0; lot < 3; ++lot)
         AddRow(*doc, TestLot{.store = store,
                              .goodsId = 6,
@@ -93,20 +81,8 @@ TEST_F(BrowseTest, GoingToGoodsLandsWhereTheWalkWouldAndMovesOnFromThere) {
     int32_t other = AddRow(*doc, TestStore{.name = "Jiný"});
     for (int32_t goods = 0; goods < 6; ++goods) {
         for (int32_t lot = 0; lot <= goods % 3; ++lot)
-            AddRow(*doc, TestLot{.store = store,
-                                 .goodsId = goods,
-                                 .receipt = lot,
-                                 .date = 20070101,
-                                 .bought = 1,
-                                 .code = codes[goods],
-                                 .total = 10});
-        AddRow(*doc, TestLot{.store = other,
-                             .goodsId = goods + 10,
-                             .receipt = 0,
-                             .date = 20070101,
-                             .bought = 1,
-                             .code = codes[goods],
-                             .total = 10});
+            AddRow(*doc, TestLot{.store = store, .goodsId = goods, .receipt = lot, .code = codes[goods]});
+        AddRow(*doc, TestLot{.store = other, .goodsId = goods + 10, .code = codes[goods]});
     }
     Browse browse(Db());
     ASSERT_FALSE(browse.Open(store));
@@ -195,46 +171,11 @@ TEST_F(BrowseTest, EmptyStoreAndMissingRecordSet) {
 }
 
 TEST_F(BrowseTest, ChooserSumsLotsAndHidesGoodsThatHoldNothing) {
-    AddRow(*doc, TestLot{.store = store,
-                         .goodsId = 2,
-                         .receipt = 0,
-                         .date = 20070101,
-                         .bought = 5,
-                         .remaining = 0,
-                         .code = "B",
-                         .total = 10});
-    AddRow(*doc, TestLot{.store = store,
-                         .goodsId = 2,
-                         .receipt = 1,
-                         .date = 20070101,
-                         .bought = 5,
-                         .remaining = 0,
-                         .code = "B",
-                         .total = 10});
-    AddRow(*doc, TestLot{.store = store,
-                         .goodsId = 1,
-                         .receipt = 0,
-                         .date = 20070101,
-                         .bought = 5,
-                         .remaining = 2,
-                         .code = "Z",
-                         .total = 10});
-    AddRow(*doc, TestLot{.store = store,
-                         .goodsId = 1,
-                         .receipt = 1,
-                         .date = 20070101,
-                         .bought = 5,
-                         .remaining = 1.5,
-                         .code = "Z",
-                         .total = 10});
-    AddRow(*doc, TestLot{.store = store,
-                         .goodsId = 3,
-                         .receipt = 0,
-                         .date = 20070101,
-                         .bought = 1,
-                         .remaining = 0.1 + 0.2 - 0.3,
-                         .code = "A",
-                         .total = 1});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 2, .remaining = 0, .code = "B"});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 2, .receipt = 1, .remaining = 0, .code = "B"});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 1, .remaining = 2, .code = "Z"});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 1, .receipt = 1, .remaining = 1.5, .code = "Z"});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 3, .remaining = 0.1 + 0.2 - 0.3, .code = "A"});
     AddRow(*doc, TestLot{.store = AddRow(*doc, TestStore{.name = "Jiný"}),
                          .goodsId = 4,
                          .receipt = 0,
@@ -254,13 +195,7 @@ TEST_F(BrowseTest, ChooserSumsLotsAndHidesGoodsThatHoldNothing) {
 }
 
 TEST_F(BrowseTest, GoodsCodeLookup) {
-    AddRow(*doc, TestLot{.store = store,
-                         .goodsId = 9,
-                         .receipt = 0,
-                         .date = 20070101,
-                         .bought = 1,
-                         .code = "Šroub",
-                         .total = 10});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 9, .code = "Šroub"});
     EXPECT_EQ(FindGoodsByCode(Db(), store, " šroub ").goodsId, 9);
     EXPECT_EQ(FindGoodsByCode(Db(), store, "mat*ka").refusal->number, 98);
     EXPECT_EQ(FindGoodsByCode(Db(), store, "matka").refusal->number, 79);

@@ -1,6 +1,8 @@
 #include "core/stock/IssueCard.h"
 
 #include "core/stock/MovementLists.h"
+#include "core/stock/StockByDate.h"
+#include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "support/TestSupport.h"
 
@@ -122,6 +124,48 @@ TEST_F(IssueCardTest, LaterIssuesMustStayCovered) {
                      .lot = {store, 7, 1}, .date = 20070312, .out = 1, .issued = 4, .lastReturn = 20070315});
     EXPECT_EQ(Add(1, "2", "11.3.2007"), 60);
     EXPECT_EQ(Add(1, "1", "11.3.2007"), 0);
+}
+
+// A back-dated issue: the lot list shows what each lot held on the issue date, and marks a
+// lot whose later issue days the typed count would leave short.
+TEST_F(IssueCardTest, LotListShowsTheStockOnTheIssueDate) {
+    AddLot(1, 20070310, 5, 4);
+    AddLot(2, 20070314, 3, 3);
+    AddRow(*doc, TestIssueLine{.lot = {store, 7, 1},
+                               .client = client,
+                               .date = 20070312,
+                               .out = 1,
+                               .issued = 4,
+                               .lastReturn = 20070315});
+    ASSERT_FALSE(card->Lookup("K1").refusal);
+    ASSERT_EQ(RowOf(1), 1);
+    struct Case {
+        const char* date;
+        const char* count;
+        std::optional<double> lot1, lot2;
+        int32_t lot1Short;
+    };
+    for (const Case& c : {Case{"11.3.2007", "2", 5, 0, 20070312}, Case{"11.3.2007", "1", 5, 0, -1},
+                          Case{"13.3.2007", "", 1, 0, -1}, Case{"9.3.2007", "1,5", 0, 0, 20070312},
+                          Case{"16.3.2007", "4", 4, 3, -1}, Case{"32.3.2007", "1", {}, {}, -1}}) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.count);
+        ASSERT_FALSE(card->RefreshDayStock(c.date, c.count));
+        EXPECT_EQ(card->Lots()[1].dayStock, c.lot1);
+        EXPECT_EQ(card->Lots()[0].dayStock, c.lot2);
+        EXPECT_EQ(card->Lots()[1].shortDay, c.lot1Short);
+        EXPECT_EQ(card->Lots()[0].shortDay, -1);
+    }
+    // Every day around the history agrees with the stock model's own checks.
+    for (int32_t day = 20070308; day <= 20070317; ++day) {
+        ASSERT_FALSE(card->RefreshDayStock(DisplayDate(day), "2"));
+        for (const IssueLot& lot : card->Lots()) {
+            LotKey key{store, lot.goodsId, lot.receipt};
+            EXPECT_EQ(lot.dayStock, StockOnDay(Db(), key, day).value_or(0)) << day;
+            EXPECT_EQ(lot.shortDay, LaterIssuesStayCovered(Db(), key, day, 2).firstFailingDay) << day;
+        }
+    }
+    card->SortLots(LotColumn::DayStock);  // 4 pieces of lot 1 on 17 March, 3 of lot 2
+    EXPECT_EQ(card->Lots()[0].receipt, 2);
 }
 
 TEST_F(IssueCardTest, OneLotOnceInTheListTwoLotsOfOneGoodsTogether) {

@@ -260,40 +260,47 @@ TEST_F(TransferTest, ListsAndStepsOfTheForms) {
     EXPECT_EQ(Values(full), (LotValues{4, 4, 40}));
 }
 
-// A code names one goods in a store: the target must not end with two goods under one code
+// A code names one goods in a store: goods received in both stores become one goods in the
+// target, whose own code and name win; the target never ends with two goods under one code
 // or one goods under two codes.
-TEST_F(TransferTest, GoodsKnownOtherwiseInTheTargetAreRefused) {
-    LotKey lot = AddRow(*doc, TestLot{.bought = 10, .total = 100, .document = "FA-1"});
+TEST_F(TransferTest, TheLotJoinsTheGoodsTheTargetKnowsByItsCode) {
     struct Case {
         const char* what;
-        int32_t goodsId;
+        int32_t goodsOffset;  // of the goods already in the target, from the lot's
         const char* code;
-        bool refused;
+        bool whole;
     } cases[] = {
-        {"other goods under the code", lot.goodsId + 100, "kladivo", true},
-        {"the goods under another code", lot.goodsId, "JINY", true},
-        {"the same goods, the code in other letter case", lot.goodsId, "Kladivo", false},
+        {"other goods under the code, part", 100, "kladivo", false},
+        {"other goods under the code, whole", 200, "KLADIVO", true},
+        {"the goods under another code, part", 0, "JINY", false},
+        {"the goods under another code, whole", 0, "JINY2", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Db().Execute("DELETE FROM VECI WHERE ID_VECI_VEMOL = ?", {target});
+        LotKey lot = AddRow(*doc, TestLot{.bought = 10, .total = 100});
+        AddIssueLine(lot, client, 20070312, 4);
+        int32_t goods = lot.goodsId + c.goodsOffset;
         AddRow(*doc, TestLot{.store = target,
-                             .goodsId = c.goodsId,
-                             .receipt = 99,
+                             .goodsId = goods,
+                             .receipt = 900 + lot.receipt,
                              .date = kDay,
                              .bought = 1,
-                             .remaining = 1,
                              .code = c.code,
+                             .name = "Jméno v dílně",
                              .total = 0});
-        std::optional<Refusal> refusal = Transfer({lot}, "1");
-        ASSERT_EQ(refusal.has_value(), c.refused);
-        if (!refusal) continue;
-        EXPECT_EQ(refusal->field, kTransferTargets);
-        EXPECT_NE(refusal->text.find("kódem KLADIVO nelze"), std::string::npos) << refusal->text;
-        EXPECT_EQ(Values(lot), (LotValues{10, 10, 100}));
+        ASSERT_EQ(Transfer({lot}, c.whole ? std::nullopt : std::optional<std::string>("2")), std::nullopt);
+        CSetVeci moved(Db());
+        ASSERT_TRUE(OpenLot(moved, {target, goods, lot.receipt}));
+        EXPECT_EQ(moved.m_KOD, c.code);
+        EXPECT_EQ(moved.m_NAZEV, "Jméno v dílně");
+        EXPECT_EQ(moved.m_ZUSTATEK, c.whole ? 6 : 2);
+        EXPECT_EQ(Count("SELECT COUNT(DISTINCT ID_VECI_VECI) FROM VECI WHERE ID_VECI_VEMOL = ?", {target}),
+                  1);
+        EXPECT_EQ(Count("SELECT COUNT(DISTINCT KOD) FROM VECI WHERE ID_VECI_VEMOL = ?", {target}), 1);
+        ExpectLotArithmetic();
+        Db().Execute("DELETE FROM VECI");
+        Db().Execute("DELETE FROM VYDEJ");
     }
-    EXPECT_EQ(Values(lot), (LotValues{9, 9, 90}));
-    ExpectLotArithmetic();
 }
 
 TEST_F(TransferTest, AFailedLotRollsTheWholeRunBack) {

@@ -157,6 +157,79 @@ TEST(DatabaseFileTest, FileWithTheBuiltInNoCaseMovesToTheProgramsCollation) {
               "7|Jan|Novák|čaj|pozn.|3\nLIDE_KOD\n");
 }
 
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Overwrite(const std::string& path, std::streamoff offset, const std::string& bytes) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(offset);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A store of a few hundred lots, closed.
+std::string WrittenFile(const TempDir& dir) {
+    CVemolDoc doc(dir.Path().string());
+    doc.Db().BeginTrans();
+    for (int i = 0; i < 300; ++i) AddLots(doc.Db(), {"Šroub"});
+    doc.Db().Execute(
+        "UPDATE IDS SET ID_VECI_FF = 1, ID_NAKUP_FF = 1");  // above the lots' goods and receipt 0
+    doc.Db().CommitTrans();
+    return DatabasePath(dir.Path().string());
+}
+
+// A flipped page or a file cut short is refused when opened, and left as it was.
+TEST(DatabaseFileTest, DamagedFileIsNeverOpened) {
+    for (bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "flipped page");
+        TempDir dir;
+        const std::string path = WrittenFile(dir);
+        if (cutShort) {
+            std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+        } else {
+            // The header of the last page: no page of the file has that type.
+            Overwrite(path, static_cast<std::streamoff>(std::filesystem::file_size(path)) - 4096,
+                      std::string(8, '\xA5'));
+        }
+        const std::string damaged = FileBytes(path);
+        Database db;
+        EXPECT_THROW(db.Open(path), DbError);
+        EXPECT_EQ(FileBytes(path), damaged);
+    }
+}
+
+// A file too large to check within the start is checked before its first write.
+TEST(DatabaseFileTest, LargeDamagedFileIsCheckedBeforeItsFirstWrite) {
+    TempDir dir;
+    const std::string path = WrittenFile(dir);
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE BULK (B); INSERT INTO BULK VALUES (zeroblob(26000000));",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    // Pages near the end belong to the bulk's overflow chain.
+    Overwrite(path, static_cast<std::streamoff>(std::filesystem::file_size(path)) - 3 * 4096,
+              std::string(4, '\x7F'));
+    const std::string damaged = FileBytes(path);
+    Database db;
+    ASSERT_NO_THROW(db.Open(path));
+    int lots = 0;
+    db.Query("SELECT count(*) FROM VECI", {}, [&](const Statement& row) { lots = row.ColumnInt(0); });
+    EXPECT_EQ(lots, 300);
+    std::optional<Refusal> refusal = RunChange(db, 36, [&]() -> std::optional<Refusal> {
+        AddLots(db, {"Matka"});
+        return std::nullopt;
+    });
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->number, 2);
+    db.Close();
+    EXPECT_EQ(FileBytes(path), damaged);
+}
+
 TEST_F(DatabaseTest, CountersSurviveCommitAndReturnOnRollback) {
     Db().BeginTrans();
     EXPECT_EQ(TakeIdentifier(Db(), Counter::Store), 0);
@@ -206,7 +279,8 @@ TEST_F(DatabaseTest, ErrorInTheMiddleOfAChangeLeavesEveryTableAsItWas) {
 
 TEST_F(DatabaseTest, NestedTransactionIsAProgrammingError) {
     Db().BeginTrans();
-    EXPECT_DEATH(Db().BeginTrans(), "never nested");
+    EXPECT_THROW(Db().BeginTrans(), std::logic_error);
+    EXPECT_TRUE(Db().InTransaction());  // the outer transaction goes on
     Db().Rollback();
 }
 

@@ -165,19 +165,22 @@ std::optional<Refusal> RenameStore(World& world) {
     return ChangeStore(world.doc.Db(), &store, {"Sklad", "přízemí", true}, -1, changed);
 }
 
-// Two pieces of the later hammers and the whole drill lot into the second store.
-std::optional<Refusal> TransferToWorkshop(World& world) {
+// The hammers of receipt 1 with their issue lines, and a piece of every other lot, into the
+// second store, where the same lots are joined.
+std::optional<Refusal> TransferIntoTheOtherStore(World& world) {
     GoodsTransfer transfer(world.doc);
-    if (auto refusal = transfer.FillSource(true)) return refusal;
-    auto row = [&](const LotKey& lot) {
-        for (size_t i = 0; i < transfer.Source().size(); ++i)
-            if (transfer.Source()[i].goodsId == lot.goodsId && transfer.Source()[i].receipt == lot.receipt)
-                return i;
-        return transfer.Source().size();
+    if (auto refusal = transfer.FillSource(false)) return refusal;
+    auto rows = [&](bool firstHammers) {
+        std::vector<size_t> picked;
+        for (size_t row = 0; row < transfer.Source().size(); ++row) {
+            const TransferLot& lot = transfer.Source()[row];
+            if ((lot.goodsId == world.hammer.goodsId && lot.receipt == 1) == firstHammers)
+                picked.push_back(row);
+        }
+        return picked;
     };
-    size_t hammers = row(world.laterHammer), drills = row(world.drill);
-    if (auto refusal = transfer.Add({hammers}, "2")) return refusal;
-    if (auto refusal = transfer.Add({drills - (drills > hammers ? 1 : 0)}, std::nullopt)) return refusal;
+    if (auto refusal = transfer.Add(rows(false), "1")) return refusal;
+    if (auto refusal = transfer.Add(rows(true), std::nullopt)) return refusal;
     return transfer.Run(world.other);
 }
 
@@ -260,7 +263,7 @@ const std::vector<Operation>& Operations() {
          }},
         {"store change", {15}, RenameStore},
         {"store deletion", {27}, [](World& w) { return DeleteStore(w.doc.Db(), w.store); }},
-        {"transfer", {2}, TransferToWorkshop, true, false},
+        {"transfer", {2}, TransferIntoTheOtherStore, true, false},
         {"settings", {11}, SaveSettings},
         {"selected-stores import", {97, 96}, ImportWorkshop, false, false},
         {"rebuild", {126}, Rebuild, false, true, false},
@@ -280,6 +283,7 @@ TEST(RollbackTest, AFailureOnAnyRowLeavesEveryTableAsItWas) {
         int k = 1;
         for (;; ++k) {
             SCOPED_TRACE("failing row " + std::to_string(k));
+            ASSERT_LE(k, 100) << "the operation never got through";
             fault.FailAt(k);
             std::optional<Refusal> refusal = operation.run(world);
             if (!refusal) break;
@@ -322,6 +326,10 @@ int TryEveryFaultPoint(const Operation& operation, FaultVfs::Fault kind) {
     int n = 1;
     for (;; ++n) {
         SCOPED_TRACE("failing call " + std::to_string(n));
+        if (n > 1000) {
+            ADD_FAILURE() << "the operation never got through";
+            return n;
+        }
         vfs.Arm(kind, n);
         std::optional<Refusal> refusal = operation.run(world);
         vfs.Disarm();

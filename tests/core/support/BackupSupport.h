@@ -14,7 +14,7 @@ namespace vemoly::test {
 void WriteProgramDatabase(const std::filesystem::path& file, const std::vector<std::string>& storeNames);
 // A program database whose table pages are overwritten in the middle.
 void WriteDamagedDatabase(const std::filesystem::path& file);
-// Runs SQL on a file with the stock engine (creating the file when missing).
+// Runs SQL on a file with the program's collation (creating the file when missing).
 void RunSql(const std::filesystem::path& file, const std::string& sql);
 // The store names, sorted bytewise.
 std::vector<std::string> StoreNames(Database& db);

@@ -52,18 +52,17 @@ std::vector<std::string> TableRows(Database& db, int32_t store) {
     for (const TableDescription& table : AllTables()) {
         std::string column = StoreColumn(table.name);
         if (store >= 0 && column.empty()) continue;
-        std::string sql = "SELECT " + table.ColumnList() + " FROM " + table.name;
-        SqlParams params;
-        if (store >= 0) {
-            sql += " WHERE " + column + " = ?";
-            params.push_back(store);
-        }
-        db.Query(sql, params, [&](const Statement& row) {
+        const std::string sql = "SELECT " + table.ColumnList() + " FROM " + table.name;
+        auto collect = [&](const Statement& row) {
             std::string text = table.name;
             for (size_t i = 0; i < table.columns.size(); ++i)
                 text += (i ? ", " : ": ") + row.ColumnText(static_cast<int>(i));
             rows.push_back(text);
-        });
+        };
+        if (store >= 0)
+            db.Query(sql + " WHERE " + column + " = ?", {store}, collect);
+        else
+            db.Query(sql, {}, collect);
     }
     std::sort(rows.begin(), rows.end());
     return rows;

@@ -14,20 +14,20 @@ TEST(FieldRulesTest, FieldsHoldTheirLengthOfCodePage1250CharactersWithoutControl
     };
     const Case cases[] = {
         {"", true},
-        {"Šroub", true},             // five characters, seven bytes
-        {"„žluť“ – 5 ‰", false},     // twelve characters in 21 bytes
+        {"Šroub", true},          // five characters, seven bytes
+        {"„žluť“ – 5 ‰", false},  // twelve characters in 21 bytes
         {"abcdefghij", true},
-        {"abcdefghijk", false},      // one too many
+        {"abcdefghijk", false},  // one too many
         {"a\tb", false},
         {"a\nb", false},
         {"a\rb", false},
         {std::string("a\0b", 3), false},
         {"a\x7f", false},
-        {"a\xc2\x85", false},        // NEL, a C1 control
+        {"a\xc2\x85", false},          // NEL, a C1 control
         {"a\xf0\x9f\x98\x80", false},  // an emoji
-        {"\xe4\xb8\xad", false},     // Chinese
-        {"a\xff", false},            // not UTF-8
-        {"a\xc4", false},            // cut inside a character
+        {"\xe4\xb8\xad", false},       // Chinese
+        {"a\xff", false},              // not UTF-8
+        {"a\xc4", false},              // cut inside a character
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include "gui/ui/CQVEdit.h"
+
 namespace vemoly::test {
 
 void GrabIfAsked(QWidget* widget, const QString& name) {
@@ -13,6 +15,12 @@ void GrabIfAsked(QWidget* widget, const QString& name) {
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
     widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+void SetField(QWidget* form, const char* name, const QString& text) {
+    auto* field = form->findChild<gui::CQVEdit*>(name);
+    if (field == nullptr) QFAIL(name);
+    field->setText(text);
 }
 
 }  // namespace vemoly::test

@@ -16,6 +16,9 @@ void GrabIfAsked(QWidget* widget, const QString& name);
 // The push button under `parent` whose caption is `text` (access-key ampersands included).
 QPushButton* ButtonWithText(QWidget* parent, const QString& text);
 
+// Types `text` into the edit field under `form` named `name`; the test fails when there is none.
+void SetField(QWidget* form, const char* name, const QString& text);
+
 // What of a list the user cannot read whole without scrolling sideways: the first title
 // or key cell (free texts may give way) that is cut, or a column past the right edge;
 // empty when everything shows.

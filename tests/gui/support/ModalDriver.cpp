@@ -51,6 +51,8 @@ CloseOnFailure::~CloseOnFailure() {
     if (QTest::currentTestFailed() && m_window && m_window->isVisible()) Close(m_window);
 }
 
+bool StepsPassed() { return !QTest::currentTestFailed(); }
+
 ModalDriver::ModalDriver(std::vector<ModalStep> steps) : m_state(std::make_shared<State>()) {
     m_state->steps = std::move(steps);
     Poll(m_state);

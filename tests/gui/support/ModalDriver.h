@@ -33,6 +33,10 @@ private:
     QPointer<QWidget> m_window;
 };
 
+// Whether every check has passed so far: the test body stops with QVERIFY(StepsPassed())
+// after a window driven from a timer has closed, before it reads what the window left.
+bool StepsPassed();
+
 class ModalDriver {
 public:
     // Starts watching; steps run one per new modal window. Steps left when the driver is

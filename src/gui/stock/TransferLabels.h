@@ -1,7 +1,7 @@
 #pragma once
 // Titles, labels and column headers of the two transfer forms.
 
-namespace vemoly::gui::transfer_texts {
+namespace vemoly::gui::transfer_labels {
 
 constexpr const char* kTitle = "Převod dat do jiného vemolu";
 constexpr const char* kGoodsHeading = "Zvolte zboží, které chcete převést";
@@ -29,4 +29,4 @@ constexpr const char* kAfterTransfer = "Po převodu";
 constexpr const char* kStoreName = "Název";
 constexpr const char* kStoreNote = "Poznámka";
 
-}  // namespace vemoly::gui::transfer_texts
+}  // namespace vemoly::gui::transfer_labels
