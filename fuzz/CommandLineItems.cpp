@@ -35,6 +35,7 @@ struct ProgramDirectory {
         fs::remove_all(path);
         fs::create_directories(path);
         for (const std::vector<std::string>& setup : std::vector<std::vector<std::string>>{
+                 {"init"},
                  {"store", "add", "Sklad"},
                  {"store", "add", "Dílna"},
                  {"client", "add", "--store", "Sklad", "NOVAK", "Jan", "Novák"},
