@@ -77,7 +77,8 @@ bool IsProgramDatabase(const fs::path& path) {
     }
 }
 
-ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const fs::path& newFile, const fs::path& safetyCopy) {
+ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const fs::path& newFile, const fs::path& safetyCopy,
+                                   FileMove moveIntoPlace) {
     if (!IsProgramDatabase(newFile)) return ReplaceOutcome::Foreign;
     doc.CloseDatabase();
     fs::path database = DatabasePath(doc.ProgramDirectory());
@@ -86,7 +87,7 @@ ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const fs::path& newFile, cons
     }
     std::error_code error;
     if (FlushToDisk(newFile)) {
-        fs::rename(newFile, database, error);
+        moveIntoPlace(newFile, database, error);
     } else {
         error = std::make_error_code(std::errc::io_error);
     }

@@ -38,8 +38,13 @@ enum class ReplaceOutcome {
 // safety copy at `safetyCopy` (a path in the program directory's file system) until the
 // new file is open. The document's database may be open or closed on entry; on every
 // outcome but Broken it is open on return.
+// `moveIntoPlace` is the rename of the new file onto Vemol.mdb, replaceable so that the
+// tests can make it fail whoever runs them (permissions do not stop the superuser).
+using FileMove = void (*)(const std::filesystem::path& from, const std::filesystem::path& to,
+                          std::error_code& error);
 ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const std::filesystem::path& newFile,
-                                   const std::filesystem::path& safetyCopy);
+                                   const std::filesystem::path& safetyCopy,
+                                   FileMove moveIntoPlace = std::filesystem::rename);
 
 // Opens the document's database again after an operation closed it; false when it does
 // not open (the program must then end with message 2).

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <climits>
 #include <filesystem>
 #include <regex>
 
@@ -275,8 +276,23 @@ void Database::BeginTrans() {
 
 void Database::CommitTrans() {
     assert(m_inTransaction);
-    Execute("COMMIT");
+    // Only a transaction that changes the file is numbered: the rebuild reads the
+    // database in a transaction that writes to another file only.
+    bool numbered = sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
+    int32_t number = numbered ? CommitNumber() % INT32_MAX + 1 : 0;
+    if (numbered) Execute("PRAGMA user_version = " + std::to_string(number));
+    try {
+        Execute("COMMIT");
+    } catch (const DbError&) {
+        if (!numbered || !sqlite3_get_autocommit(m_db) || CommitNumber() != number) throw;
+    }
     m_inTransaction = false;
+}
+
+int32_t Database::CommitNumber() {
+    int32_t number = 0;
+    Query("PRAGMA user_version", {}, [&](const Statement& row) { number = row.ColumnInt(0); });
+    return number;
 }
 
 void Database::Rollback() {

@@ -80,7 +80,10 @@ public:
 
     // One transaction at a time; a nested begin is a programming error, std::logic_error,
     // which no operation catches. WritesRefused for a file that must not be written; a
-    // large file is checked here, before its first write, rather than at the open.
+    // large file is checked here, before its first write, rather than at the open. A
+    // commit that reports an error although its change reached the file (the journal's
+    // last sync failed) counts as done: the file's user_version numbers the commits that
+    // changed it, so that the change is not reported lost and made a second time.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
@@ -101,6 +104,7 @@ private:
     int64_t FileBytes();
     void CheckIntegrity();
     bool CountersAboveIdentifiersInUse();
+    int32_t CommitNumber();
 
     sqlite3* m_db = nullptr;
     std::string m_path;

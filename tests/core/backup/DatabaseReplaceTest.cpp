@@ -1,14 +1,12 @@
 #include "core/backup/DatabaseReplace.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "common/TestRows.h"
 #include "core/codelists/Stores.h"
 #include "support/BackupSupport.h"
-#include "common/TestRows.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -113,20 +111,17 @@ TEST_F(DatabaseReplaceTest, NewFileThatDoesNotOpenBringsTheSafetyCopyBack) {
     EXPECT_FALSE(fs::exists(safetyCopy));
 }
 
-// A program folder that refuses the rename keeps Vemol.mdb as it was. (The superuser is
-// not stopped by folder permissions, so there is nothing to show then.)
+// A program folder that refuses the rename keeps Vemol.mdb as it was.
 TEST_F(DatabaseReplaceTest, FailedRenameKeepsThePreviousDatabase) {
     WriteProgramDatabase(newFile, {"Sklad"});
-    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    bool folderRefusesWrites = ::access(dir.Path().c_str(), W_OK) != 0;
-    ReplaceOutcome outcome =
-        folderRefusesWrites ? ReplaceDatabaseFile(*doc, newFile, safetyCopy) : ReplaceOutcome::NotReplaced;
-    fs::permissions(dir.Path(), fs::perms::owner_all);
-    if (!folderRefusesWrites) GTEST_SKIP() << "folder permissions do not bind the superuser";
-    EXPECT_EQ(outcome, ReplaceOutcome::NotReplaced);
+    auto refuse = [](const fs::path&, const fs::path&, std::error_code& error) {
+        error = std::make_error_code(std::errc::read_only_file_system);
+    };
+    EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, safetyCopy, refuse), ReplaceOutcome::NotReplaced);
     ASSERT_TRUE(Db().IsOpen());
     EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Dílna"});
     EXPECT_TRUE(fs::exists(newFile));
+    EXPECT_FALSE(fs::exists(safetyCopy));
 }
 
 TEST_F(DatabaseReplaceTest, VanishedDatabaseIsNotCreatedEmptyOnReopen) {
