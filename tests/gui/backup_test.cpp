@@ -6,6 +6,7 @@
 #include "core/codelists/Stores.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/backup/BackupDialogs.h"
+#include "gui/backup/BackupLabels.h"
 #include "gui/backup/CWorkingNotice.h"
 #include "gui/codelists/StoreForms.h"
 #include "support/FakeServices.h"
@@ -100,6 +101,19 @@ private slots:
         QVERIFY(importer.findChild<QLabel*>(QString(), Qt::FindChildrenRecursively) != nullptr);
         QCOMPARE(services.storeChoices, 0);
         QVERIFY(services.Doc().Db().IsOpen());
+    }
+
+    void enterOnTheFocusedStornoCancelsInsteadOfStarting() {
+        test::FakeServices services;
+        CDlgExportVsech exporter(services);
+        exporter.show();
+        QVERIFY(QTest::qWaitForWindowActive(&exporter));
+        QPushButton* cancel = test::ButtonWithText(&exporter, QString::fromUtf8(backup_labels::kCancel));
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QVERIFY(!exporter.Running());
+        QCOMPARE(exporter.result(), int(QDialog::Rejected));
+        QVERIFY(!QFile::exists(services.Dir() + "/Export/Zaloha.vml"));
     }
 
     void theTwoModesActAsOneChoice() {

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/TestRows.h"
+#include "core/printing/PrintTexts.h"
 #include "core/store/DateValue.h"
 #include "gui/app/CommandTable.h"
 #include "gui/codelists/ClientForms.h"
@@ -190,6 +191,19 @@ private slots:
         chooser.To()->clear();
         chooser.Fill();
         QCOMPARE(chooser.Received()->rowCount(), 1);
+    }
+
+    void enterOnAFocusedButtonOfTheCardChooserPressesIt() {
+        test::FakeServices services;
+        test::AddRow(services.Doc(), test::TestLot{.date = 20070301, .code = "K1", .total = 600});
+        CCardChooserDlg chooser(services);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        QPushButton* add = test::ButtonWithText(&chooser, QString::fromUtf8(print_texts::kCardChooserAdd));
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Return);
+        QCOMPARE(chooser.ChosenList()->rowCount(), 1);
+        QVERIFY(chooser.isVisible());
     }
 
     void mainWindowOffersThePrintCommandsWhereTheyApply() {

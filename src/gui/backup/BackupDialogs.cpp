@@ -46,7 +46,6 @@ CFullCopyDialog::CFullCopyDialog(AppServices& services, const char* title, const
     setWindowTitle(Qs(title));
     m_path->setMinimumWidth(kPathWidth);
     m_pathLabel = BuddyLabel(pathLabel, m_path, this);
-    m_change->setAutoDefault(false);
     connect(m_change, &QPushButton::clicked, this, [this] { ChangePath(); });
     connect(m_worker, &CopyWorker::ended, this, [this](CopyOutcome outcome) {
         WaitCursor wait;
@@ -65,7 +64,6 @@ void CFullCopyDialog::FinishLayout() {
     m_start = StartButton(this);
     connect(m_start, &QPushButton::clicked, this, &CFullCopyDialog::Start);
     auto* cancel = new QPushButton(Qs(labels::kCancel), this);
-    cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_layout->addLayout(ButtonRow({m_start, cancel}));
     connect(m_worker, &CopyWorker::progressed, this, [this](int percent) { m_progress->Show(percent); });
@@ -182,7 +180,6 @@ CDlgOptimalizace::CDlgOptimalizace(AppServices& services, QWidget* parent)
     layout->addWidget(explanation);
     layout->addSpacing(8);
     m_progress = std::make_unique<ProgressRow>(this, layout, labels::kProgress);
-    m_cancel->setAutoDefault(false);
     connect(m_start, &QPushButton::clicked, this, &CDlgOptimalizace::Start);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addLayout(ButtonRow({m_start, m_cancel}));

@@ -41,7 +41,6 @@ CStoresDialog::CStoresDialog(AppServices& services, const char* title, const cha
       m_section(new QLabel(this)) {
     setWindowTitle(Qs(title));
     m_path->setMinimumWidth(kPathWidth);
-    m_change->setAutoDefault(false);
     connect(m_change, &QPushButton::clicked, this, &CStoresDialog::ChangePath);
 }
 
@@ -59,7 +58,6 @@ void CStoresDialog::FinishLayout(const std::string& path) {
     m_start->setDefault(true);
     connect(m_start, &QPushButton::clicked, this, &CStoresDialog::Start);
     auto* cancel = new QPushButton(Qs(backup_labels::kCancel), this);
-    cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_layout->addLayout(ButtonRow({m_start, cancel}));
 }
@@ -121,8 +119,6 @@ CDlgExportVybranych::CDlgExportVybranych(AppServices& services, QWidget* parent)
       m_remove(new QPushButton(Qs(stores_labels::kRemove), this)) {
     m_layout->addWidget(BuddyLabel(stores_labels::kExisting, m_existing, this));
     m_layout->addWidget(m_existing);
-    m_add->setAutoDefault(false);
-    m_remove->setAutoDefault(false);
     m_layout->addLayout(CentredRow({m_add, m_remove}));
     m_layout->addWidget(BuddyLabel(stores_labels::kExported, m_exported, this));
     m_layout->addWidget(m_exported);

@@ -224,7 +224,6 @@ CClientListDlg::CClientListDlg(AppServices& services, QWidget* parent) : QDialog
     auto* print = new QPushButton(Qs(kListPrint), this);
     const std::pair<QPushButton*, PrintMode> printing[] = {{preview, PrintMode::Preview}, {print, PrintMode::Print}};
     for (const auto& [button, mode] : printing) {
-        button->setAutoDefault(false);
         button->setEnabled(m_list->rowCount() > 0);
         connect(button, &QPushButton::clicked, this, [this, &services, mode] {
             PrintShownList(services, ListPrintoutKind::Clients, *m_list, mode);

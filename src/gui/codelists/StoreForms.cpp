@@ -246,7 +246,6 @@ CDlgSeznamVemolu::CDlgSeznamVemolu(AppServices& services, QWidget* parent)
                                                           {texts::kPrint, PrintMode::Print}};
     for (const auto& [caption, mode] : printing) {
         auto* button = new QPushButton(Qs(caption), this);
-        button->setAutoDefault(false);
         button->setEnabled(m_list->rowCount() > 0);
         connect(button, &QPushButton::clicked, this, [this, mode] {
             PrintShownList(m_services, ListPrintoutKind::Stores, *m_list, mode);

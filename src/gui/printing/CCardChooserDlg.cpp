@@ -45,7 +45,6 @@ CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent)
     m_from = new CQVEdit(this, kCardChooserDateLength, CQVEdit::ResultType::Date);
     m_to = new CQVEdit(this, kCardChooserDateLength, CQVEdit::ResultType::Date);
     auto* refill = new QPushButton(Qs(kCardChooserRefill), this);
-    refill->setAutoDefault(false);
     auto* dates = new QHBoxLayout;
     dates->addWidget(BuddyLabel(kCardChooserFrom, m_from, this));
     dates->addWidget(m_from);
@@ -60,7 +59,6 @@ CCardChooserDlg::CCardChooserDlg(AppServices& services, QWidget* parent)
     m_chosenList->LeaveOrderToForm();  // the cards print in the order the lots were added
     auto* add = new QPushButton(Qs(kCardChooserAdd), this);
     auto* remove = new QPushButton(Qs(kCardChooserRemove), this);
-    for (QPushButton* button : {add, remove}) button->setAutoDefault(false);
     layout->addWidget(m_received);
     layout->addLayout(ButtonRow({add, remove}));
     layout->addWidget(new QLabel(Qs(kCardChooserChosen), this));

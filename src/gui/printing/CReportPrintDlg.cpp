@@ -69,7 +69,6 @@ CReportPrintDlg::CReportPrintDlg(const std::vector<PrintColumnBox>& boxes, const
     fontGrid->addWidget(m_rowButton, 1, 0);
     fontGrid->addWidget(m_rowSample, 1, 1);
     fontGrid->setColumnStretch(1, 1);
-    for (QPushButton* button : {m_headerButton, m_rowButton}) button->setAutoDefault(false);
     layout->addWidget(fonts);
     ShowSample(m_headerSample, m_headerFont);
     ShowSample(m_rowSample, m_rowFont);

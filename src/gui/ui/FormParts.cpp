@@ -43,9 +43,7 @@ QHBoxLayout* CentredRow(std::initializer_list<QWidget*> buttons) {
 }
 
 QPushButton* PlainOkButton(QWidget* parent) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), parent);
-    ok->setAutoDefault(false);
-    return ok;
+    return new QPushButton(QStringLiteral("OK"), parent);
 }
 
 namespace {
