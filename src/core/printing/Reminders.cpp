@@ -16,7 +16,7 @@ using namespace print_texts;
 using report_fill::IssueRow;
 
 // The name takes what the numbers and dates leave, each of them as wide as its title.
-const std::vector<double> kReminderBorders = {0.12, 0.34, 0.44, 0.56, 0.66, 0.79, 0.89};
+const std::vector<double> kReminderBorders = {0.11, 0.27, 0.39, 0.51, 0.61, 0.74, 0.87};
 
 struct Letter {
     TablePrintout printout;
