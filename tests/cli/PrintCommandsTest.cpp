@@ -119,44 +119,45 @@ TEST_F(PrintCommandsTest, RefusalsLeaveNoFile) {
     EXPECT_EQ(cli.Run({"print", "stores"}).status, 2);
 }
 
+// Two-digit days and months, so that a date column too narrow for a whole date shows.
 TEST_F(PrintCommandsTest, RemindersOnePagePerClient) {
     ASSERT_EQ(cli.Run({"client", "add", "--store", "Sklad", "ABR", "Eva", "Abrahámová"}).status, 0);
-    ASSERT_EQ(cli.Run({"receive", "--store", "Sklad", "--date", "10.3.2007", "K1;Kladivo;5;120", "K2;Pila;2;80"})
+    ASSERT_EQ(cli.Run({"receive", "--store", "Sklad", "--date", "10.11.2007", "K1;Kladivo;5;120", "K2;Pila;2;80"})
                   .status,
               0);
     for (const char* line : {"K1;1;3", "K2;1;1"}) {
-        ASSERT_EQ(cli.Run({"issue", "--store", "Sklad", "--client", "NOV", "--date", "12.3.2007", "--return-by",
-                           "15.3.2007", line})
+        ASSERT_EQ(cli.Run({"issue", "--store", "Sklad", "--client", "NOV", "--date", "12.11.2007", "--return-by",
+                           "15.11.2007", line})
                       .status,
                   0);
     }
-    ASSERT_EQ(cli.Run({"issue", "--store", "Sklad", "--client", "ABR", "--date", "12.3.2007", "--return-by",
-                       "31.3.2007", "K1;1;1"})
+    ASSERT_EQ(cli.Run({"issue", "--store", "Sklad", "--client", "ABR", "--date", "12.11.2007", "--return-by",
+                       "30.11.2007", "K1;1;1"})
                   .status,
               0);
 
-    CliResult all = Print({"reminders", "--store", "Sklad", "--date", "2.4.2007"});
+    CliResult all = Print({"reminders", "--store", "Sklad", "--date", "2.12.2007"});
     ASSERT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(all.out, "2\n");
     std::string abraham = PdfText(Pdf(), 1);
     for (const char* expected : {"Upomínka vrácení zboží do vemolu: Sklad", "Klient : ABR (Eva Abrahámová)",
-                                 "Ke dni : 2. 4.2007", "Vyřizuje : Jana Skladová", "Podpis :",
-                                 "K1 Kladivo 10. 3.2007 1.00 120.00 12. 3.2007 31. 3.2007 2",
+                                 "Ke dni : 2.12.2007", "Vyřizuje : Jana Skladová", "Podpis :",
+                                 "K1 Kladivo 10.11.2007 1.00 120.00 12.11.2007 30.11.2007 2",
                                  "Celkem položek: 1, kusů: 1.00, v ceně: 120.00 Kč", "strana 1 / 1"}) {
         EXPECT_NE(abraham.find(expected), std::string::npos) << expected << "\n" << abraham;
     }
     std::string novak = PdfText(Pdf(), 2);
-    for (const char* expected : {"Klient : NOV (Jan Novák)", "K1 Kladivo 10. 3.2007 3.00 360.00 12. 3.2007 15. 3.2007 18",
-                                 "K2 Pila 10. 3.2007 1.00 80.00 12. 3.2007 15. 3.2007 18",
+    for (const char* expected : {"Klient : NOV (Jan Novák)", "K1 Kladivo 10.11.2007 3.00 360.00 12.11.2007 15.11.2007 17",
+                                 "K2 Pila 10.11.2007 1.00 80.00 12.11.2007 15.11.2007 17",
                                  "Celkem položek: 2, kusů: 4.00, v ceně: 440.00 Kč"}) {
         EXPECT_NE(novak.find(expected), std::string::npos) << expected << "\n" << novak;
     }
 
-    CliResult one = Print({"reminders", "--store", "Sklad", "--date", "20.3.2007", "--client", "NOV"});
+    CliResult one = Print({"reminders", "--store", "Sklad", "--date", "20.11.2007", "--client", "NOV"});
     ASSERT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(one.out, "1\n");
     std::filesystem::remove(Pdf());
-    CliResult none = Print({"reminders", "--store", "Sklad", "--date", "20.3.2007", "--client", "ABR"});
+    CliResult none = Print({"reminders", "--store", "Sklad", "--date", "20.11.2007", "--client", "ABR"});
     EXPECT_EQ(none.status, 3);
     EXPECT_FALSE(std::filesystem::exists(Pdf()));
     EXPECT_EQ(Print({"reminders", "--store", "Sklad", "--date", "30.2.2007"}).err.substr(0, 12), "message 154\n");
