@@ -25,13 +25,21 @@ using namespace vemoly::gui;
 
 namespace {
 
-// Runs `step` and the events it posted (layout, painting), and prints the time taken.
+long PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Runs `step` and the events it posted (layout, painting), and prints the time taken and
+// the peak resident memory so far, which tells the step that raised it.
 void Time(const char* what, const std::function<void()>& step) {
     QElapsedTimer timer;
     timer.start();
     step();
     QApplication::processEvents();
-    std::printf("%-32s %8.3f s\n", what, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    std::printf("%-32s %8.3f s %6ld MB\n", what, static_cast<double>(timer.nsecsElapsed()) / 1e9,
+                PeakResidentMegabytes());
 }
 
 void ShowReport(CMainFrame& frame, int32_t kind, ReportParameters parameters) {
@@ -86,8 +94,6 @@ int main(int argc, char** argv) {
     }
     Time("report 4 (whole period)", [&] { ShowReport(*frame, 4, PeriodParameters{}); });
     Time("report 8", [&] { ShowReport(*frame, 8, std::monostate{}); });
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-32s %8ld MB\n", "peak resident memory", usage.ru_maxrss / 1024);
+    std::printf("%-32s %8ld MB\n", "peak resident memory", PeakResidentMegabytes());
     return 0;
 }
