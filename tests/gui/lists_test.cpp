@@ -86,6 +86,29 @@ private slots:
         QVERIFY(after->hasFocus());
     }
 
+    // A long list shows its first rows and the next ones as it is scrolled to its end; a
+    // header click sorts every row, shown or not.
+    void longListFillsOnDemand() {
+        CListTable list({{QStringLiteral("Číslo"), 80}}, true);
+        const int total = 3 * CListTable::kRowsAtOnce;
+        for (int key = 0; key < total; ++key)
+            list.AddRow(key, {ListCell{QString::number(key), double(total - key)}});
+        list.resize(200, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.rowCount(), CListTable::kRowsAtOnce);
+        QVERIFY(list.HasMoreRows());
+        QCOMPARE(list.KeysInOrder().size(), size_t(total));
+        list.scrollToBottom();
+        QCOMPARE(list.rowCount(), 2 * CListTable::kRowsAtOnce);
+        list.horizontalHeader()->sectionClicked(0);
+        QCOMPARE(list.rowCount(), total);
+        QCOMPARE(list.KeysInOrder().front(), total - 1);
+        list.Clear();
+        list.AddRow(0, {TextCell("0")});
+        QCOMPARE(list.KeysInOrder(), std::vector<int>{0});
+    }
+
     // Every key column of a list is as wide as its title and its longest text, with room
     // kept for the vertical scroll bar; the free texts take what is left.
     void goodsChooserAndDetails() {

@@ -140,6 +140,7 @@ void CDlgPrevodZbozi::Remove() {
 }
 
 void CDlgPrevodZbozi::InvertSelection() {
+    m_source->ShowAllRows();
     QItemSelection all(m_source->model()->index(0, 0),
                        m_source->model()->index(m_source->rowCount() - 1, m_source->columnCount() - 1));
     m_source->selectionModel()->select(all, QItemSelectionModel::Toggle);

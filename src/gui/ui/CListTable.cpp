@@ -59,6 +59,7 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     setMinimumWidth(ColumnsWidth() + ChromeWidth());
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (m_sortsItself) {
+            ShowAllRows();
             sortItems(column, Qt::AscendingOrder);
         } else {
             emit OrderRequested(column);
@@ -68,15 +69,34 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
         if (QTableWidgetItem* first = item(row, 0)) emit RowActivated(first->data(kKeyRole).toInt());
     });
     connect(this, &QTableWidget::itemSelectionChanged, this, &CListTable::SelectionChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == verticalScrollBar()->maximum()) ShowWaiting(kRowsAtOnce);
+    });
 }
 
 void CListTable::Clear() {
+    m_waiting.clear();
     setRowCount(0);
     m_widths = m_titleWidths;
     LayOutColumns();
 }
 
 void CListTable::AddRow(int key, const std::vector<ListCell>& cells) {
+    if (rowCount() < kRowsAtOnce && m_waiting.empty()) {
+        ShowRow(key, cells);
+    } else {
+        m_waiting.push_back({key, cells});
+    }
+}
+
+void CListTable::ShowWaiting(size_t count) {
+    for (size_t i = 0; i < count && !m_waiting.empty(); ++i) {
+        ShowRow(m_waiting.front().key, m_waiting.front().cells);
+        m_waiting.pop_front();
+    }
+}
+
+void CListTable::ShowRow(int key, const std::vector<ListCell>& cells) {
     int row = rowCount();
     insertRow(row);
     for (size_t column = 0; column < cells.size(); ++column) {
@@ -167,6 +187,9 @@ std::vector<int> CListTable::Keys(bool selectedOnly) const {
         if (item(row, 0) && (!selectedOnly || item(row, 0)->isSelected()))
             keys.push_back(item(row, 0)->data(kKeyRole).toInt());
     }
+    // Rows not shown yet come after the shown ones, and none of them can be selected.
+    if (!selectedOnly)
+        for (const WaitingRow& row : m_waiting) keys.push_back(row.key);
     return keys;
 }
 

@@ -10,9 +10,13 @@
 // main window keeps the card's size. Each row carries a key that leads back to the form's data
 // whatever the sorting did to the rows. A form whose data keeps its own order (the rows are
 // saved from the top) takes the header clicks over and refills the list.
+// A long list shows its first rows at once and the others as it is scrolled to its end
+// (or sorted, or asked for every key), so that a search of a big store does not make an
+// item for every cell of every row.
 
 #include <QString>
 #include <QTableWidget>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -38,9 +42,20 @@ public:
 
     CListTable(const std::vector<Column>& columns, bool multiSelect, QWidget* parent = nullptr);
 
+    // Rows shown at once, and added at a time as the list is scrolled to its end.
+    static constexpr int kRowsAtOnce = 256;
+
     void Clear();
-    // Adds a row at the bottom.
+    // Adds a row at the bottom (shown at once while the list holds fewer than kRowsAtOnce).
     void AddRow(int key, const std::vector<ListCell>& cells);
+    // Whether rows wait to be shown.
+    bool HasMoreRows() const { return !m_waiting.empty(); }
+    // Shows the waiting rows, for what acts on every row.
+    void ShowAllRows() { ShowWaiting(m_waiting.size()); }
+    void selectAll() override {
+        ShowAllRows();
+        QTableWidget::selectAll();
+    }
     // The key of the selected row (the current one when several are selected).
     std::optional<int> CurrentKey() const;
     bool IsFreeText(int column) const {
@@ -67,6 +82,14 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    struct WaitingRow {
+        int key;
+        std::vector<ListCell> cells;
+    };
+
+    void ShowRow(int key, const std::vector<ListCell>& cells);
+    // Shows up to `count` of the waiting rows.
+    void ShowWaiting(size_t count);
     std::vector<int> Keys(bool selectedOnly) const;
     // Sets the column widths: each what its texts need, the free texts (or the last column
     // when there are none) stretched or, free texts only, narrowed to the list's width.
@@ -81,6 +104,7 @@ private:
     std::vector<int> m_titleWidths;  // the given widths, widened to the titles
     std::vector<int> m_widths;       // widened further to the longest text of each column
     bool m_sortsItself = true;
+    std::deque<WaitingRow> m_waiting;
 };
 
 // Numbers and dates as the forms show them, sorted by value.
