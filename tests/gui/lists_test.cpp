@@ -109,6 +109,24 @@ private slots:
         QCOMPARE(list.KeysInOrder(), std::vector<int>{0});
     }
 
+    // A row whose cells are made later makes them only when it is shown.
+    void rowsMadeLaterMakeTheirCellsWhenShown() {
+        CListTable list({{QStringLiteral("Číslo"), 80}}, false);
+        const int total = 2 * CListTable::kRowsAtOnce;
+        int made = 0;
+        for (int key = 0; key < total; ++key) {
+            list.AddRowMadeLater(key, [key, &made] {
+                ++made;
+                return std::vector<ListCell>{TextCell(std::to_string(key))};
+            });
+        }
+        QCOMPARE(made, CListTable::kRowsAtOnce);
+        QCOMPARE(list.KeysInOrder().size(), size_t(total));
+        list.ShowAllRows();
+        QCOMPARE(made, total);
+        QCOMPARE(list.item(total - 1, 0)->text(), QString::number(total - 1));
+    }
+
     // Every key column of a list is as wide as its title and its longest text, with room
     // kept for the vertical scroll bar; the free texts take what is left.
     void goodsChooserAndDetails() {

@@ -142,11 +142,16 @@ std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interac
         if (missing) return;
         IssuedRow row{line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
                       line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
-        m_lots.try_emplace({row.goodsId, row.receipt},
+        // Many lines share a lot or a client: their texts are read only for the first.
+        if (!m_lots.contains({row.goodsId, row.receipt})) {
+            m_lots.emplace(LotId{row.goodsId, row.receipt},
                            ReturnLotInfo{line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10),
                                          line.ColumnDouble(11)});
-        m_clients.try_emplace(
-            row.clientId, ReturnClientInfo{line.ColumnText(12), line.ColumnText(13), line.ColumnText(14)});
+        }
+        if (!m_clients.contains(row.clientId)) {
+            m_clients.emplace(row.clientId, ReturnClientInfo{line.ColumnText(12), line.ColumnText(13),
+                                                             line.ColumnText(14)});
+        }
         m_issued.push_back(std::move(row));
     });
     if (missing) return Refuse(kIntegrityError);

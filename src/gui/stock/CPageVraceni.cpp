@@ -139,7 +139,9 @@ void CPageVraceni::Refuse(const Refusal& refusal) {
 void CPageVraceni::ShowLists() {
     m_issued->Clear();
     for (size_t i = 0; i < m_card.Issued().size(); ++i) {
-        m_issued->AddRow(static_cast<int>(i), Cells(m_card.IssuedColumns(m_card.Issued()[i]), kIssuedKinds));
+        m_issued->AddRowMadeLater(static_cast<int>(i), [this, i] {
+            return Cells(m_card.IssuedColumns(m_card.Issued()[i]), kIssuedKinds);
+        });
     }
     ShowReturned();
 }
@@ -154,6 +156,8 @@ void CPageVraceni::ShowReturned() {
 }
 
 void CPageVraceni::Search() {
+    // The waiting rows of the last search would make their cells from the lines of the new one.
+    m_issued->Clear();
     std::optional<Refusal> refusal = m_card.Search(
         {m_goodsCode->Text(), m_clientCode->Text(), m_from->Text(), m_to->Text()}, Services().Ui());
     ShowLists();

@@ -82,16 +82,24 @@ void CListTable::Clear() {
 }
 
 void CListTable::AddRow(int key, const std::vector<ListCell>& cells) {
-    if (rowCount() < kRowsAtOnce && m_waiting.empty()) {
+    if (ShowsAtOnce()) {
         ShowRow(key, cells);
     } else {
-        m_waiting.push_back({key, cells});
+        m_waiting.push_back({key, [cells] { return cells; }});
+    }
+}
+
+void CListTable::AddRowMadeLater(int key, RowCells cells) {
+    if (ShowsAtOnce()) {
+        ShowRow(key, cells());
+    } else {
+        m_waiting.push_back({key, std::move(cells)});
     }
 }
 
 void CListTable::ShowWaiting(size_t count) {
     for (size_t i = 0; i < count && !m_waiting.empty(); ++i) {
-        ShowRow(m_waiting.front().key, m_waiting.front().cells);
+        ShowRow(m_waiting.front().key, m_waiting.front().cells());
         m_waiting.pop_front();
     }
 }

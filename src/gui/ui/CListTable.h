@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTableWidget>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,8 +47,12 @@ public:
     static constexpr int kRowsAtOnce = 256;
 
     void Clear();
+    using RowCells = std::function<std::vector<ListCell>()>;
     // Adds a row at the bottom (shown at once while the list holds fewer than kRowsAtOnce).
     void AddRow(int key, const std::vector<ListCell>& cells);
+    // The same, with the cells made only when the row is shown, so that a long list does
+    // not hold the texts of rows nobody scrolls to.
+    void AddRowMadeLater(int key, RowCells cells);
     // Whether rows wait to be shown.
     bool HasMoreRows() const { return !m_waiting.empty(); }
     // Shows the waiting rows, for what acts on every row.
@@ -84,9 +89,10 @@ protected:
 private:
     struct WaitingRow {
         int key;
-        std::vector<ListCell> cells;
+        RowCells cells;
     };
 
+    bool ShowsAtOnce() const { return rowCount() < kRowsAtOnce && m_waiting.empty(); }
     void ShowRow(int key, const std::vector<ListCell>& cells);
     // Shows up to `count` of the waiting rows.
     void ShowWaiting(size_t count);
