@@ -77,7 +77,6 @@ public:
 private:
     int LotDay(int lot) const { return static_cast<int>(int64_t{lot} * kDays / m_size.lots); }
     int LineDay(int line) const { return static_cast<int>(int64_t{line} * kDays / m_size.lines); }
-    int Receipts() const { return (m_size.lots + kLotsPerReceipt - 1) / kLotsPerReceipt; }
     void PlanLots();
     void WriteClients();
     void OpenLotsUpTo(int day);
