@@ -1,6 +1,7 @@
 #include "core/printing/Printouts.h"
 
 #include "core/printing/PrintTexts.h"
+#include "core/stock/LotRecords.h"
 #include "core/stock/MovementLists.h"
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
@@ -85,11 +86,7 @@ std::optional<Refusal> ReadIssueSlip(Database& db, const ActiveStore& store, int
         SlipRows rows{slip};
         CSetVeci lot(db);
         for (; !lines.IsEOF(); lines.MoveNext()) {
-            lot.Open(
-                "SELECT * FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.ID_VECI_VECI = ? AND "
-                "VECI.ID_VECI_NAKUP = ?",
-                {store.id, lines.m_ID_VYDEJ_VECI, lines.m_ID_VYDEJ_NAKUP});
-            if (lot.IsEOF()) return Refuse(104);
+            if (!OpenLot(lot, LotOfIssueLine(lines))) return Refuse(104);
             double unitPrice = lot.m_CENA_CELKEM / lot.m_KOUPENO_KUSU;
             rows.Add(lot.m_KOD, lot.m_NAZEV, unitPrice, lines.m_POCET, lines.m_POCET * unitPrice,
                      lines.m_POZNAMKA);
