@@ -5,6 +5,7 @@
 
 #include "core/printing/PrintTexts.h"
 #include "core/reports/ReportSource.h"
+#include "core/stock/IssueCard.h"
 #include "core/store/DateValue.h"
 #include "core/store/TextCollation.h"
 #include "core/ui/TextPattern.h"
@@ -39,13 +40,6 @@ TablePrintout LetterFrame(const ActiveStore& store, const ReminderRequest& reque
     return letter;
 }
 
-std::optional<int32_t> ClientIdOfCode(Database& db, int32_t store, const std::string& code) {
-    std::optional<int32_t> id;
-    db.Query("SELECT ID_LIDE_LIDE FROM LIDE WHERE ID_LIDE_VEMOL = ? AND KOD = ?", {store, code},
-             [&](const Statement& row) { id = row.ColumnInt(0); });
-    return id;
-}
-
 }  // namespace
 
 std::optional<Refusal> ReadReminderFields(const std::string& dateText, const std::string& clientCode,
@@ -64,9 +58,9 @@ std::optional<Refusal> ReadReminders(Database& db, const ActiveStore& store, con
     try {
         report_fill::SqlQuery query = report_fill::OverdueQuery(store.id, request.referenceDate);
         if (!request.clientCode.empty()) {
-            std::optional<int32_t> client = ClientIdOfCode(db, store.id, request.clientCode);
+            std::optional<IssueClient> client = FindClient(db, store.id, request.clientCode);
             if (!client) return Refuse(47, kReminderClient);
-            query.And("ID_VYDEJ_LIDE = ?", {*client});
+            query.And("ID_VYDEJ_LIDE = ?", {client->id});
         }
         query.OrderBy("ID_VYDEJ_LIDE, VRATIT_DO, DATUM");
         report_fill::Lookups lookups(db, store.id);
