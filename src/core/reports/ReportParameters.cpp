@@ -1,6 +1,7 @@
 #include "core/reports/ReportParameters.h"
 
 #include "core/reports/ReportTexts.h"
+#include "core/stock/IssueCard.h"
 #include "core/store/DateValue.h"
 #include "core/ui/TypedInput.h"
 
@@ -71,14 +72,10 @@ std::optional<Refusal> PeriodParametersForm::Accept(Database& db, int32_t store,
         if (HasClient() && !input.clientCode.empty()) {
             const int clientField = static_cast<int>(PeriodField::Client);
             if (HasForbiddenCharacters(input.clientCode)) return Refuse(98, clientField);
-            bool found = false;
-            db.Query("SELECT ID_LIDE_LIDE, JMENO, PRIJMENI FROM LIDE WHERE KOD = ? AND ID_LIDE_VEMOL = ? LIMIT 1",
-                     {input.clientCode, store}, [&](const Statement& row) {
-                         parameters.clientId = row.ColumnInt(0);
-                         parameters.clientText = row.ColumnText(1) + " " + row.ColumnText(2);
-                         found = true;
-                     });
-            if (!found) return Refuse(86, clientField);
+            std::optional<IssueClient> client = FindClient(db, store, input.clientCode);
+            if (!client) return Refuse(86, clientField);
+            parameters.clientId = client->id;
+            parameters.clientText = client->firstName + " " + client->surname;
         }
     } catch (const DbError&) {
         return Refuse(83);
