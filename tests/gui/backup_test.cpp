@@ -7,8 +7,8 @@
 #include "gui/app/CMainFrame.h"
 #include "gui/backup/BackupDialogs.h"
 #include "gui/backup/BackupLabels.h"
-#include "gui/backup/CWorkingNotice.h"
 #include "gui/codelists/StoreForms.h"
+#include "gui/ui/FormParts.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
@@ -191,13 +191,17 @@ private slots:
     void workingNoticeIsShownWhileItLives() {
         QWidget owner;
         owner.show();
-        QPointer<CWorkingNotice> notice = new CWorkingNotice(&owner);
-        QVERIFY(notice->isVisible());
-        QVERIFY(!notice->isModal());
-        QCOMPARE(notice->findChild<QLabel*>()->text(), QStringLiteral("Pracuji, prosím čekejte..."));
-        test::GrabIfAsked(notice, "working-notice");
-        delete notice;
-        QVERIFY(notice.isNull());
+        QPointer<QDialog> window;
+        {
+            WorkingNotice notice(&owner);
+            window = owner.findChild<QDialog*>();
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+            QVERIFY(!window->isModal());
+            QCOMPARE(window->findChild<QLabel*>()->text(), QStringLiteral("Pracuji, prosím čekejte..."));
+            test::GrabIfAsked(window, "working-notice");
+        }
+        QVERIFY(window.isNull());
     }
 
     void optimizeRebuildsAndTellsTheSizes() {

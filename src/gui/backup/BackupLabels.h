@@ -20,8 +20,6 @@ constexpr const char* kChooseFileTitle = "Zadejte jméno záložního souboru";
 constexpr const char* kChooseFolderTitle = "Vyberte složku výměnného média";
 constexpr const char* kExportFilter = "Záložní soubory (*.vml)";
 constexpr const char* kImportFilter = "Záložní soubory (*.vml);;Všechny soubory (*)";
-constexpr const char* kWorkingTitle = "Pracuji...";
-constexpr const char* kWorking = "Pracuji, prosím čekejte...";
 constexpr const char* kOptimizeExplanation =
     "Optimalizace sestaví databázový soubor znovu se všemi daty beze změny. Ušetří tím pouze místo na "
     "disku, vyplatí se tedy hlavně po zrušení celého vemolu.\n\nNa disku musí být volné místo alespoň ve "

@@ -19,9 +19,7 @@ namespace {
 // A labelled text field of a store form.
 CQVEdit* AddField(QFormLayout* form, QWidget* parent, const char* caption) {
     auto* edit = new CQVEdit(parent, kStoreTextLength);
-    auto* label = new QLabel(Qs(caption), parent);
-    label->setBuddy(edit);
-    form->addRow(label, edit);
+    form->addRow(BuddyLabel(caption, edit, parent), edit);
     return edit;
 }
 
@@ -78,9 +76,7 @@ CStoreForm::CStoreForm(AppServices& services, const char* title, const char* hea
 CStoreList* CStoreForm::AddList(const char* caption) {
     m_list = new CStoreList(this);
     if (caption != nullptr) {
-        auto* label = new QLabel(Qs(caption), this);
-        label->setBuddy(m_list);
-        m_body->addWidget(label);
+        m_body->addWidget(BuddyLabel(caption, m_list, this));
     }
     m_body->addWidget(m_list);
     m_loadRefusal = m_list->Load(m_services.Doc().Db());
