@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/printing/StockCards.h"
+#include "core/reports/Report.h"
 #include "core/store/DateValue.h"
 #include "gui/printing/CCardChooserDlg.h"
 #include "gui/printing/CReminderDlg.h"
@@ -51,8 +52,6 @@ void PrintShownReport(AppServices& services, const CSestavaView& view, ChosenFon
     RunPrintJob(services, *job, mode);
 }
 
-bool IsOverdueKind(int32_t kind) { return kind >= 21 && kind <= 23; }
-
 // The day the overdue report was computed for, so that its reminders name the same lines.
 std::string OverdueDayText(const CSestavaView& view) {
     const auto* overdue = std::get_if<OverdueParameters>(&view.Parameters());
@@ -93,7 +92,7 @@ void InstallPrintCommands(AppServices& services, const std::function<const CSest
     };
     services.SetHandler(
         PrintReminders, [&services, shownReport] { OpenReminders(services, OverdueDayText(*shownReport()), ""); },
-        [shownReport] { return shownReport() != nullptr && IsOverdueKind(shownReport()->Report().kind); });
+        [shownReport] { return shownReport() != nullptr && ParameterFormOf(shownReport()->Report().kind) == ParameterForm::Overdue; });
     auto storeOpen = [&services] { return services.Doc().Active().IsSet(); };
     for (const auto& [id, run] : commands) services.SetHandler(id, run, storeOpen);
 }
