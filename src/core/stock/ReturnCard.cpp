@@ -31,6 +31,11 @@ std::optional<int32_t> ReadFilterDate(const std::string& text) {
     return DateValue(*date);
 }
 
+// A count of rows as the LIMIT of a statement, where -1 reads every row.
+int32_t SqlLimit(size_t count) {
+    return count < size_t(std::numeric_limits<int32_t>::max()) ? static_cast<int32_t>(count) : -1;
+}
+
 // The day the stock model counts the returned pieces back from. The line keeps one such
 // day for all its returns, so the day chosen must never leave an issue day of the lot
 // below zero, and should count pieces as back early as little as that allows:
@@ -60,6 +65,7 @@ void ReturnCard::EmptyLists() {
     m_returned.clear();
     m_lots.clear();
     m_clients.clear();
+    m_next.reset();
     m_returnDay = kNoDay;
 }
 
@@ -70,15 +76,26 @@ void ReturnCard::Reset() {
 
 std::optional<Refusal> ReturnCard::Search(const ReturnFilters& filters, Interaction& ui) {
     EmptyLists();
-    std::vector<int32_t> ids;
-    if (auto refusal = Filter(filters, ids)) return refusal;
-    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] { return Fill(ids, ui); });
+    if (auto refusal = Filter(filters)) return refusal;
+    m_next = LineKey{};
+    if (auto refusal = Fetch(m_pageSize)) return refusal;
+    if (m_issued.empty()) Inform(ui, texts::kNoIssueFound);
+    return std::nullopt;
+}
+
+std::optional<Refusal> ReturnCard::FetchMore() { return Fetch(m_pageSize); }
+
+std::optional<Refusal> ReturnCard::FetchRest() { return Fetch(kWholeAnswer); }
+
+std::optional<Refusal> ReturnCard::Fetch(size_t count) {
+    if (!m_next) return std::nullopt;
+    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] { return Read(count); });
     if (refusal) EmptyLists();
     return refusal;
 }
 
-std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters, std::vector<int32_t>& ids) {
-    ids.assign(kFilterCount, -1);
+std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters) {
+    m_filters.assign(kFilterCount, -1);
     std::string goodsCode = Trim(filters.goodsCode), clientCode = Trim(filters.clientCode);
     std::optional<int32_t> from = ReadFilterDate(Trim(filters.from));
     if (!from) return Refuse(129, kReturnFrom);
@@ -86,31 +103,31 @@ std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters, std::vec
     if (!to) return Refuse(129, kReturnTo);
     if (HasForbiddenCharacters(goodsCode)) return Refuse(98, kReturnGoodsCode);
     if (HasForbiddenCharacters(clientCode)) return Refuse(98, kReturnClientCode);
-    ids[kFromFilter] = *from;
-    ids[kToFilter] = *to;
+    m_filters[kFromFilter] = *from;
+    m_filters[kToFilter] = *to;
     int32_t store = m_doc.ActiveStoreId();
     return RunRead(kSearchDbError, [&]() -> std::optional<Refusal> {
         if (!goodsCode.empty()) {
             CSetVeci lots(m_doc.Db());
             lots.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?", {goodsCode, store});
             if (lots.IsEOF()) return Refuse(130, kReturnGoodsCode);
-            ids[kGoodsFilter] = lots.m_ID_VECI_VECI;
+            m_filters[kGoodsFilter] = lots.m_ID_VECI_VECI;
         }
         if (!clientCode.empty()) {
             CSetLide clients(m_doc.Db());
             clients.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?",
                          {clientCode, store});
             if (clients.IsEOF()) return Refuse(132, kReturnClientCode);
-            ids[kClientFilter] = clients.m_ID_LIDE_LIDE;
+            m_filters[kClientFilter] = clients.m_ID_LIDE_LIDE;
         }
         return std::nullopt;
     });
 }
 
-std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interaction& ui) {
+std::optional<Refusal> ReturnCard::Read(size_t count) {
     // With a goods or a client the lines are found through their index and sorted after;
     // the dates then only sift them. Without, the date index gives the order itself.
-    bool narrow = ids[kGoodsFilter] != -1 || ids[kClientFilter] != -1;
+    bool narrow = m_filters[kGoodsFilter] != -1 || m_filters[kClientFilter] != -1;
     const std::string date = narrow ? "+VYDEJ.DATUM" : "VYDEJ.DATUM";
     const std::string conditions[kFilterCount] = {" AND VYDEJ.ID_VYDEJ_VECI = ?",
                                                   " AND VYDEJ.ID_VYDEJ_LIDE = ?", " AND " + date + " >= ?",
@@ -121,7 +138,7 @@ std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interac
         "SELECT VYDEJ.ID_VYDEJ_VECI, VYDEJ.ID_VYDEJ_NAKUP, VYDEJ.ID_VYDEJ_LIDE, VYDEJ.ID_VYDEJ_VYDEJ, "
         "VYDEJ.DATUM, "
         "VYDEJ.POZNAMKA, VYDEJ.POCET, VECI.rowid IS NULL OR LIDE.rowid IS NULL, VECI.KOD, VECI.NAZEV, "
-        "VECI.KOUPENO_KUSU, VECI.CENA_CELKEM, LIDE.KOD, LIDE.JMENO, LIDE.PRIJMENI FROM VYDEJ "
+        "VECI.KOUPENO_KUSU, VECI.CENA_CELKEM, LIDE.KOD, LIDE.JMENO, LIDE.PRIJMENI, VYDEJ.rowid FROM VYDEJ "
         "LEFT JOIN VECI ON VECI.ID_VECI_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND VECI.ID_VECI_VECI = "
         "VYDEJ.ID_VYDEJ_VECI "
         "AND VECI.ID_VECI_NAKUP = VYDEJ.ID_VYDEJ_NAKUP "
@@ -130,16 +147,28 @@ std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interac
         "WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.POCET > 0";
     SqlParams params{m_doc.ActiveStoreId()};
     for (int filter = 0; filter < kFilterCount; ++filter) {
-        if (ids[filter] == -1) continue;
+        if (m_filters[filter] == -1) continue;
         sql += conditions[filter];
-        params.emplace_back(ids[filter]);
+        params.emplace_back(m_filters[filter]);
+    }
+    // The rowid makes the order unique, so that a page goes on exactly after the line
+    // before it, whatever was returned or issued meanwhile; it is bound as a double,
+    // exact for every rowid below 2^53.
+    if (m_next->day != kNoDay) {
+        sql += " AND (" + date + ", VYDEJ.rowid) < (?, ?)";
+        params.emplace_back(m_next->day);
+        params.emplace_back(static_cast<double>(m_next->rowid));
     }
     // Lines of one day newest first, as the date index walked backwards gives them.
-    sql += " ORDER BY " + date + " DESC, VYDEJ.rowid DESC";
+    sql += " ORDER BY " + date + " DESC, VYDEJ.rowid DESC LIMIT ?";
+    params.emplace_back(SqlLimit(count));
     bool missing = false;
+    size_t read = 0;
     m_doc.Db().Query(sql, params, [&](const Statement& line) {
         missing = missing || line.ColumnInt(7) != 0;
         if (missing) return;
+        ++read;
+        m_next = LineKey{line.ColumnInt(4), line.ColumnInt64(15)};
         IssuedRow row{line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
                       line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
         // Many lines share a lot or a client: their texts are read only for the first.
@@ -155,7 +184,7 @@ std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interac
         m_issued.push_back(std::move(row));
     });
     if (missing) return Refuse(kIntegrityError);
-    if (m_issued.empty()) Inform(ui, texts::kNoIssueFound);
+    if (read < count) m_next.reset();
     return std::nullopt;
 }
 
