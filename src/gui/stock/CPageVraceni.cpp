@@ -44,9 +44,9 @@ std::optional<size_t> Selected(const CListTable* list) {
 
 }  // namespace
 
-CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
+CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent, size_t pageSize)
     : CInputCard(services, Qs(labels::kReturnTitle), parent),
-      m_card(services.Doc()),
+      m_card(services.Doc(), pageSize),
       m_goodsCode(new CQVEdit(this, kGoodsCodeLength)),
       m_clientCode(new CQVEdit(this, kClientCodeLength)),
       m_from(new CQVEdit(this, kCardDateLength, CQVEdit::ResultType::Date)),
@@ -138,12 +138,27 @@ void CPageVraceni::Refuse(const Refusal& refusal) {
 
 void CPageVraceni::ShowLists() {
     m_issued->Clear();
-    for (size_t i = 0; i < m_card.Issued().size(); ++i) {
+    AddIssuedRows(0);
+    m_issued->SetRowSource(
+        {[this] { return m_card.HasMoreIssued(); }, [this](bool rest) { FetchIssued(rest); }});
+    ShowReturned();
+}
+
+void CPageVraceni::AddIssuedRows(size_t first) {
+    for (size_t i = first; i < m_card.Issued().size(); ++i) {
         m_issued->AddRowMadeLater(static_cast<int>(i), [this, i] {
             return Cells(m_card.IssuedColumns(m_card.Issued()[i]), kIssuedKinds);
         });
     }
-    ShowReturned();
+}
+
+void CPageVraceni::FetchIssued(bool rest) {
+    size_t first = m_card.Issued().size();
+    if (auto refusal = rest ? m_card.FetchRest() : m_card.FetchMore()) {
+        ShowLists();
+        return Refuse(*refusal);
+    }
+    AddIssuedRows(first);
 }
 
 void CPageVraceni::ShowReturned() {
