@@ -1,5 +1,6 @@
 #include "core/stock/ReturnCard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
+#include "core/store/TextCollation.h"
 #include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
@@ -34,6 +36,23 @@ std::optional<int32_t> ReadFilterDate(const std::string& text) {
 // A count of rows as the LIMIT of a statement, where -1 reads every row.
 int32_t SqlLimit(size_t count) {
     return count < size_t(std::numeric_limits<int32_t>::max()) ? static_cast<int32_t>(count) : -1;
+}
+
+// Each entry's place in the Czech order of its text, equal texts sharing one, so that the
+// many lines of a lot or a client are ordered by a number instead of by their texts.
+template <class Id, class Info, class Text>
+std::map<Id, double> PlacesInOrder(const std::map<Id, Info>& entries, const Text& text) {
+    std::vector<std::pair<std::string, Id>> texts;
+    for (const auto& entry : entries) texts.emplace_back(text(entry.first), entry.first);
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const auto& a, const auto& b) { return CompareCzech(a.first, b.first) < 0; });
+    std::map<Id, double> places;
+    double place = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0 && CompareCzech(texts[i - 1].first, texts[i].first) != 0) ++place;
+        places.emplace(texts[i].second, place);
+    }
+    return places;
 }
 
 // The day the stock model counts the returned pieces back from. The line keeps one such
@@ -86,6 +105,48 @@ std::optional<Refusal> ReturnCard::Search(const ReturnFilters& filters, Interact
 std::optional<Refusal> ReturnCard::FetchMore() { return Fetch(m_pageSize); }
 
 std::optional<Refusal> ReturnCard::FetchRest() { return Fetch(kWholeAnswer); }
+
+std::optional<Refusal> ReturnCard::SortIssued(IssuedColumn column) {
+    if (auto refusal = FetchRest()) return refusal;
+    std::map<LotId, double> lotPlaces;
+    if (column == kIssuedCode || column == kIssuedName) {
+        lotPlaces = PlacesInOrder(m_lots, [&](const LotId& lot) {
+            return column == kIssuedCode ? m_lots.at(lot).code : m_lots.at(lot).name;
+        });
+    }
+    std::map<int32_t, double> clientPlaces;
+    if (column == kIssuedClient)
+        clientPlaces = PlacesInOrder(m_clients, [&](int32_t id) { return ClientText(id); });
+    auto key = [&](const IssuedRow& row) -> double {
+        const LotId lot{row.goodsId, row.receipt};
+        switch (column) {
+            case kIssuedCode:
+            case kIssuedName:
+                return lotPlaces.at(lot);
+            case kIssuedClient:
+                return clientPlaces.at(row.clientId);
+            case kIssuedOut:
+                return row.pocet;
+            case kIssuedValue:
+                return row.pocet * m_lots.at(lot).UnitPrice();
+            case kIssuedUnitPrice:
+                return m_lots.at(lot).UnitPrice();
+            case kIssuedDay:
+                return row.issueDay;
+        }
+        return 0;
+    };
+    // Keyed once each; the row's place before breaks ties, which keeps the order stable.
+    std::vector<std::pair<double, size_t>> keyed;
+    keyed.reserve(m_issued.size());
+    for (size_t i = 0; i < m_issued.size(); ++i) keyed.emplace_back(key(m_issued[i]), i);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<IssuedRow> sorted;
+    sorted.reserve(m_issued.size());
+    for (const auto& [unused, i] : keyed) sorted.push_back(std::move(m_issued[i]));
+    m_issued = std::move(sorted);
+    return std::nullopt;
+}
 
 std::optional<Refusal> ReturnCard::Fetch(size_t count) {
     if (!m_next) return std::nullopt;

@@ -29,6 +29,17 @@ enum ReturnField {
     kReturnCount
 };
 
+// Columns of the issued list, as IssuedColumns gives them.
+enum IssuedColumn {
+    kIssuedCode,
+    kIssuedName,
+    kIssuedClient,
+    kIssuedOut,
+    kIssuedValue,
+    kIssuedUnitPrice,
+    kIssuedDay
+};
+
 struct ReturnFilters {
     std::string goodsCode = {}, clientCode = {}, from = {}, to = {};
 };
@@ -91,6 +102,9 @@ public:
     // neither repeat nor push others out. A refusal empties both lists.
     std::optional<Refusal> FetchMore();
     std::optional<Refusal> FetchRest();
+    // Reads all lines of the search and orders them by a column of the issued list:
+    // ascending and stable, texts in the Czech order, figures by value.
+    std::optional<Refusal> SortIssued(IssuedColumn column);
     // Adding (B) up to the pieces form: reads the return day while it is not fixed yet.
     std::optional<Refusal> CheckAdd(std::optional<size_t> issued, const std::string& returnDate);
     ReturnCountView CountView(size_t issued) const;

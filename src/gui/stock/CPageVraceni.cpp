@@ -64,6 +64,8 @@ CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent, size_t pageSi
     m_returnDate->setObjectName("returnDate");
     m_issued->setObjectName("issued");
     m_returned->setObjectName("returned");
+    // The lines not read yet are ordered with the others, by the card.
+    m_issued->LeaveOrderToForm();
     BuildLayout();
     Connect();
     FullReset();
@@ -113,6 +115,7 @@ void CPageVraceni::Connect() {
     connect(m_search, &QPushButton::clicked, this, &CPageVraceni::Search);
     connect(m_add, &QPushButton::clicked, this, &CPageVraceni::AddSelected);
     connect(m_issued, &CListTable::RowActivated, this, &CPageVraceni::AddSelected);
+    connect(m_issued, &CListTable::OrderRequested, this, &CPageVraceni::SortIssued);
     // Enter on an issued row adds it, as a double click does.
     auto* addKey =
         new QShortcut(QKeySequence(Qt::Key_Return), m_issued, nullptr, nullptr, Qt::WidgetShortcut);
@@ -168,6 +171,13 @@ void CPageVraceni::ShowReturned() {
                            Cells(m_card.ReturnedColumns(m_card.Returned()[i]), kReturnedKinds));
     }
     m_returnDate->setReadOnly(m_card.ReturnDayFixed());
+}
+
+void CPageVraceni::SortIssued(int column) {
+    std::optional<Refusal> refusal = m_card.SortIssued(static_cast<IssuedColumn>(column));
+    ShowLists();
+    if (refusal) return Refuse(*refusal);
+    m_issued->SelectFirst();
 }
 
 void CPageVraceni::Search() {

@@ -38,6 +38,7 @@ private:
     // Adds the issued rows from `first` on.
     void AddIssuedRows(size_t first);
     void FetchIssued(bool rest);
+    void SortIssued(int column);
     void ShowReturned();
     void Refuse(const Refusal& refusal);
 

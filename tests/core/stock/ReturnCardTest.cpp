@@ -187,6 +187,41 @@ TEST_F(ReturnCardTest, LinesReturnedWhilePagedNeitherRepeatNorDropOthers) {
     EXPECT_FALSE(card.HasMoreIssued());
 }
 
+TEST_F(ReturnCardTest, SortingReadsEveryLineAndOrdersItByTheColumn) {
+    int32_t other = AddRow(*doc, TestClient{.code = "ČERNÝ"});
+    LotKey yoke = AddRow(*doc, TestLot{.bought = 10, .code = "CHOMOUT", .name = "Chomout", .total = 100});
+    LotKey pin = AddRow(*doc, TestLot{.bought = 10, .code = "ČEP", .name = "Čep", .total = 30});
+    LotKey nail = AddRow(*doc, TestLot{.bought = 10, .code = "HŘEBÍK", .name = "Hřebík", .total = 50});
+    // A later lot of the same goods: its code is no later in the order.
+    LotKey laterYoke = AddRow(
+        *doc,
+        TestLot{.goodsId = yoke.goodsId, .bought = 10, .code = "CHOMOUT", .name = "Chomout", .total = 100});
+    // Listed newest first: 1, 4, 3, 2.
+    int32_t l1 = AddIssueLine(laterYoke, client, 20070315, 2);
+    int32_t l2 = AddIssueLine(pin, other, 20070311, 5);
+    int32_t l3 = AddIssueLine(nail, client, 20070313, 1);
+    int32_t l4 = AddIssueLine(yoke, other, 20070314, 1);
+    struct SortCase {
+        IssuedColumn column;
+        std::vector<int32_t> issues;
+    };
+    // Czech order: Č after C, CH after H; ties keep the order they had.
+    const SortCase cases[] = {
+        {kIssuedCode, {l2, l3, l1, l4}},   {kIssuedName, {l2, l3, l1, l4}},
+        {kIssuedClient, {l4, l2, l1, l3}}, {kIssuedOut, {l4, l3, l1, l2}},
+        {kIssuedValue, {l3, l4, l2, l1}},  {kIssuedUnitPrice, {l2, l3, l1, l4}},
+        {kIssuedDay, {l2, l3, l4, l1}},
+    };
+    for (const SortCase& c : cases) {
+        SCOPED_TRACE(c.column);
+        ReturnCard card(*doc, 1);
+        ASSERT_EQ(card.Search({}, ui), std::nullopt);
+        ASSERT_EQ(card.SortIssued(c.column), std::nullopt);
+        EXPECT_EQ(Issues(card), c.issues);
+        EXPECT_FALSE(card.HasMoreIssued());
+    }
+}
+
 TEST_F(ReturnCardTest, LotMissingOnALaterPageEmptiesTheLists) {
     LotKey kept = AddRow(*doc, TestLot{.date = 20070301, .bought = 5});
     LotKey lost = AddRow(*doc, TestLot{.date = 20070301, .bought = 5, .code = "PILA"});
