@@ -118,6 +118,27 @@ private slots:
         QCOMPARE(OutCounts(issued), expected);
     }
 
+    // A lot gone before its lines are read empties the lists with message 136, also when
+    // the keyboard asked for the lines.
+    void lotLostBeforeTheNextPageEmptiesTheLists() {
+        test::FakeServices services;
+        AddLines(services.Doc(), 8);
+        CPageVraceni card(services, nullptr, 4);
+        card.resize(860, 560);
+        card.show();
+        card.OnShow();
+        auto* issued = card.findChild<CListTable*>("issued");
+        QVERIFY(issued);
+        card.Search();
+        QCOMPARE(issued->rowCount(), 4);
+        services.Doc().Db().Execute("DELETE FROM VECI");
+        QTest::keyClick(issued, Qt::Key_End);
+        QCOMPARE(issued->rowCount(), 0);
+        QVERIFY(!issued->HasMoreRows());
+        QCOMPARE(services.LastShown(),
+                 QStringLiteral("Při operaci na kartě vracení došlo k porušení integrity dat!"));
+    }
+
     void returnsPiecesThroughTheCard() {
         test::FakeServices services;
         test::AddIssuedHammers(services.Doc());
