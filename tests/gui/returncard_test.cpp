@@ -91,6 +91,8 @@ private slots:
         QTest::keyClick(issued, Qt::Key_Down);
         QCOMPARE(issued->currentRow(), 2 * page);
         test::GrabIfAsked(&card, QStringLiteral("return-card-paged"));
+        QTest::keyClick(issued, Qt::Key_Home);
+        QCOMPARE(issued->currentRow(), 0);
         // Each scroll to the end reads one page more, until there is none.
         for (int scrolls = 0; scrolls < lines && issued->HasMoreRows(); ++scrolls) {
             issued->scrollToBottom();
