@@ -174,7 +174,13 @@ void CPageVraceni::ShowReturned() {
 }
 
 void CPageVraceni::SortIssued(int column) {
-    std::optional<Refusal> refusal = m_card.SortIssued(static_cast<IssuedColumn>(column));
+    std::optional<Refusal> refusal;
+    {
+        // Reading the lines left takes a while on a big store.
+        std::optional<WorkingNotice> notice;
+        if (m_card.HasMoreIssued()) notice.emplace(this);
+        refusal = m_card.SortIssued(static_cast<IssuedColumn>(column));
+    }
     ShowLists();
     if (refusal) return Refuse(*refusal);
     m_issued->SelectFirst();
