@@ -108,6 +108,20 @@ std::optional<Refusal> ReturnCard::FetchRest() { return Fetch(kWholeAnswer); }
 
 std::optional<Refusal> ReturnCard::SortIssued(IssuedColumn column) {
     if (auto refusal = FetchRest()) return refusal;
+    // Keyed once each; the row's place before breaks ties, which keeps the order stable.
+    std::vector<double> keys = SortKeys(column);
+    std::vector<std::pair<double, size_t>> keyed;
+    keyed.reserve(m_issued.size());
+    for (size_t i = 0; i < m_issued.size(); ++i) keyed.emplace_back(keys[i], i);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<IssuedRow> sorted;
+    sorted.reserve(m_issued.size());
+    for (const auto& [unused, i] : keyed) sorted.push_back(std::move(m_issued[i]));
+    m_issued = std::move(sorted);
+    return std::nullopt;
+}
+
+std::vector<double> ReturnCard::SortKeys(IssuedColumn column) const {
     std::map<LotId, double> lotPlaces;
     if (column == kIssuedCode || column == kIssuedName) {
         lotPlaces = PlacesInOrder(m_lots, [&](const LotId& lot) {
@@ -136,16 +150,15 @@ std::optional<Refusal> ReturnCard::SortIssued(IssuedColumn column) {
         }
         return 0;
     };
-    // Keyed once each; the row's place before breaks ties, which keeps the order stable.
-    std::vector<std::pair<double, size_t>> keyed;
-    keyed.reserve(m_issued.size());
-    for (size_t i = 0; i < m_issued.size(); ++i) keyed.emplace_back(key(m_issued[i]), i);
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<IssuedRow> sorted;
-    sorted.reserve(m_issued.size());
-    for (const auto& [unused, i] : keyed) sorted.push_back(std::move(m_issued[i]));
-    m_issued = std::move(sorted);
-    return std::nullopt;
+    std::vector<double> keys;
+    keys.reserve(m_issued.size());
+    for (const IssuedRow& row : m_issued) {
+        // A lot bought with no pieces has no unit price; it comes first, and an order
+        // with a value that compares with nothing would not be one.
+        double value = key(row);
+        keys.push_back(std::isnan(value) ? -HUGE_VAL : value);
+    }
+    return keys;
 }
 
 std::optional<Refusal> ReturnCard::Fetch(size_t count) {

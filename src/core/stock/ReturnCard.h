@@ -140,6 +140,8 @@ private:
     std::optional<Refusal> Filter(const ReturnFilters& filters);
     std::optional<Refusal> Fetch(size_t count);
     std::optional<Refusal> Read(size_t count);
+    // Each issued row's place by the column, as a number.
+    std::vector<double> SortKeys(IssuedColumn column) const;
     std::string ClientText(int32_t clientId) const;
     void EmptyLists();
 

@@ -222,6 +222,20 @@ TEST_F(ReturnCardTest, SortingReadsEveryLineAndOrdersItByTheColumn) {
     }
 }
 
+// A lot written with no pieces bought has no unit price, and still a place in the order.
+TEST_F(ReturnCardTest, LotWithoutPiecesBoughtSortsFirstByPrice) {
+    LotKey priced = AddRow(*doc, TestLot{.bought = 10});
+    LotKey unpriced = AddRow(*doc, TestLot{.bought = 0, .remaining = 0, .code = "VZOREK", .total = 0});
+    int32_t newer = AddIssueLine(priced, client, 20070315, 1);
+    int32_t older = AddIssueLine(unpriced, client, 20070312, 1);
+    for (IssuedColumn column : {kIssuedValue, kIssuedUnitPrice}) {
+        ReturnCard card(*doc);
+        ASSERT_EQ(card.Search({}, ui), std::nullopt);
+        ASSERT_EQ(card.SortIssued(column), std::nullopt);
+        EXPECT_EQ(Issues(card), (std::vector<int32_t>{older, newer}));
+    }
+}
+
 TEST_F(ReturnCardTest, LotMissingOnALaterPageEmptiesTheLists) {
     LotKey kept = AddRow(*doc, TestLot{.date = 20070301, .bought = 5});
     LotKey lost = AddRow(*doc, TestLot{.date = 20070301, .bought = 5, .code = "PILA"});
