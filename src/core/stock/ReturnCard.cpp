@@ -199,6 +199,23 @@ std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters) {
 }
 
 std::optional<Refusal> ReturnCard::Read(size_t count) {
+    SqlParams params;
+    const bool after = m_next->day != kNoDay;
+    Statement lines(m_doc.Db().Handle(), LinesSql(after, params));
+    lines.Bind(params);
+    int index = static_cast<int>(params.size());
+    if (after) lines.BindInt64(++index, m_next->rowid);
+    lines.Bind(++index, SqlLimit(count));
+    size_t read = 0;
+    for (; lines.Step(); ++read) {
+        if (lines.ColumnInt(7) != 0) return Refuse(kIntegrityError);
+        AddLine(lines);
+    }
+    if (read < count) m_next.reset();
+    return std::nullopt;
+}
+
+std::string ReturnCard::LinesSql(bool after, SqlParams& params) const {
     // With a goods or a client the lines are found through their index and sorted after;
     // the dates then only sift them. Without, the date index gives the order itself.
     bool narrow = m_filters[kGoodsFilter] != -1 || m_filters[kClientFilter] != -1;
@@ -219,47 +236,37 @@ std::optional<Refusal> ReturnCard::Read(size_t count) {
         "LEFT JOIN LIDE ON LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND LIDE.ID_LIDE_LIDE = "
         "VYDEJ.ID_VYDEJ_LIDE "
         "WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.POCET > 0";
-    SqlParams params{m_doc.ActiveStoreId()};
+    params.emplace_back(m_doc.ActiveStoreId());
     for (int filter = 0; filter < kFilterCount; ++filter) {
         if (m_filters[filter] == -1) continue;
         sql += conditions[filter];
         params.emplace_back(m_filters[filter]);
     }
     // The rowid makes the order unique, so that a page goes on exactly after the line
-    // before it, whatever was returned or issued meanwhile; it is bound as a double,
-    // exact for every rowid below 2^53.
-    if (m_next->day != kNoDay) {
+    // before it, whatever was returned or issued meanwhile.
+    if (after) {
         sql += " AND (" + date + ", VYDEJ.rowid) < (?, ?)";
         params.emplace_back(m_next->day);
-        params.emplace_back(static_cast<double>(m_next->rowid));
     }
     // Lines of one day newest first, as the date index walked backwards gives them.
-    sql += " ORDER BY " + date + " DESC, VYDEJ.rowid DESC LIMIT ?";
-    params.emplace_back(SqlLimit(count));
-    bool missing = false;
-    size_t read = 0;
-    m_doc.Db().Query(sql, params, [&](const Statement& line) {
-        missing = missing || line.ColumnInt(7) != 0;
-        if (missing) return;
-        ++read;
-        m_next = LineKey{line.ColumnInt(4), line.ColumnInt64(15)};
-        IssuedRow row{line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
-                      line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
-        // Many lines share a lot or a client: their texts are read only for the first.
-        if (!m_lots.contains({row.goodsId, row.receipt})) {
-            m_lots.emplace(LotId{row.goodsId, row.receipt},
-                           ReturnLotInfo{line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10),
-                                         line.ColumnDouble(11)});
-        }
-        if (!m_clients.contains(row.clientId)) {
-            m_clients.emplace(row.clientId, ReturnClientInfo{line.ColumnText(12), line.ColumnText(13),
-                                                             line.ColumnText(14)});
-        }
-        m_issued.push_back(std::move(row));
-    });
-    if (missing) return Refuse(kIntegrityError);
-    if (read < count) m_next.reset();
-    return std::nullopt;
+    return sql + " ORDER BY " + date + " DESC, VYDEJ.rowid DESC LIMIT ?";
+}
+
+void ReturnCard::AddLine(const Statement& line) {
+    IssuedRow row{line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
+                  line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
+    // Many lines share a lot or a client: their texts are read only for the first.
+    if (!m_lots.contains({row.goodsId, row.receipt})) {
+        m_lots.emplace(LotId{row.goodsId, row.receipt},
+                       ReturnLotInfo{line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10),
+                                     line.ColumnDouble(11)});
+    }
+    if (!m_clients.contains(row.clientId)) {
+        m_clients.emplace(row.clientId,
+                          ReturnClientInfo{line.ColumnText(12), line.ColumnText(13), line.ColumnText(14)});
+    }
+    m_next = LineKey{row.issueDay, line.ColumnInt64(15)};
+    m_issued.push_back(std::move(row));
 }
 
 std::optional<Refusal> ReturnCard::CheckAdd(std::optional<size_t> issued, const std::string& returnDate) {

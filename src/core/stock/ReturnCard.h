@@ -140,6 +140,10 @@ private:
     std::optional<Refusal> Filter(const ReturnFilters& filters);
     std::optional<Refusal> Fetch(size_t count);
     std::optional<Refusal> Read(size_t count);
+    // The statement of the search's lines from the top or, `after`, from the next page on;
+    // the parameters of all placeholders but the rowid and the limit go into `params`.
+    std::string LinesSql(bool after, SqlParams& params) const;
+    void AddLine(const Statement& line);
     // Each issued row's place by the column, as a number.
     std::vector<double> SortKeys(IssuedColumn column) const;
     std::string ClientText(int32_t clientId) const;
