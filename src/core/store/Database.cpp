@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/store/CheckStamp.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
 
@@ -222,17 +223,30 @@ int64_t Database::FileBytes() {
     return pages * pageSize;
 }
 
-// Once a run: a damaged file (a flipped page, a file cut short) is never written into.
+// Once a run: a damaged file (a flipped page, a file cut short) is never written into. A
+// file that this program left after a passed check, and that nothing has changed since, is
+// not read through again (CheckStamp.h says what that trusts). The identity is read under
+// the lock that the connection keeps from its first read, so nobody writes in between.
 void Database::CheckIntegrity() {
     if (m_integrityChecked) return;
     m_integrityChecked = true;
+    std::optional<FileIdentity> identity = IdentityOf(m_db, m_path);
+    if (identity && ReadCheckStamp(m_path) == identity) return;
     std::string verdict;
     try {
         Query("PRAGMA quick_check(1)", {}, [&](const Statement& row) { verdict = row.ColumnText(0); });
     } catch (const DbError& error) {
         verdict = error.what();
     }
-    if (verdict != "ok") m_writesRefused = "the file is damaged: " + verdict;
+    if (verdict != "ok") {
+        m_writesRefused = "the file is damaged: " + verdict;
+    } else {
+        StampCheckedFile();
+    }
+}
+
+void Database::StampCheckedFile() {
+    if (std::optional<FileIdentity> identity = IdentityOf(m_db, m_path)) WriteCheckStamp(m_path, *identity);
 }
 
 // New goods, receipts and the rest take the counter's value as their identifier, so a
@@ -281,12 +295,17 @@ void Database::CommitTrans() {
     bool numbered = sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
     int32_t number = numbered ? CommitNumber() % INT32_MAX + 1 : 0;
     if (numbered) Execute("PRAGMA user_version = " + std::to_string(number));
+    bool reported = true;
     try {
         Execute("COMMIT");
     } catch (const DbError&) {
         if (!numbered || !sqlite3_get_autocommit(m_db) || CommitNumber() != number) throw;
+        reported = false;
     }
     m_inTransaction = false;
+    // The file was checked, or matched its stamp, before this transaction began, and only
+    // SQLite wrote it since. A commit that reported a failed sync leaves the stamp behind.
+    if (numbered && reported) StampCheckedFile();
 }
 
 int32_t Database::CommitNumber() {
