@@ -131,6 +131,7 @@ void Database::Open(const std::string& path, bool createWhenMissing) {
     m_db = db;
     m_path = path;
     m_integrityChecked = false;
+    m_writesClean = true;
     m_writesRefused.reset();
     try {
         Check(m_db, rc, "open");
@@ -238,11 +239,7 @@ void Database::CheckIntegrity() {
     } catch (const DbError& error) {
         verdict = error.what();
     }
-    if (verdict != "ok") {
-        m_writesRefused = "the file is damaged: " + verdict;
-    } else {
-        StampCheckedFile();
-    }
+    if (verdict != "ok") m_writesRefused = "the file is damaged: " + verdict;
 }
 
 void Database::StampCheckedFile() {
@@ -274,6 +271,10 @@ bool Database::CountersAboveIdentifiersInUse() {
 void Database::Close() {
     if (m_db == nullptr) return;
     if (m_inTransaction) Rollback();
+    // Stamped as the program lets go of it: checked in this run (or found as stamped), and
+    // since written only by commits that went through. A run that ends without closing
+    // the file (killed, or cut off with the power) leaves the next run to check it.
+    if (m_integrityChecked && !m_writesRefused && m_writesClean) StampCheckedFile();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -295,17 +296,13 @@ void Database::CommitTrans() {
     bool numbered = sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
     int32_t number = numbered ? CommitNumber() % INT32_MAX + 1 : 0;
     if (numbered) Execute("PRAGMA user_version = " + std::to_string(number));
-    bool reported = true;
     try {
         Execute("COMMIT");
     } catch (const DbError&) {
+        m_writesClean = false;
         if (!numbered || !sqlite3_get_autocommit(m_db) || CommitNumber() != number) throw;
-        reported = false;
     }
     m_inTransaction = false;
-    // The file was checked, or matched its stamp, before this transaction began, and only
-    // SQLite wrote it since. A commit that reported a failed sync leaves the stamp behind.
-    if (numbered && reported) StampCheckedFile();
 }
 
 int32_t Database::CommitNumber() {
@@ -317,6 +314,9 @@ int32_t Database::CommitNumber() {
 void Database::Rollback() {
     if (!m_inTransaction) return;
     m_inTransaction = false;
+    // A change given up after it wrote, or one that SQLite already ended on an error.
+    if (sqlite3_get_autocommit(m_db) || sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE)
+        m_writesClean = false;
     // A failed statement may already have ended the transaction; that is fine.
     if (!sqlite3_get_autocommit(m_db)) Execute("ROLLBACK");
 }

@@ -111,7 +111,8 @@ private:
     sqlite3* m_db = nullptr;
     std::string m_path;
     bool m_inTransaction = false;
-    bool m_integrityChecked = false;
+    bool m_integrityChecked = false;             // or found as this program left it after a check
+    bool m_writesClean = true;                   // every change of this run committed, none given up
     std::optional<std::string> m_writesRefused;  // why, when the file must not be written
 };
 

@@ -14,6 +14,7 @@
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
+#include "support/FaultVfs.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -329,6 +330,50 @@ TEST(DatabaseFileTest, FileLeftAfterACheckIsCheckedAgainOnlyWhenChangedBehindThe
         db.Rollback();
         EXPECT_EQ(counter.Checks(), 0);
     }
+}
+
+// The modification and change times of the file, which any write moves on.
+std::pair<int64_t, int64_t> Times(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
+    return {info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec,
+            info.st_ctim.tv_sec * 1'000'000'000LL + info.st_ctim.tv_nsec};
+}
+
+// A change that failed on the disk, whatever SQLite made good again, is not stamped: the
+// next run checks the file unless the failure left it untouched, as last stamped.
+TEST(DatabaseFileTest, ChangeThatFailedOnTheDiskLeavesTheFileToBeChecked) {
+    TempDir dir;
+    const std::string path = WrittenFile(dir);
+    int touched = 0;
+    for (FaultVfs::Fault fault : {FaultVfs::Fault::Write, FaultVfs::Fault::Sync}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(FaultName(fault)) + " " + std::to_string(n));
+            const auto stamped = Times(path);
+            bool fired = false;
+            {
+                FaultVfs vfs;
+                Database db;
+                ASSERT_NO_THROW(db.Open(path));
+                vfs.Arm(fault, n);
+                RunChange(db, 36, [&]() -> std::optional<Refusal> {
+                    AddLots(db, {"Matka"});
+                    return std::nullopt;
+                });
+                vfs.Disarm();
+                fired = vfs.Fired();
+                db.Close();
+            }
+            const bool untouched = Times(path) == stamped;
+            touched += !untouched;
+            CheckCounter counter;
+            Database db;
+            ASSERT_NO_THROW(db.Open(path));
+            EXPECT_EQ(counter.Checks(), fired && !untouched ? 1 : 0);
+            if (!fired) break;
+        }
+    }
+    EXPECT_GT(touched, 0);
 }
 
 TEST_F(DatabaseTest, CountersSurviveCommitAndReturnOnRollback) {
