@@ -1,5 +1,5 @@
 #pragma once
-// What the program remembers of the database file it last left after a passed integrity
+// What the program remembers of the database file it last closed after a passed integrity
 // check, so that a later run of a large store need not read the whole file again.
 //
 // The stamp trusts the file system and SQLite's header: anything that writes the file
@@ -9,8 +9,8 @@
 // What it cannot see: damage below the file system (the disk's own faults, which the
 // file system does not see either), and on kernels that keep coarse timestamps (before
 // Linux 6.13) a write that keeps the size and header within the same clock tick (a few
-// milliseconds) as the program's last commit. A lost or stale stamp only costs one
-// more check.
+// milliseconds) as the program's close of the file. A lost stamp only costs one more
+// check.
 
 #include <cstdint>
 #include <optional>
@@ -42,8 +42,8 @@ std::string CheckStampPath(const std::string& databasePath);
 std::optional<FileIdentity> ReadCheckStamp(const std::string& databasePath);
 // Written whole or not at all (a temporary file renamed into place), without a sync: a
 // stamp lost with a crash, or one that cannot be written, only means one more check. An
-// older stamp left in place does no harm, since it names a state the file has left for
-// good (its change time only moves on).
+// older stamp left in place does no harm: it names a state that the file is still in, or
+// has left for good (its change time only moves on).
 void WriteCheckStamp(const std::string& databasePath, const FileIdentity& identity);
 
 }  // namespace vemoly

@@ -80,8 +80,8 @@ public:
 
     // One transaction at a time; a nested begin is a programming error, std::logic_error,
     // which no operation catches. WritesRefused for a file that must not be written; a
-    // large file is checked here, before its first write, rather than at the open, unless
-    // the program left it so after a check (CheckStamp.h). A
+    // large file is checked here, before its first write, rather than at the open (and
+    // neither is one found as the program closed it after a check, CheckStamp.h). A
     // commit that reports an error although its change reached the file (the journal's
     // last sync failed) counts as done: the file's user_version numbers the commits that
     // changed it, so that the change is not reported lost and made a second time.
