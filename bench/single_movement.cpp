@@ -32,14 +32,6 @@ using namespace vemoly;
 constexpr int kMovements = 20;  // of each kind, each on its own line or lot
 constexpr const char* kDate = "24.12.2026";
 
-class Silent : public Interaction {
-public:
-    MsgResult MessageBox(const std::string&, MsgKind, MsgButtons) override { return MsgResult::Yes; }
-    DuplicateAnswer ResolveDuplicateCode(const DuplicateCodeQuestion&, std::string&) override {
-        return DuplicateAnswer::SkipAll;
-    }
-};
-
 void Require(const std::optional<Refusal>& refusal, const char* what) {
     if (refusal)
         throw std::runtime_error(std::string(what) + " refused with message " +
@@ -143,7 +135,7 @@ void ReturnOnePiece(benchmark::State& state) {
         "LIMIT 1) FROM VYDEJ L WHERE ID_VYDEJ_VEMOL = ? AND POCET >= 1 GROUP BY ID_VYDEJ_VECI "
         "ORDER BY COUNT(*) DESC LIMIT 1",
         1)[0][0];
-    Silent ui;
+    QuietInteraction ui;
     size_t linesOut = 0;
     for (auto _ : state) {
         ReturnCard card(doc);
@@ -167,7 +159,7 @@ void CorrectOneLot(benchmark::State& state) {
         "SELECT KOD FROM VECI WHERE ID_VECI_VEMOL = ? GROUP BY ID_VECI_VECI "
         "ORDER BY COUNT(*) DESC LIMIT 1",
         1)[0][0];
-    Silent ui;
+    QuietInteraction ui;
     int run = 0;
     size_t lots = 0;
     for (auto _ : state) {
@@ -189,7 +181,7 @@ void CancelOneIssue(benchmark::State& state) {
         "SELECT DISTINCT ID_VYDEJ_VYDEJ FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? "
         "ORDER BY ID_VYDEJ_VYDEJ LIMIT 100 OFFSET 1000",
         1);
-    Silent ui;
+    QuietInteraction ui;
     size_t next = 0;
     for (auto _ : state) {
         CancelOutcome outcome = CancelIssue(doc, ui, std::stoi(issues.at(next++)[0]));
