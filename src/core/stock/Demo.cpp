@@ -93,10 +93,18 @@ std::optional<Refusal> DemoFiller::Issue(int day) {
     return std::nullopt;
 }
 
+// Pieces come back within some months of their issue: the card searches one week of
+// issues of the last half year, so that a return reads as many lines however long the
+// store's history has grown.
+constexpr int kReturnWithinDays = 180;
+constexpr int kReturnWeek = 7;
+
 std::optional<Refusal> DemoFiller::Return(int day) {
     ReturnCard card(m_doc);
     ReturnFilters filters;
-    filters.clientCode = m_clients[Pick(static_cast<int>(m_clients.size()))];
+    int weekStart = std::max(0, day - kReturnWeek - Pick(kReturnWithinDays));
+    filters.from = m_calendar.Text(weekStart);
+    filters.to = m_calendar.Text(std::min(day, weekStart + kReturnWeek - 1));
     if (card.Search(filters, m_quiet) || card.Issued().empty()) return std::nullopt;
     for (int lines = 1 + Pick(2); lines > 0; --lines) {
         size_t row = Pick(static_cast<int>(card.Issued().size()));

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "core/store/CheckStamp.h"
 #include "core/store/RecordSets.h"
@@ -34,6 +35,9 @@ constexpr const char* kIndexes[] = {
     "CREATE INDEX VECI_KOD ON VECI (ID_VECI_VEMOL, KOD)",
     // A goods item's lots newest first, and one lot among them.
     "CREATE INDEX VECI_VECI ON VECI (ID_VECI_VEMOL, ID_VECI_VECI, DATUM)",
+    // One lot by its key: a goods item gains a lot with every receipt of it, so a lookup
+    // through the goods alone would read more lots the longer the store is kept.
+    "CREATE INDEX VECI_LOT ON VECI (ID_VECI_VEMOL, ID_VECI_NAKUP, ID_VECI_VECI)",
     // A receipt's lots by code.
     "CREATE INDEX VECI_NAKUP ON VECI (ID_VECI_VEMOL, ID_VECI_NAKUP, KOD)",
     "CREATE INDEX VECI_DATUM ON VECI (ID_VECI_VEMOL, DATUM)",
@@ -148,6 +152,7 @@ void Database::Open(const std::string& path, bool createWhenMissing) {
         } else {
             CheckSchema();
             MoveToOwnCollation();
+            AddMissingIndexes();
         }
         Execute("COMMIT");
         if (!CountersAboveIdentifiersInUse())
@@ -181,6 +186,19 @@ void Database::CheckSchema() {
     for (const TableDescription& table : AllTables()) {
         Statement probe(m_db, "SELECT " + table.ColumnList() + " FROM " + table.name + " LIMIT 0");
         probe.Step();
+    }
+}
+
+// A file written before an index joined the program's set gets it at its first open.
+void Database::AddMissingIndexes() {
+    std::set<std::string> present;
+    Query("SELECT name FROM sqlite_master WHERE type = 'index'", {},
+          [&](const Statement& row) { present.insert(row.ColumnText(0)); });
+    for (const std::string definition : kIndexes) {
+        // "CREATE INDEX NAME ON ..."
+        const size_t nameStart = definition.find("INDEX ") + 6;
+        const std::string name = definition.substr(nameStart, definition.find(' ', nameStart) - nameStart);
+        if (!present.contains(name)) Execute(definition);
     }
 }
 

@@ -102,6 +102,7 @@ private:
     void CreateSchema();
     void CheckSchema();
     void MoveToOwnCollation();
+    void AddMissingIndexes();
     int64_t FileBytes();
     void CheckIntegrity();
     void StampCheckedFile();

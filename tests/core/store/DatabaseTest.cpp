@@ -160,7 +160,7 @@ TEST(DatabaseFileTest, FileWithTheBuiltInNoCaseMovesToTheProgramsCollation) {
                        true);
     EXPECT_EQ(after.out,
               "ok\n0\nJMENO PRIJMENI KOD POZNAMKA ID_LIDE_LIDE UKAZOVAT ID_LIDE_VEMOL\n"
-              "7|Jan|Novák|čaj|pozn.|3\nLIDE_KOD\n");
+              "7|Jan|Novák|čaj|pozn.|3\nLIDE_KOD\nLIDE_LIDE\n");
 }
 
 std::string FileBytes(const std::string& path) {
