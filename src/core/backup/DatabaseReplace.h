@@ -4,7 +4,8 @@
 //
 // The order makes sure there is never a moment without a database file that opens:
 //   1. the new file is checked to be a database of this program (IsProgramDatabase);
-//   2. the document's database is closed and a safety copy of Vemol.mdb is made;
+//   2. the document's database is closed and a safety copy of Vemol.mdb is made (a
+//      second name of the file where the file system has hard links);
 //   3. the new file is flushed to disk and moved onto Vemol.mdb by one atomic rename;
 //   4. the document reopens Vemol.mdb; only then is the safety copy deleted.
 // When step 3 or 4 fails, the previous database is made to open again (the safety copy
@@ -21,10 +22,17 @@ namespace vemoly {
 constexpr const char* kImportFolder = "Temp";
 constexpr const char* kOptimizeFolder = "TempOpt";
 
+// Where a new file comes from, which decides whether its pages are checked.
+enum class NewFile {
+    FromOutside,  // a restored backup
+    BuiltHere,    // written just now by this program through SQLite from checked rows
+};
+
 // True when the file is a database of this program: the five tables with every column
-// of their record sets, "ok" from PRAGMA integrity_check and exactly one IDS row. The
-// file is only read; anything else (missing, foreign, damaged, locked) gives false.
-bool IsProgramDatabase(const std::filesystem::path& path);
+// of their record sets, exactly one IDS row and, for a file from outside, "ok" from PRAGMA
+// integrity_check. The file is only read; anything else (missing, foreign, damaged,
+// locked) gives false.
+bool IsProgramDatabase(const std::filesystem::path& path, NewFile origin = NewFile::FromOutside);
 
 enum class ReplaceOutcome {
     Replaced,      // the new file is Vemol.mdb now, open in the document
@@ -44,6 +52,7 @@ using FileMove = void (*)(const std::filesystem::path& from, const std::filesyst
                           std::error_code& error);
 ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const std::filesystem::path& newFile,
                                    const std::filesystem::path& safetyCopy,
+                                   NewFile origin = NewFile::FromOutside,
                                    FileMove moveIntoPlace = std::filesystem::rename);
 
 // Opens the document's database again after an operation closed it; false when it does

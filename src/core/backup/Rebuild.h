@@ -1,7 +1,8 @@
 #pragma once
 // Rebuilding the database file ("Optimalizace databáze"): every row of every table is
 // copied unchanged, with its identifiers and its row number, into a fresh database that
-// the program creates in TempOpt, whose indexes are then built anew in one pass each; the
+// the program creates in TempOpt, each table with its indexes in their order, so that the
+// pages come out full; indexes of the program that the file lacks are built afterwards. The
 // compact file takes the place of Vemol.mdb through ReplaceDatabaseFile.
 
 #include <cstdint>

@@ -260,7 +260,7 @@ StoresImportResult Finished(StoresImportOutcome outcome, std::optional<int> mess
 }
 
 StoresImportResult Swap(CVemolDoc& doc, const fs::path& working, StoresImportResult imported) {
-    switch (ReplaceDatabaseFile(doc, working, fs::path(doc.ProgramDirectory()) / kSafetyCopy)) {
+    switch (ReplaceDatabaseFile(doc, working, fs::path(doc.ProgramDirectory()) / kSafetyCopy, NewFile::BuiltHere)) {
         case ReplaceOutcome::Replaced:
             doc.ClearActiveStore();
             imported.outcome = StoresImportOutcome::Imported;
