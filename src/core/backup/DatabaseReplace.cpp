@@ -136,6 +136,22 @@ fs::path PrepareWorkFolder(const CVemolDoc& doc, const char* folder) {
     return !error && fs::is_directory(path, error) ? path : fs::path();
 }
 
+std::vector<std::string> TakeIndexesOff(Database& db, const std::string& schema, const std::string& which) {
+    std::vector<std::string> names;
+    std::vector<std::string> definitions;
+    db.Query("SELECT name, sql FROM " + schema + ".sqlite_master S WHERE type = 'index' AND sql IS NOT NULL AND (" +
+                 which + ")",
+             {}, [&](const Statement& row) {
+                 names.push_back(row.ColumnText(0));
+                 std::string definition = row.ColumnText(1);
+                 // "CREATE INDEX NAME ON ..." is to be made in the same schema.
+                 definition.insert(definition.find(" " + names.back() + " ") + 1, schema + ".");
+                 definitions.push_back(std::move(definition));
+             });
+    for (const std::string& name : names) db.Execute("DROP INDEX " + schema + "." + name);
+    return definitions;
+}
+
 void RemoveWorkFolder(const CVemolDoc& doc, const char* folder) {
     std::error_code ignored;
     fs::remove_all(fs::path(doc.ProgramDirectory()) / folder, ignored);

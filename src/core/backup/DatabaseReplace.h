@@ -12,6 +12,8 @@
 // is renamed back if Vemol.mdb no longer opens) and the document is open on it.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/store/CVemolDoc.h"
 
@@ -65,6 +67,10 @@ bool FlushToDisk(const std::filesystem::path& file);
 
 // A working folder of the program directory, created when missing; empty path on failure.
 std::filesystem::path PrepareWorkFolder(const CVemolDoc& doc, const char* folder);
+// Drops the indexes of the database `schema` of `db` that the condition `which` on its
+// sqlite_master (named S) selects, and gives the statements that make them there again:
+// a file built anew gets its rows first and then each index sorted in one pass.
+std::vector<std::string> TakeIndexesOff(Database& db, const std::string& schema, const std::string& which);
 // Removes a working folder with whatever it holds. Failures are ignored: a stale folder
 // only takes space, and the next run prepares its files afresh.
 void RemoveWorkFolder(const CVemolDoc& doc, const char* folder);

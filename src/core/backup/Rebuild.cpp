@@ -82,20 +82,9 @@ private:
 // program) are taken off the fresh file for the copy and made once the rows are in: the
 // transfer of a table needs each index of the target to have its twin in the source.
 std::vector<std::string> TakeOffIndexesTheFileLacks(Database& db) {
-    std::vector<std::string> names;
-    std::vector<std::string> definitions;
-    db.Query("SELECT name, sql FROM rebuilt.sqlite_master R WHERE type = 'index' AND sql IS NOT NULL AND "
-             "NOT EXISTS (SELECT 1 FROM main.sqlite_master M WHERE M.type = 'index' AND M.name = R.name "
-             "AND M.tbl_name = R.tbl_name AND M.sql = R.sql)",
-             {}, [&](const Statement& row) {
-                 names.push_back(row.ColumnText(0));
-                 std::string definition = row.ColumnText(1);
-                 // "CREATE INDEX NAME ON ..." is to be made in the attached file.
-                 definition.insert(definition.find(" " + names.back() + " ") + 1, "rebuilt.");
-                 definitions.push_back(std::move(definition));
-             });
-    for (const std::string& name : names) db.Execute("DROP INDEX rebuilt." + name);
-    return definitions;
+    return TakeIndexesOff(db, "rebuilt",
+                          "NOT EXISTS (SELECT 1 FROM main.sqlite_master M WHERE M.type = 'index' AND "
+                          "M.name = S.name AND M.tbl_name = S.tbl_name AND M.sql = S.sql)");
 }
 
 // True when the file defines the table as the fresh file does, and the fresh file keeps an
