@@ -23,7 +23,9 @@ constexpr const char* kRebuiltName = "TempDB.mdb";
 constexpr const char* kSafetyCopyName = "backupopt.mdb";
 // The copy's progress is looked at every so many steps of SQLite's virtual machine: often
 // enough for a dialog to move smoothly, rarely enough to cost nothing.
-constexpr int kStepsPerLook = 20000;
+constexpr int kStepsPerLook = 1000;
+// The page cache of the copy by VACUUM INTO, in KiB when negative.
+constexpr int kVacuumCacheSize = -32;
 
 using Progress = std::function<void(uint64_t, uint64_t)>;
 
@@ -138,6 +140,41 @@ void CopyEveryTable(Database& db, const fs::path& rebuilt, const Progress& repor
     progress.Finish();
 }
 
+// True when the file's tables and indexes are defined word for word as the fresh file's.
+bool DefinedAsTheProgram(Database& db) {
+    bool same = false;
+    const std::string main = "SELECT type, name, tbl_name, sql FROM main.sqlite_master WHERE sql IS NOT NULL";
+    const std::string fresh = "SELECT type, name, tbl_name, sql FROM rebuilt.sqlite_master WHERE sql IS NOT NULL";
+    db.Query("SELECT NOT EXISTS (" + main + " EXCEPT " + fresh + ") AND NOT EXISTS (" + fresh + " EXCEPT " +
+                 main + ")",
+             {}, [&](const Statement& row) { same = row.ColumnInt(0) != 0; });
+    return same;
+}
+
+// A file defined as the program's is copied by VACUUM INTO: like the transfer of each
+// table it keeps every row id and writes each b-tree in order, and it also puts the cells
+// of an index that compares by bytes straight in place, in half the time of the transfer
+// on a large store. It reads every page of every table and index and stops at a damaged
+// one, so the file is not checked beforehand.
+void VacuumInto(Database& db, const fs::path& rebuilt, const Progress& report) {
+    // The copy takes the page cache size of the database and writes its pages out each time
+    // that much is filled: a small cache lets the file, and so the progress, grow in small
+    // steps, and costs nothing, as each page is read and written once.
+    int64_t cacheSize = 0;
+    db.Query("PRAGMA main.cache_size", {}, [&](const Statement& row) { cacheSize = row.ColumnInt64(0); });
+    auto setCacheSize = [&db](int64_t size) { db.Execute("PRAGMA main.cache_size = " + std::to_string(size)); };
+    GrowthProgress progress(db, rebuilt, report);
+    setCacheSize(kVacuumCacheSize);
+    try {
+        db.Execute("VACUUM main INTO ?", {rebuilt.string()});
+    } catch (const DbError&) {
+        setCacheSize(cacheSize);
+        throw;
+    }
+    setCacheSize(cacheSize);
+    progress.Finish();
+}
+
 // Builds the rebuilt file from the open database; false when anything fails, the
 // database then as it was (it has only been read).
 bool BuildRebuiltFile(Database& db, const fs::path& rebuilt, const Progress& progress) {
@@ -151,11 +188,19 @@ bool BuildRebuiltFile(Database& db, const fs::path& rebuilt, const Progress& pro
     try {
         db.Execute("ATTACH DATABASE ? AS rebuilt", {rebuilt.string()});
         attached = true;
-        // The file is flushed as a whole before it takes the place of the database.
-        db.Execute("PRAGMA rebuilt.synchronous = OFF");
-        db.Execute("PRAGMA rebuilt.journal_mode = MEMORY");
-        CopyEveryTable(db, rebuilt, progress);
+        bool vacuum = DefinedAsTheProgram(db);
+        if (!vacuum) {
+            // The file is flushed as a whole before it takes the place of the database.
+            db.Execute("PRAGMA rebuilt.synchronous = OFF");
+            db.Execute("PRAGMA rebuilt.journal_mode = MEMORY");
+            CopyEveryTable(db, rebuilt, progress);
+        }
         db.Execute("DETACH DATABASE rebuilt");
+        attached = false;
+        if (vacuum) {
+            fs::remove(rebuilt);  // VACUUM INTO makes its file itself
+            VacuumInto(db, rebuilt, progress);
+        }
         return true;
     } catch (const DbError&) {
         try {

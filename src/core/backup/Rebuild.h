@@ -1,9 +1,10 @@
 #pragma once
 // Rebuilding the database file ("Optimalizace databáze"): every row of every table is
-// copied unchanged, with its identifiers and its row number, into a fresh database that
-// the program creates in TempOpt, each table with its indexes in their order, so that the
-// pages come out full; indexes of the program that the file lacks are built afterwards. The
-// compact file takes the place of Vemol.mdb through ReplaceDatabaseFile.
+// copied unchanged, with its identifiers and its row number, into a compact file in
+// TempOpt, each table and index written in its order so that the pages come out full: by
+// VACUUM INTO where the file's tables and indexes are the program's, else table by table
+// into a fresh database that the program creates, its indexes that the file lacks built
+// afterwards. The compact file takes the place of Vemol.mdb through ReplaceDatabaseFile.
 
 #include <cstdint>
 #include <functional>
