@@ -22,8 +22,9 @@ constexpr int kNoSafetyCopy = 128;
 constexpr const char* kRebuiltName = "TempDB.mdb";
 constexpr const char* kSafetyCopyName = "backupopt.mdb";
 // The copy's progress is looked at every so many steps of SQLite's virtual machine: often
-// enough for a dialog to move smoothly, rarely enough to cost nothing.
-constexpr int kStepsPerLook = 1000;
+// enough for a dialog to move smoothly, rarely enough that the looks (a file size each)
+// take some 10 ms of a large store's rebuild.
+constexpr int kStepsPerLook = 2000;
 // The page cache of the copy by VACUUM INTO, in KiB when negative.
 constexpr int kVacuumCacheSize = -32;
 
