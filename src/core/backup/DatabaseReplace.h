@@ -27,7 +27,7 @@ constexpr const char* kOptimizeFolder = "TempOpt";
 // Where a new file comes from, which decides whether its pages are checked.
 enum class NewFile {
     FromOutside,  // a restored backup
-    BuiltHere,    // written just now by this program through SQLite from checked rows
+    BuiltHere,    // written just now by this program through SQLite: a rebuild, a stores import
 };
 
 // True when the file is a database of this program: the five tables with every column
@@ -67,12 +67,13 @@ bool FlushToDisk(const std::filesystem::path& file);
 
 // A working folder of the program directory, created when missing; empty path on failure.
 std::filesystem::path PrepareWorkFolder(const CVemolDoc& doc, const char* folder);
+// Removes a working folder with whatever it holds. Failures are ignored: a stale folder
+// only takes space, and the next run prepares its files afresh.
+void RemoveWorkFolder(const CVemolDoc& doc, const char* folder);
+
 // Drops the indexes of the database `schema` of `db` that the condition `which` on its
 // sqlite_master (named S) selects, and gives the statements that make them there again:
 // a file built anew gets its rows first and then each index sorted in one pass.
 std::vector<std::string> TakeIndexesOff(Database& db, const std::string& schema, const std::string& which);
-// Removes a working folder with whatever it holds. Failures are ignored: a stale folder
-// only takes space, and the next run prepares its files afresh.
-void RemoveWorkFolder(const CVemolDoc& doc, const char* folder);
 
 }  // namespace vemoly
