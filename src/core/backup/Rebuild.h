@@ -20,7 +20,10 @@ struct RebuildEnd {
     uint64_t sizeAfter = 0;
 };
 
-// Runs on the caller's thread; `progress` hears of the rows copied out of all rows.
+// Runs on the caller's thread; `progress` hears of the bytes of the compact file written
+// so far out of the bytes expected. It is called from inside SQLite's work on the
+// document's database, so it must not use that database (a form repaints itself rather
+// than run the event loop).
 RebuildEnd RebuildDatabase(CVemolDoc& doc,
                            const std::function<void(uint64_t total, uint64_t done)>& progress);
 
