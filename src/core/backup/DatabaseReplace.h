@@ -4,13 +4,16 @@
 //
 // The order makes sure there is never a moment without a database file that opens:
 //   1. the new file is checked to be a database of this program (IsProgramDatabase);
-//   2. the document's database is closed and a safety copy of Vemol.mdb is made;
+//   2. the document's database is closed and a safety copy of Vemol.mdb is made (a
+//      second name of the file where the file system has hard links);
 //   3. the new file is flushed to disk and moved onto Vemol.mdb by one atomic rename;
 //   4. the document reopens Vemol.mdb; only then is the safety copy deleted.
 // When step 3 or 4 fails, the previous database is made to open again (the safety copy
 // is renamed back if Vemol.mdb no longer opens) and the document is open on it.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/store/CVemolDoc.h"
 
@@ -21,10 +24,17 @@ namespace vemoly {
 constexpr const char* kImportFolder = "Temp";
 constexpr const char* kOptimizeFolder = "TempOpt";
 
+// Where a new file comes from, which decides whether its pages are checked.
+enum class NewFile {
+    FromOutside,  // a restored backup
+    BuiltHere,    // written just now by this program through SQLite: a rebuild, a stores import
+};
+
 // True when the file is a database of this program: the five tables with every column
-// of their record sets, "ok" from PRAGMA integrity_check and exactly one IDS row. The
-// file is only read; anything else (missing, foreign, damaged, locked) gives false.
-bool IsProgramDatabase(const std::filesystem::path& path);
+// of their record sets, exactly one IDS row and, for a file from outside, "ok" from PRAGMA
+// integrity_check. The file is only read; anything else (missing, foreign, damaged,
+// locked) gives false.
+bool IsProgramDatabase(const std::filesystem::path& path, NewFile origin = NewFile::FromOutside);
 
 enum class ReplaceOutcome {
     Replaced,      // the new file is Vemol.mdb now, open in the document
@@ -44,6 +54,7 @@ using FileMove = void (*)(const std::filesystem::path& from, const std::filesyst
                           std::error_code& error);
 ReplaceOutcome ReplaceDatabaseFile(CVemolDoc& doc, const std::filesystem::path& newFile,
                                    const std::filesystem::path& safetyCopy,
+                                   NewFile origin = NewFile::FromOutside,
                                    FileMove moveIntoPlace = std::filesystem::rename);
 
 // Opens the document's database again after an operation closed it; false when it does
@@ -59,5 +70,10 @@ std::filesystem::path PrepareWorkFolder(const CVemolDoc& doc, const char* folder
 // Removes a working folder with whatever it holds. Failures are ignored: a stale folder
 // only takes space, and the next run prepares its files afresh.
 void RemoveWorkFolder(const CVemolDoc& doc, const char* folder);
+
+// Drops the indexes of the database `schema` of `db` that the condition `which` on its
+// sqlite_master (named S) selects, and gives the statements that make them there again:
+// a file built anew gets its rows first and then each index sorted in one pass.
+std::vector<std::string> TakeIndexesOff(Database& db, const std::string& schema, const std::string& which);
 
 }  // namespace vemoly

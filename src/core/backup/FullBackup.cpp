@@ -75,6 +75,43 @@ size_t ReadAt(int fd, uint8_t* data, size_t size, uint64_t offset) {
     return done;
 }
 
+// The bytes copied between two looks at the progress and the cancel button: a tenth of a
+// second on a slow removable medium, few enough steps not to count on a disk.
+constexpr size_t kCopyStepSize = 1 << 20;
+// CopyBytes: the source ended before the bytes asked for.
+constexpr int kSourceEnded = -1;
+
+int CopyThroughBuffer(int from, uint64_t offset, int to, size_t size, std::vector<uint8_t>& buffer) {
+    while (size > 0) {
+        size_t want = std::min(size, buffer.size());
+        if (ReadAt(from, buffer.data(), want, offset) != want) return kSourceEnded;
+        if (int error = WriteAll(to, buffer.data(), want)) return error;
+        offset += want;
+        size -= want;
+    }
+    return 0;
+}
+
+// Copies `size` bytes of `from` at `offset` to the position of `to`: inside the kernel, as
+// cp does, without passing the bytes through the program; through `buffer` where the file
+// systems do not allow that (another device on an older kernel, a special file). 0, the
+// errno of the failed copy, or kSourceEnded.
+int CopyBytes(int from, uint64_t offset, int to, size_t size, std::vector<uint8_t>& buffer) {
+    while (size > 0) {
+        auto at = static_cast<off_t>(offset);
+        ssize_t copied = ::copy_file_range(from, &at, to, nullptr, size, 0);
+        if (copied < 0 && errno == EINTR) continue;
+        if (copied < 0) {
+            bool refused = errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+            return refused ? CopyThroughBuffer(from, offset, to, size, buffer) : errno;
+        }
+        if (copied == 0) return kSourceEnded;
+        offset += static_cast<uint64_t>(copied);
+        size -= static_cast<size_t>(copied);
+    }
+    return 0;
+}
+
 bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 bool IsDeviceNotReady(int error) { return error == EIO || error == ENXIO; }
 bool IsBadPath(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -258,11 +295,9 @@ FullExport::MediumResult FullExport::WriteMedium(const MediumHeader& header, con
         std::array<uint8_t, kMediumHeaderSize> head = EncodeHeader(header);
         int error = WriteAll(medium.Get(), head.data(), head.size());
         for (uint32_t done = 0; error == 0 && done < header.chunkLength;) {
-            size_t want = std::min<size_t>(kCopyBlockSize, header.chunkLength - done);
-            if (ReadAt(m_database.Get(), buffer.data(), want, uint64_t{header.chunkOffset} + done) != want) {
-                return MediumResult::Failed;
-            }
-            error = WriteAll(medium.Get(), buffer.data(), want);
+            size_t want = std::min<size_t>(kCopyStepSize, header.chunkLength - done);
+            error = CopyBytes(m_database.Get(), uint64_t{header.chunkOffset} + done, medium.Get(), want, buffer);
+            if (error == kSourceEnded) return MediumResult::Failed;
             done += static_cast<uint32_t>(want);
             channel.Progress(header.totalLength, uint64_t{header.chunkOffset} + done);
             if (channel.Cancelled()) return MediumResult::Cancelled;

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -21,111 +21,14 @@ constexpr int kBroken = 127;
 constexpr int kNoSafetyCopy = 128;
 constexpr const char* kRebuiltName = "TempDB.mdb";
 constexpr const char* kSafetyCopyName = "backupopt.mdb";
-constexpr const char* kTables[] = {"LIDE", "VEMOL", "VECI", "VYDEJ"};
-constexpr int kRowsPerStep = 5000;
+// The copy's progress is looked at every so many steps of SQLite's virtual machine: often
+// enough for a dialog to move smoothly, rarely enough that the looks (a file size each)
+// take some 10 ms of a large store's rebuild.
+constexpr int kStepsPerLook = 2000;
+// The page cache of the copy by VACUUM INTO, in KiB when negative.
+constexpr int kVacuumCacheSize = -32;
 
-const TableDescription& Describe(const std::string& name) {
-    static const std::vector<TableDescription> tables = AllTables();
-    for (const TableDescription& table : tables) {
-        if (table.name == name) return table;
-    }
-    throw DbError("unknown table " + name);
-}
-
-int64_t CountRows(Database& db, const std::string& table) {
-    int64_t count = 0;
-    db.Query("SELECT COUNT(*) FROM main." + table, {},
-             [&](const Statement& row) { count = row.ColumnInt64(0); });
-    return count;
-}
-
-// One index of the fresh file: made again in the attached file once the rows are in.
-struct IndexToBuild {
-    std::string definition;
-    std::string table;
-};
-
-// The fresh file's indexes are dropped while the rows go in and created afterwards, so
-// that each is built sorted in one pass and its pages come out full.
-std::vector<IndexToBuild> TakeIndexesOff(Database& db) {
-    std::vector<std::string> names;
-    std::vector<IndexToBuild> indexes;
-    db.Query("SELECT name, sql, tbl_name FROM rebuilt.sqlite_master WHERE type = 'index' AND sql IS NOT NULL",
-             {}, [&](const Statement& row) {
-                 names.push_back(row.ColumnText(0));
-                 std::string definition = row.ColumnText(1);
-                 // "CREATE INDEX NAME ON ..." is to be made in the attached file.
-                 definition.insert(definition.find(" " + names.back() + " ") + 1, "rebuilt.");
-                 indexes.push_back({definition, row.ColumnText(2)});
-             });
-    for (const std::string& name : names) db.Execute("DROP INDEX rebuilt." + name);
-    return indexes;
-}
-
-class Copier {
-public:
-    Copier(Database& db, const std::function<void(uint64_t, uint64_t)>& progress)
-        : m_db(db), m_progress(progress) {}
-
-    // The progress counts every row copied and, for every index built, the rows of its
-    // table, so that it still moves while the indexes are made.
-    void Run() {
-        std::map<std::string, uint64_t> rows;
-        for (const char* table : kTables) rows[table] = static_cast<uint64_t>(CountRows(m_db, table));
-        std::vector<IndexToBuild> indexes = TakeIndexesOff(m_db);
-        for (const auto& [table, count] : rows) m_total += count;
-        for (const IndexToBuild& index : indexes) m_total += rows[index.table];
-        m_progress(m_total, 0);
-        InTransaction([&] {
-            m_db.Execute("DELETE FROM rebuilt.IDS");
-            m_db.Execute("INSERT INTO rebuilt.IDS SELECT * FROM main.IDS");
-        });
-        for (const char* table : kTables) InTransaction([&] { CopyTable(table); });
-        InTransaction([&] {
-            for (const IndexToBuild& index : indexes) {
-                m_db.Execute(index.definition);
-                Advance(rows[index.table]);
-            }
-        });
-    }
-
-private:
-    void Advance(uint64_t units) {
-        m_done += units;
-        m_progress(m_total, m_done);
-    }
-
-    void InTransaction(const std::function<void()>& work) {
-        m_db.BeginTrans();
-        work();
-        m_db.CommitTrans();
-    }
-
-    void CopyTable(const std::string& table) {
-        std::string columns = "rowid, " + Describe(table).ColumnList();
-        Statement step(m_db.Handle(), "INSERT INTO rebuilt." + table + " (" + columns + ") SELECT " +
-                                          columns + " FROM main." + table +
-                                          " WHERE rowid > ? ORDER BY rowid LIMIT ?");
-        Statement last(m_db.Handle(), "SELECT IFNULL(MAX(rowid), -1) FROM rebuilt." + table);
-        for (int64_t after = -1;;) {
-            step.Reset();
-            step.BindInt64(1, after);
-            step.BindInt64(2, kRowsPerStep);
-            step.Step();
-            int copied = sqlite3_changes(m_db.Handle());
-            if (copied == 0) return;
-            Advance(static_cast<uint64_t>(copied));
-            last.Reset();
-            last.Step();
-            after = last.ColumnInt64(0);
-        }
-    }
-
-    Database& m_db;
-    const std::function<void(uint64_t, uint64_t)>& m_progress;
-    uint64_t m_total = 0;
-    uint64_t m_done = 0;
-};
+using Progress = std::function<void(uint64_t, uint64_t)>;
 
 uint64_t FileSize(const fs::path& file) {
     std::error_code error;
@@ -133,10 +36,149 @@ uint64_t FileSize(const fs::path& file) {
     return error ? 0 : size;
 }
 
+// The bytes that the database's pages in use hold: about what the compact file will take.
+uint64_t BytesInUse(Database& db) {
+    uint64_t bytes = 0;
+    db.Query("SELECT (page_count - freelist_count) * page_size FROM pragma_page_count, "
+             "pragma_freelist_count, pragma_page_size",
+             {}, [&](const Statement& row) { bytes = static_cast<uint64_t>(row.ColumnInt64(0)); });
+    return bytes;
+}
+
+// The progress of the copy is the size of the fresh file against the bytes in use: SQLite
+// writes the copied pages out as its page cache fills, and each table is committed on its
+// own. A progress handler looks at the size while a statement runs; it only reads the size
+// of a file, never the connection that it interrupts.
+class GrowthProgress {
+public:
+    GrowthProgress(Database& db, fs::path file, const Progress& report)
+        : m_db(db.Handle()), m_file(std::move(file)), m_total(BytesInUse(db)), m_report(report) {
+        m_report(m_total, 0);
+        sqlite3_progress_handler(m_db, kStepsPerLook, &GrowthProgress::Look, this);
+    }
+    ~GrowthProgress() { sqlite3_progress_handler(m_db, 0, nullptr, nullptr); }
+    GrowthProgress(const GrowthProgress&) = delete;
+    GrowthProgress& operator=(const GrowthProgress&) = delete;
+
+    void Measure() {
+        uint64_t done = std::min(FileSize(m_file), m_total);
+        if (done <= m_done) return;
+        m_done = done;
+        m_report(m_total, m_done);
+    }
+    void Finish() { m_report(m_total, m_total); }
+
+private:
+    static int Look(void* self) {
+        static_cast<GrowthProgress*>(self)->Measure();
+        return 0;  // go on
+    }
+
+    sqlite3* m_db;
+    fs::path m_file;
+    uint64_t m_total;
+    uint64_t m_done = 0;
+    const Progress& m_report;
+};
+
+// The program's indexes that the file lacks (it comes from an older version of the
+// program) are taken off the fresh file for the copy and made once the rows are in: the
+// transfer of a table needs each index of the target to have its twin in the source.
+std::vector<std::string> TakeOffIndexesTheFileLacks(Database& db) {
+    return TakeIndexesOff(db, "rebuilt",
+                          "NOT EXISTS (SELECT 1 FROM main.sqlite_master M WHERE M.type = 'index' AND "
+                          "M.name = S.name AND M.tbl_name = S.tbl_name AND M.sql = S.sql)");
+}
+
+// True when the file defines the table as the fresh file does, and the fresh file keeps an
+// index of it (each with its twin in the file, see above).
+bool Transferable(Database& db, const std::string& table) {
+    bool transferable = false;
+    db.Query("SELECT EXISTS (SELECT 1 FROM rebuilt.sqlite_master WHERE type = 'index' AND tbl_name = ?1) "
+             "AND (SELECT sql FROM rebuilt.sqlite_master WHERE type = 'table' AND name = ?1) IS "
+             "(SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ?1)",
+             {table}, [&](const Statement& row) { transferable = row.ColumnInt(0) != 0; });
+    return transferable;
+}
+
+// Every row of a table, under its row id. Between tables of one definition with the same
+// indexes, "INSERT INTO ... SELECT *" lets SQLite transfer whole records as VACUUM does:
+// the table's in row id order and each index's in its own, none unpacked, no key compared
+// through the collation beyond the check that it goes last, the pages filled; and as the
+// target has indexes, the row ids are kept. Without an index the transfer would number the
+// rows afresh, and between tables defined otherwise it does not apply: such a table (the
+// counters, the stores, a file from another version) goes over column by column.
+void CopyTable(Database& db, const TableDescription& table) {
+    if (Transferable(db, table.name)) {
+        db.Execute("INSERT INTO rebuilt." + table.name + " SELECT * FROM main." + table.name);
+        return;
+    }
+    std::string columns = "rowid, " + table.ColumnList();
+    db.Execute("INSERT INTO rebuilt." + table.name + " (" + columns + ") SELECT " + columns + " FROM main." +
+               table.name);
+}
+
+void InTransaction(Database& db, const std::function<void()>& work) {
+    db.BeginTrans();
+    work();
+    db.CommitTrans();
+}
+
+void CopyEveryTable(Database& db, const fs::path& rebuilt, const Progress& report) {
+    GrowthProgress progress(db, rebuilt, report);
+    std::vector<std::string> lacking = TakeOffIndexesTheFileLacks(db);
+    for (const TableDescription& table : AllTables()) {
+        InTransaction(db, [&] {
+            // The fresh file holds the program's first counter row.
+            if (table.name == "IDS") db.Execute("DELETE FROM rebuilt.IDS");
+            CopyTable(db, table);
+        });
+        progress.Measure();
+    }
+    InTransaction(db, [&] {
+        for (const std::string& index : lacking) db.Execute(index);
+    });
+    progress.Finish();
+}
+
+// True when the file's tables and indexes are defined word for word as the fresh file's.
+bool DefinedAsTheProgram(Database& db) {
+    bool same = false;
+    const std::string main = "SELECT type, name, tbl_name, sql FROM main.sqlite_master WHERE sql IS NOT NULL";
+    const std::string fresh = "SELECT type, name, tbl_name, sql FROM rebuilt.sqlite_master WHERE sql IS NOT NULL";
+    db.Query("SELECT NOT EXISTS (" + main + " EXCEPT " + fresh + ") AND NOT EXISTS (" + fresh + " EXCEPT " +
+                 main + ")",
+             {}, [&](const Statement& row) { same = row.ColumnInt(0) != 0; });
+    return same;
+}
+
+// A file defined as the program's is copied by VACUUM INTO: like the transfer of each
+// table it keeps every row id and writes each b-tree in order, and it also puts the cells
+// of an index that compares by bytes straight in place, in half the time of the transfer
+// on a large store. It reads every page of every table and index and stops at a damaged
+// one, so the file is not checked beforehand.
+void VacuumInto(Database& db, const fs::path& rebuilt, const Progress& report) {
+    // The copy takes the page cache size of the database and writes its pages out each time
+    // that much is filled: a small cache lets the file, and so the progress, grow in small
+    // steps, and costs nothing, as each page is read and written once.
+    int64_t cacheSize = 0;
+    db.Query("PRAGMA main.cache_size", {}, [&](const Statement& row) { cacheSize = row.ColumnInt64(0); });
+    auto setCacheSize = [&db](int64_t size) { db.Execute("PRAGMA main.cache_size = " + std::to_string(size)); };
+    GrowthProgress progress(db, rebuilt, report);
+    setCacheSize(kVacuumCacheSize);
+    try {
+        db.Execute("VACUUM main INTO ?", {rebuilt.string()});
+    } catch (const DbError&) {
+        setCacheSize(cacheSize);
+        throw;
+    }
+    setCacheSize(cacheSize);
+    progress.Finish();
+}
+
 // Builds the rebuilt file from the open database; false when anything fails, the
 // database then as it was (it has only been read).
-bool BuildRebuiltFile(Database& db, const fs::path& rebuilt,
-                      const std::function<void(uint64_t, uint64_t)>& progress) {
+bool BuildRebuiltFile(Database& db, const fs::path& rebuilt, const Progress& progress) {
     try {
         Database fresh;  // the program's empty database: tables, indexes and the IDS row
         fresh.Open(rebuilt.string());
@@ -147,11 +189,19 @@ bool BuildRebuiltFile(Database& db, const fs::path& rebuilt,
     try {
         db.Execute("ATTACH DATABASE ? AS rebuilt", {rebuilt.string()});
         attached = true;
-        // The file is flushed as a whole before it takes the place of the database.
-        db.Execute("PRAGMA rebuilt.synchronous = OFF");
-        db.Execute("PRAGMA rebuilt.journal_mode = MEMORY");
-        Copier(db, progress).Run();
+        bool vacuum = DefinedAsTheProgram(db);
+        if (!vacuum) {
+            // The file is flushed as a whole before it takes the place of the database.
+            db.Execute("PRAGMA rebuilt.synchronous = OFF");
+            db.Execute("PRAGMA rebuilt.journal_mode = MEMORY");
+            CopyEveryTable(db, rebuilt, progress);
+        }
         db.Execute("DETACH DATABASE rebuilt");
+        attached = false;
+        if (vacuum) {
+            fs::remove(rebuilt);  // VACUUM INTO makes its file itself
+            VacuumInto(db, rebuilt, progress);
+        }
         return true;
     } catch (const DbError&) {
         try {
@@ -176,7 +226,7 @@ RebuildEnd RebuildDatabase(CVemolDoc& doc, const std::function<void(uint64_t, ui
         result.end = {RunEnd::Dialog::Close, kCannotPrepare, {}};
     } else {
         switch (ReplaceDatabaseFile(doc, folder / kRebuiltName,
-                                    fs::path(doc.ProgramDirectory()) / kSafetyCopyName)) {
+                                    fs::path(doc.ProgramDirectory()) / kSafetyCopyName, NewFile::BuiltHere)) {
             case ReplaceOutcome::Replaced:
                 result.sizeAfter = FileSize(database);
                 result.end = {

@@ -1,8 +1,10 @@
 #pragma once
 // Rebuilding the database file ("Optimalizace databáze"): every row of every table is
-// copied unchanged, with its identifiers and its row number, into a fresh database that
-// the program creates in TempOpt, whose indexes are then built anew in one pass each; the
-// compact file takes the place of Vemol.mdb through ReplaceDatabaseFile.
+// copied unchanged, with its identifiers and its row number, into a compact file in
+// TempOpt, each table and index written in its order so that the pages come out full: by
+// VACUUM INTO where the file's tables and indexes are the program's, else table by table
+// into a fresh database that the program creates, its indexes that the file lacks built
+// afterwards. The compact file takes the place of Vemol.mdb through ReplaceDatabaseFile.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,10 @@ struct RebuildEnd {
     uint64_t sizeAfter = 0;
 };
 
-// Runs on the caller's thread; `progress` hears of the rows copied out of all rows.
+// Runs on the caller's thread; `progress` hears of the bytes of the compact file written
+// so far out of the bytes expected. It is called from inside SQLite's work on the
+// document's database, so it must not use that database (a form repaints itself rather
+// than run the event loop).
 RebuildEnd RebuildDatabase(CVemolDoc& doc,
                            const std::function<void(uint64_t total, uint64_t done)>& progress);
 

@@ -210,6 +210,10 @@ StepEnd BuildDatabase(Database& current, Database& work, StoresData& data, Store
     progress.Section(kCheckingDatabase, 0);
     std::vector<int32_t> kept = KeptStores(current, data);
     keptCount = static_cast<int64_t>(kept.size());
+    // The working file's indexes are made once its rows are in, each sorted in one pass:
+    // kept up row by row, the seven indexes of a million issue lines would have their
+    // pages read back from the file over and over.
+    std::vector<std::string> indexes = TakeIndexesOff(work, "main", "1");
     Numbering n;
     StepEnd end = StepEnd::Done;
     if (!kept.empty()) {
@@ -225,6 +229,11 @@ StepEnd BuildDatabase(Database& current, Database& work, StoresData& data, Store
     if (end == StepEnd::Done) end = AddImported(work, imported, kImportingClients, data.clients, progress);
     if (end == StepEnd::Done) end = AddImported(work, imported, kImportingLots, data.lots, progress);
     if (end == StepEnd::Done) end = AddImported(work, imported, kImportingIssues, data.issues, progress);
+    if (end == StepEnd::Done) {
+        work.BeginTrans();
+        for (const std::string& index : indexes) work.Execute(index);
+        work.CommitTrans();
+    }
     return end;
 }
 
@@ -260,7 +269,7 @@ StoresImportResult Finished(StoresImportOutcome outcome, std::optional<int> mess
 }
 
 StoresImportResult Swap(CVemolDoc& doc, const fs::path& working, StoresImportResult imported) {
-    switch (ReplaceDatabaseFile(doc, working, fs::path(doc.ProgramDirectory()) / kSafetyCopy)) {
+    switch (ReplaceDatabaseFile(doc, working, fs::path(doc.ProgramDirectory()) / kSafetyCopy, NewFile::BuiltHere)) {
         case ReplaceOutcome::Replaced:
             doc.ClearActiveStore();
             imported.outcome = StoresImportOutcome::Imported;

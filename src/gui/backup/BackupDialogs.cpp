@@ -185,14 +185,16 @@ CDlgOptimalizace::CDlgOptimalizace(AppServices& services, QWidget* parent)
     layout->addLayout(ButtonRow({m_start, m_cancel}));
 }
 
-// The rebuild has no cancel: the form only repaints its progress while it runs.
+// The rebuild has no cancel: the form only repaints its progress while it runs. The
+// progress is told from inside SQLite's work on the open database, where nothing else may
+// use the connection, so the form paints itself at once instead of running the event loop.
 void CDlgOptimalizace::Start() {
     m_start->setEnabled(false);
     m_cancel->setEnabled(false);
     WaitCursor wait;
     RebuildEnd result = RebuildDatabase(m_services.Doc(), [this](uint64_t total, uint64_t done) {
         m_progress->Show(ProgressPercent(total, done));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        repaint();
     });
     ConcludeRun(this, m_services, result.end);
 }

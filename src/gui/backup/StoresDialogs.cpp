@@ -99,13 +99,20 @@ void CStoresDialog::reject() {
 void CStoresDialog::Section(const char* label, int64_t count) {
     m_section->setText(Qs(label));
     m_count = count;
+    m_shownPercent = 0;
     m_progress->Show(0);
+    QCoreApplication::processEvents();
 }
 
-// The window answers between records, so that "Storno" can be pressed.
+// The window answers each time the percentage moves, so that "Storno" can be pressed:
+// after every record, a million issue lines would spend seconds in the event loop.
 bool CStoresDialog::Step(int64_t done) {
-    m_progress->Show(ProgressPercent(static_cast<uint64_t>(m_count), static_cast<uint64_t>(done)));
-    QCoreApplication::processEvents();
+    int percent = ProgressPercent(static_cast<uint64_t>(m_count), static_cast<uint64_t>(done));
+    if (percent != m_shownPercent) {
+        m_shownPercent = percent;
+        m_progress->Show(percent);
+        QCoreApplication::processEvents();
+    }
     return !std::exchange(m_cancel, false);
 }
 

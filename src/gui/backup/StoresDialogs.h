@@ -54,6 +54,7 @@ private:
     std::unique_ptr<ProgressRow> m_progress;
     QPushButton* m_start = nullptr;
     int64_t m_count = 0;
+    int m_shownPercent = 0;
     bool m_running = false;
     bool m_cancel = false;
 };

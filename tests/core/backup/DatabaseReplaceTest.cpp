@@ -47,11 +47,12 @@ TEST_F(DatabaseReplaceTest, ReplacingWorksWhileTheDatabaseIsClosed) {
 }
 
 // Every kind of file that is not a database of the program is refused before anything
-// is touched.
+// is touched; the pages are checked in a file from outside.
 TEST_F(DatabaseReplaceTest, ForeignOrDamagedFileNeverReplacesTheDatabase) {
     struct Case {
         const char* what;
         void (*write)(const fs::path&);
+        bool fromOutsideOnly = false;
     };
     const Case cases[] = {
         {"missing", [](const fs::path&) {}},
@@ -72,16 +73,19 @@ TEST_F(DatabaseReplaceTest, ForeignOrDamagedFileNeverReplacesTheDatabase) {
              WriteProgramDatabase(file, {});
              RunSql(file, "DELETE FROM IDS");
          }},
-        {"damaged page", [](const fs::path& file) { WriteDamagedDatabase(file); }},
+        {"damaged page", [](const fs::path& file) { WriteDamagedDatabase(file); }, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove(newFile);
-        c.write(newFile);
-        EXPECT_FALSE(IsProgramDatabase(newFile));
-        EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, safetyCopy), ReplaceOutcome::Foreign);
-        ASSERT_TRUE(Db().IsOpen());
-        EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Dílna"});
+        for (NewFile origin : {NewFile::FromOutside, NewFile::BuiltHere}) {
+            if (c.fromOutsideOnly && origin == NewFile::BuiltHere) continue;
+            SCOPED_TRACE(std::string(c.what) + (origin == NewFile::BuiltHere ? ", built here" : ""));
+            fs::remove(newFile);
+            c.write(newFile);
+            EXPECT_FALSE(IsProgramDatabase(newFile, origin));
+            EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, safetyCopy, origin), ReplaceOutcome::Foreign);
+            ASSERT_TRUE(Db().IsOpen());
+            EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Dílna"});
+        }
     }
 }
 
@@ -117,7 +121,7 @@ TEST_F(DatabaseReplaceTest, FailedRenameKeepsThePreviousDatabase) {
     auto refuse = [](const fs::path&, const fs::path&, std::error_code& error) {
         error = std::make_error_code(std::errc::read_only_file_system);
     };
-    EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, safetyCopy, refuse), ReplaceOutcome::NotReplaced);
+    EXPECT_EQ(ReplaceDatabaseFile(*doc, newFile, safetyCopy, NewFile::FromOutside, refuse), ReplaceOutcome::NotReplaced);
     ASSERT_TRUE(Db().IsOpen());
     EXPECT_EQ(StoreNames(Db()), std::vector<std::string>{"Dílna"});
     EXPECT_TRUE(fs::exists(newFile));

@@ -1,9 +1,14 @@
 #include "core/backup/FullBackup.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <thread>
 
 #include "core/backup/BackupTexts.h"
 #include "core/backup/DatabaseReplace.h"
@@ -197,6 +202,27 @@ TEST_F(FullBackupTest, FileBackupIsOneMediumOfTheWholeFile) {
     EXPECT_TRUE(std::is_sorted(channel.percents.begin(), channel.percents.end()));
     ASSERT_EQ(exporter.Written().size(), 1u);
     EXPECT_EQ(exporter.Written()[0].size, medium.size());
+}
+
+// The kernel copies into a file on a disk; into anything else, here a pipe, every byte
+// goes through the program's own reads and writes.
+TEST_F(FullBackupTest, TargetThatTheKernelDoesNotCopyIntoGetsEveryByte) {
+    GrowDatabase();
+    fs::path pipe = dir.Path() / "roura.vml";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadBytes(pipe); });
+    FullExport exporter(*doc);
+    exporter.SetTarget(pipe.string());
+    TestChannel channel(ui);
+    CopyOutcome outcome = Export(exporter, channel);
+    // A reader still waiting for a writer (the export failed before its open) is let go.
+    if (int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) ::close(writer);
+    reader.join();
+    EXPECT_EQ(outcome, CopyOutcome::Finished);
+    std::string database = Database();
+    ASSERT_EQ(received.size(), 32 + database.size() + 4);
+    EXPECT_EQ(received.substr(32, database.size()), database);
 }
 
 TEST_F(FullBackupTest, SeriesRestoresTheDatabaseByteForByte) {

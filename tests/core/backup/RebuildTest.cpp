@@ -80,6 +80,37 @@ TEST_F(RebuildTest, EveryRowIdentifierAndCounterStaysAndTheFileShrinks) {
     EXPECT_EQ(IndexNames(), indexesBefore);
 }
 
+// A file of an older version of the program, or one that another tool has touched: its
+// rows come over under their row ids all the same, and it gets the program's indexes.
+TEST_F(RebuildTest, FileDefinedOtherwiseKeepsEveryRowAndGetsTheProgramsIndexes) {
+    const std::string programIndexes = IndexNames();
+    int32_t store = AddRow(*doc, TestStore{.name = "Dílna"});
+    doc->SetActiveStore(store, "Dílna");
+    AddIssuedHammers(*doc);
+    AddNumberedGoods(*doc, store, 3);
+    // Row ids with gaps that do not start at 1, as deleted rows leave them.
+    for (const char* table : {"VEMOL", "LIDE", "VECI", "VYDEJ"})
+        Db().Execute(std::string("UPDATE ") + table + " SET rowid = rowid * 7 + 3");
+    struct Case {
+        const char* what;
+        const char* change;
+    };
+    const Case cases[] = {
+        {"an index missing", "DROP INDEX VYDEJ_VRACENI"},
+        {"an index of another tool", "CREATE INDEX CIZI ON VECI (NAZEV)"},
+        {"a column of another tool", "ALTER TABLE VYDEJ ADD COLUMN CIZI TEXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().Execute(c.change);
+        std::string before = Dump(Db());
+        EXPECT_EQ(Rebuild().end.dialog, RunEnd::Dialog::Accept);
+        ASSERT_TRUE(Db().IsOpen());
+        EXPECT_EQ(Dump(Db()), before);
+        EXPECT_EQ(IndexNames(), programIndexes);
+    }
+}
+
 TEST_F(RebuildTest, EmptyDatabaseKeepsOnlyItsCounterRow) {
     std::string before = Dump(Db());
     RebuildEnd result = Rebuild();

@@ -163,6 +163,8 @@ TEST_F(StoresFileTest, OneStoreIsWrittenByteForByte) {
 }
 
 TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbersAfresh) {
+    const char* indexes = "SELECT name || ': ' || sql FROM sqlite_master WHERE type = 'index' ORDER BY name";
+    const std::vector<std::string> programIndexes = Rows(Db(), indexes);
     StoresExportResult exported = Export({10, 11});
     ASSERT_EQ(exported.refusal, std::nullopt);
     EXPECT_EQ(exported.counts.clients, 2);
@@ -221,6 +223,8 @@ TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbe
              "SELECT ID_VEMOL_FF || ' ' || ID_LIDE_FF || ' ' || ID_VECI_FF || ' ' || ID_NAKUP_FF || ' ' "
              "|| ID_VYDEJ_FF || ' ' || ID_VEMOL_DEFAULT FROM IDS"),
         (std::vector<std::string>{"3 3 3 3 1 -1"}));
+    // The working file's indexes, made after its rows, are all there.
+    EXPECT_EQ(Rows(Db(), indexes), programIndexes);
     EXPECT_FALSE(fs::exists(dir.Path() / "Temp"));
     EXPECT_FALSE(fs::exists(dir.Path() / "backup.mdb"));
 }
