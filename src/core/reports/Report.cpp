@@ -1,10 +1,10 @@
 #include "core/reports/Report.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <numeric>
-#include <string_view>
-#include <unordered_map>
+#include <stdexcept>
 
 #include "core/reports/ReportSource.h"
 #include "core/store/TextCollation.h"
@@ -13,6 +13,8 @@ namespace vemoly {
 namespace {
 
 using namespace report_fill;
+
+constexpr const char* kWrongCellCount = "a report row needs one cell per column";
 
 void FillKind(FillContext& context, const ReportRequest& request) {
     const int32_t kind = request.kind;
@@ -46,26 +48,6 @@ void FillKind(FillContext& context, const ReportRequest& request) {
         FillSearchResult(context, std::get<SearchQuery>(parameters));
         break;
     }
-}
-
-// The order of each row's cell in one column: its value, or for texts the rank of the text
-// among the column's distinct texts, so the collation compares each pair of texts once.
-std::vector<double> OrderKeys(const FilledReport& report, size_t column) {
-    std::vector<double> keys(report.rows.size());
-    if (report.columns[column].value != ColumnValue::Text) {
-        for (size_t i = 0; i < keys.size(); ++i) keys[i] = report.rows[i].cells[column].key;
-        return keys;
-    }
-    std::unordered_map<std::string_view, double> rank;
-    for (const ReportRow& row : report.rows) rank.emplace(row.cells[column].text, 0);
-    std::vector<std::string_view> distinct;
-    distinct.reserve(rank.size());
-    for (const auto& entry : rank) distinct.push_back(entry.first);
-    std::sort(distinct.begin(), distinct.end(),
-              [](std::string_view a, std::string_view b) { return CompareCzech(a, b) < 0; });
-    for (size_t i = 0; i < distinct.size(); ++i) rank[distinct[i]] = static_cast<double>(i);
-    for (size_t i = 0; i < keys.size(); ++i) keys[i] = rank[report.rows[i].cells[column].text];
-    return keys;
 }
 
 }  // namespace
@@ -129,9 +111,9 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
     FilledReport& report = answer.report;
     report.kind = request.kind;
     report.columns = ReportColumns(request.kind);
-    FillContext context{db, store, Lookups(db, store), report, progress, {}, 0};
+    FillContext context{db, store, Lookups(db, store), report, progress, CellValues(report), 0};
     auto fail = [&](int number) {
-        report.rows.clear();
+        report.ClearRows();
         report.footer.clear();
         answer.refusal = Refuse(number);
     };
@@ -149,16 +131,80 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
     return answer;
 }
 
+FilledReport::ValueId FilledReport::AddValue(std::string text, double key) {
+    if (m_values.size() > std::numeric_limits<ValueId>::max()) throw std::bad_alloc();
+    m_values.push_back({std::move(text), key});
+    return static_cast<ValueId>(m_values.size() - 1);
+}
+
+void FilledReport::AddRow(int32_t goodsId, std::span<const ValueId> values) {
+    if (values.size() != columns.size()) throw std::invalid_argument(kWrongCellCount);
+    for (ValueId value : values) {
+        if (value >= m_values.size()) throw std::invalid_argument("a report cell of an unknown value");
+    }
+    if (m_goodsIds.size() > std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
+    m_order.push_back(static_cast<uint32_t>(m_goodsIds.size()));
+    m_goodsIds.push_back(goodsId);
+    m_cells.insert(m_cells.end(), values.begin(), values.end());
+}
+
+void FilledReport::AddRow(int32_t goodsId, const std::vector<ReportCell>& cells) {
+    if (cells.size() != columns.size()) throw std::invalid_argument(kWrongCellCount);
+    std::vector<ValueId> values;
+    values.reserve(cells.size());
+    for (const ReportCell& cell : cells) values.push_back(AddValue(cell.text, cell.key));
+    AddRow(goodsId, values);
+}
+
+void FilledReport::ClearRows() {
+    m_values.clear();
+    m_cells.clear();
+    m_goodsIds.clear();
+    m_order.clear();
+}
+
+std::vector<uint32_t> FilledReport::RanksOfColumn(size_t column, uint32_t& rankCount) const {
+    constexpr uint32_t kUnused = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> ranks(m_values.size(), kUnused);
+    std::vector<ValueId> used;
+    for (size_t row = 0; row < m_goodsIds.size(); ++row) {
+        const ValueId value = m_cells[row * columns.size() + column];
+        if (ranks[value] == kUnused) {
+            ranks[value] = 0;
+            used.push_back(value);
+        }
+    }
+    // Each distinct value compared with the others once, not each row with each row.
+    const bool texts = columns[column].value == ColumnValue::Text;
+    auto before = [&](ValueId a, ValueId b) {
+        return texts ? CompareCzech(m_values[a].text, m_values[b].text) < 0 : m_values[a].key < m_values[b].key;
+    };
+    std::sort(used.begin(), used.end(), before);
+    rankCount = 0;
+    for (size_t i = 0; i < used.size(); ++i) {
+        if (i > 0 && before(used[i - 1], used[i])) ++rankCount;
+        ranks[used[i]] = rankCount;
+    }
+    if (!used.empty()) ++rankCount;
+    return ranks;
+}
+
+void FilledReport::SortByColumn(size_t column) {
+    if (column >= columns.size()) return;
+    uint32_t rankCount = 0;
+    const std::vector<uint32_t> ranks = RanksOfColumn(column, rankCount);
+    auto rankOf = [&](uint32_t row) { return ranks[m_cells[static_cast<size_t>(row) * columns.size() + column]]; };
+    // A counting sort by rank: stable, so rows of equal cells keep the order they had.
+    std::vector<uint32_t> starts(static_cast<size_t>(rankCount) + 1, 0);
+    for (uint32_t row : m_order) ++starts[rankOf(row) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<uint32_t> sorted(m_order.size());
+    for (uint32_t row : m_order) sorted[starts[rankOf(row)]++] = row;
+    m_order = std::move(sorted);
+}
+
 void SortByColumn(FilledReport& report, int column) {
-    if (column < 0 || static_cast<size_t>(column) >= report.columns.size()) return;
-    std::vector<double> keys = OrderKeys(report, static_cast<size_t>(column));
-    std::vector<size_t> order(report.rows.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    std::vector<ReportRow> sorted;
-    sorted.reserve(order.size());
-    for (size_t index : order) sorted.push_back(std::move(report.rows[index]));
-    report.rows = std::move(sorted);
+    if (column >= 0) report.SortByColumn(static_cast<size_t>(column));
 }
 
 }  // namespace vemoly

@@ -137,7 +137,7 @@ const LotData& Lookups::Lot(int32_t goodsId, int32_t receipt) {
 
 void Lookups::RememberLot(const LotRow& lot) {
     m_lots.try_emplace(LotKey(lot.goodsId, lot.receipt),
-                       LotData{lot.code, lot.name, lot.document, lot.date, lot.UnitPrice()});
+                       LotData{lot.code, lot.name, lot.document, lot.date, lot.UnitPrice(), m_lots.size()});
 }
 
 const ClientData& Lookups::Client(int32_t clientId) {
@@ -151,6 +151,7 @@ const ClientData& Lookups::Client(int32_t clientId) {
         throw IntegrityError{};
     }
     ClientData& client = it->second;
+    client.number = m_clients.size() - 1;
     client.code = query.ColumnText(0);
     client.firstName = query.ColumnText(1);
     client.surname = query.ColumnText(2);
@@ -172,26 +173,51 @@ const GoodsTotals& Lookups::Goods(int32_t goodsId) {
         const double remaining = query.ColumnDouble(7);
         m_lots.try_emplace(LotKey(goodsId, query.ColumnInt(0)),
                            LotData{query.ColumnText(1), query.ColumnText(2), query.ColumnText(3),
-                                   query.ColumnInt(4), unitPrice});
+                                   query.ColumnInt(4), unitPrice, m_lots.size()});
         totals->second.remaining += remaining;
         totals->second.value += unitPrice * remaining;
     }
     return totals->second;
 }
 
-ReportCell TextCell(std::string text) { return {std::move(text), 0}; }
-ReportCell CellTexts::Amount(double value) {
-    auto [text, added] = m_amounts.try_emplace(value);
-    if (added) text->second = FormatAmount(value);
-    return {text->second, value};
+ValueId CellValues::Text(std::string_view text) {
+    auto found = m_texts.find(text);
+    if (found != m_texts.end()) return found->second;
+    const ValueId value = m_report.AddValue(std::string(text));
+    m_texts.emplace(m_report.ValueText(value), value);
+    return value;
 }
 
-ReportCell CellTexts::Date(int32_t date) {
-    auto [text, added] = m_dates.try_emplace(date);
-    if (added && date > 0) text->second = DisplayDate(date);
-    return {text->second, static_cast<double>(date)};
+ValueId CellValues::Amount(double value) {
+    auto [id, added] = m_amounts.try_emplace(value);
+    if (added) id->second = m_report.AddValue(FormatAmount(value), value);
+    return id->second;
 }
-ReportCell EmptyAmount() { return {std::string(), std::numeric_limits<double>::lowest()}; }
+
+ValueId CellValues::Date(int32_t date) {
+    auto [id, added] = m_dates.try_emplace(date);
+    if (added) id->second = m_report.AddValue(date > 0 ? DisplayDate(date) : std::string(), static_cast<double>(date));
+    return id->second;
+}
+
+ValueId CellValues::EmptyAmount() {
+    if (!m_emptyAmount) m_emptyAmount = m_report.AddValue(std::string(), std::numeric_limits<double>::lowest());
+    return *m_emptyAmount;
+}
+
+const LotCells& CellValues::Lot(const LotData& lot) {
+    if (lot.number >= m_lots.size()) m_lots.resize(lot.number + 1);
+    std::optional<LotCells>& cells = m_lots[lot.number];
+    if (!cells) cells = LotCells{Text(lot.code), Text(lot.name), Date(lot.date), Text(lot.document), Amount(lot.unitPrice)};
+    return *cells;
+}
+
+ValueId CellValues::Client(const ClientData& client) {
+    if (client.number >= m_clients.size()) m_clients.resize(client.number + 1);
+    std::optional<ValueId>& cell = m_clients[client.number];
+    if (!cell) cell = Text(client.text);
+    return *cell;
+}
 
 std::string PeriodTitle(const char* heading, const PeriodParameters& period, bool goodsWithWord) {
     std::string title = heading;
@@ -202,16 +228,12 @@ std::string PeriodTitle(const char* heading, const PeriodParameters& period, boo
     return title;
 }
 
-void FillContext::AddRow(int32_t goodsId, std::vector<ReportCell> cells) {
-    report.rows.push_back({std::move(cells), goodsId});
-}
-
 void FillContext::CountRead() {
     if (++rowsRead % 10000 == 0 && progress) progress(rowsRead);
 }
 
 void FillContext::SetFooter(std::string footer) {
-    report.footer = report.rows.empty() ? std::string(t::kNothingFound) : std::move(footer);
+    report.footer = report.RowCount() == 0 ? std::string(t::kNothingFound) : std::move(footer);
 }
 
 }  // namespace vemoly::report_fill

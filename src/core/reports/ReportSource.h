@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -68,11 +72,13 @@ struct LotData {
     std::string code, name, document;
     int32_t date = -1;
     double unitPrice = 0;
+    size_t number = 0;  // the lots of one report numbered from 0 as they are read
 };
 
 struct ClientData {
     std::string code, firstName, surname;
     std::string text;  // "code (first name surname)"
+    size_t number = 0;  // the clients of one report numbered from 0 as they are read
 };
 
 struct GoodsTotals {
@@ -107,21 +113,38 @@ private:
     std::unique_ptr<Statement> m_goodsQuery, m_clientQuery;
 };
 
-// Cells: texts as stored, amounts "%.02f", dates as the date text (empty when there is none).
-ReportCell TextCell(std::string text);
-// An empty cell of a number column, sorting before every number.
-ReportCell EmptyAmount();
+using ValueId = FilledReport::ValueId;
 
-// The cells of amounts and dates, each text formatted once per report: a report repeats
-// its counts, prices and days over many rows.
-class CellTexts {
+// The cells of the lot columns that many rows repeat: code, name, receipt date, document
+// and unit price.
+struct LotCells {
+    ValueId code, name, date, document, unitPrice;
+};
+
+// The cell values of one report, each distinct text, amount and date added to the report
+// once and formatted once: texts as stored, amounts "%.02f", dates as the date text (empty
+// when there is none).
+class CellValues {
 public:
-    ReportCell Amount(double value);
-    ReportCell Date(int32_t date);
+    explicit CellValues(FilledReport& report) : m_report(report) {}
+
+    ValueId Text(std::string_view text);
+    ValueId Amount(double value);
+    ValueId Date(int32_t date);
+    // The empty cell of a number column, sorting before every number.
+    ValueId EmptyAmount();
+    // The cells of a lot's columns, made at its first row.
+    const LotCells& Lot(const LotData& lot);
+    ValueId Client(const ClientData& client);
 
 private:
-    std::unordered_map<double, std::string> m_amounts;
-    std::unordered_map<int32_t, std::string> m_dates;
+    FilledReport& m_report;
+    std::unordered_map<std::string_view, ValueId> m_texts;  // views of the report's own values
+    std::unordered_map<double, ValueId> m_amounts;
+    std::unordered_map<int32_t, ValueId> m_dates;
+    std::optional<ValueId> m_emptyAmount;
+    std::vector<std::optional<LotCells>> m_lots;  // by the lot's number
+    std::vector<std::optional<ValueId>> m_clients;  // by the client's number
 };
 
 // printf into a string, for the titles and footers.
@@ -143,10 +166,11 @@ struct FillContext {
     Lookups lookups;
     FilledReport& report;
     const FillProgress& progress;
-    CellTexts texts;
+    CellValues cells;
     int64_t rowsRead = 0;
 
-    void AddRow(int32_t goodsId, std::vector<ReportCell> cells);
+    void AddRow(int32_t goodsId, std::initializer_list<ValueId> values) { report.AddRow(goodsId, values); }
+    void AddRow(int32_t goodsId, std::span<const ValueId> values) { report.AddRow(goodsId, values); }
     // The footer, or the "nothing found" one when the report has no rows.
     void SetFooter(std::string footer);
     // Counts one row read, telling the progress every 10,000 rows.

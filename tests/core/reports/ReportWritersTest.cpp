@@ -26,9 +26,9 @@ FilledReport TwoColumns(std::vector<std::vector<std::string>> cells) {
     report.footer = "nalezeno záznamů: 1 ";
     report.columns = {Col("Kód zboží", ColumnValue::Text), Col("Zůstatek", ColumnValue::Number)};
     for (auto& row : cells) {
-        ReportRow reportRow;
-        for (auto& text : row) reportRow.cells.push_back({text, 0});
-        report.rows.push_back(reportRow);
+        std::vector<ReportCell> reportRow;
+        for (auto& text : row) reportRow.push_back({text, 0});
+        report.AddRow(-1, reportRow);
     }
     return report;
 }
