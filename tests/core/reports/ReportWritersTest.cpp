@@ -97,6 +97,18 @@ TEST(ReportWritersTest, CsvReadsBackWithItsQuotesAndDecimalCommas) {
     EXPECT_EQ(read.out, "Kód zboží\nZůstatek\na;b \"c\"\t1234,50\nx.y\t\n");
 }
 
+// Written to the file a line at a time: the decimal comma only in the cells, never in a
+// heading such as "Cena ks.".
+TEST(ReportWritersTest, CsvFileHasDecimalCommasInCellsOnly) {
+    TempDir dir;
+    FilledReport report = TwoColumns({{"K1", "1.50"}});
+    report.columns[1].heading = "Cena ks.";
+    const std::string path = dir.File("report.csv");
+    ASSERT_TRUE(WriteTextFile(path, report, WriteCsvText));
+    EXPECT_EQ(FileBytes(path), "\xEF\xBB\xBFKód zboží;Cena ks.\r\nK1;1,50\r\n");
+    EXPECT_FALSE(WriteTextFile(dir.File("missing/report.csv"), report, WriteCsvText));
+}
+
 TEST(ReportWritersTest, PlainTextAsTheViewShowsIt) {
     EXPECT_EQ(PlainText(TwoColumns({{"K1", "1.50"}})),
               "Zboží & <spol.>\nKód zboží\tZůstatek\nK1\t1.50\nnalezeno záznamů: 1 \n");
