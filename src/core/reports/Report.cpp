@@ -111,7 +111,6 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
     FilledReport& report = answer.report;
     report.kind = request.kind;
     report.columns = ReportColumns(request.kind);
-    FillContext context{db, store, Lookups(db, store), report, progress, CellValues(report), 0};
     auto fail = [&](int number) {
         report.ClearRows();
         report.footer.clear();
@@ -119,7 +118,10 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
     };
     if (!IsReportKind(request.kind)) return answer;
     try {
-        FillKind(context, request);
+        {
+            FillContext context{db, store, Lookups(db, store), report, progress, CellValues(report), 0};
+            FillKind(context, request);
+        }  // the look-ups freed before the sort needs its room
         SortByColumn(report, 0);
     } catch (const DbError&) {
         fail(84);
@@ -138,14 +140,15 @@ FilledReport::ValueId FilledReport::AddValue(std::string text, double key) {
 }
 
 void FilledReport::AddRow(int32_t goodsId, std::span<const ValueId> values) {
-    if (values.size() != columns.size()) throw std::invalid_argument(kWrongCellCount);
+    if (values.size() != columns.size() || (!m_cells.empty() && m_cells.size() != columns.size()))
+        throw std::invalid_argument(kWrongCellCount);
     for (ValueId value : values) {
         if (value >= m_values.size()) throw std::invalid_argument("a report cell of an unknown value");
     }
-    if (m_goodsIds.size() > std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
-    m_order.push_back(static_cast<uint32_t>(m_goodsIds.size()));
-    m_goodsIds.push_back(goodsId);
-    m_cells.insert(m_cells.end(), values.begin(), values.end());
+    if (RowCount() >= std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
+    m_cells.resize(columns.size());
+    for (size_t c = 0; c < values.size(); ++c) m_cells[c].Add(values[c]);
+    m_goodsIds.Add(static_cast<uint32_t>(goodsId));
 }
 
 void FilledReport::AddRow(int32_t goodsId, const std::vector<ReportCell>& cells) {
@@ -159,48 +162,39 @@ void FilledReport::AddRow(int32_t goodsId, const std::vector<ReportCell>& cells)
 void FilledReport::ClearRows() {
     m_values.clear();
     m_cells.clear();
-    m_goodsIds.clear();
-    m_order.clear();
-}
-
-std::vector<uint32_t> FilledReport::RanksOfColumn(size_t column, uint32_t& rankCount) const {
-    constexpr uint32_t kUnused = std::numeric_limits<uint32_t>::max();
-    std::vector<uint32_t> ranks(m_values.size(), kUnused);
-    std::vector<ValueId> used;
-    for (size_t row = 0; row < m_goodsIds.size(); ++row) {
-        const ValueId value = m_cells[row * columns.size() + column];
-        if (ranks[value] == kUnused) {
-            ranks[value] = 0;
-            used.push_back(value);
-        }
-    }
-    // Each distinct value compared with the others once, not each row with each row.
-    const bool texts = columns[column].value == ColumnValue::Text;
-    auto before = [&](ValueId a, ValueId b) {
-        return texts ? CompareCzech(m_values[a].text, m_values[b].text) < 0 : m_values[a].key < m_values[b].key;
-    };
-    std::sort(used.begin(), used.end(), before);
-    rankCount = 0;
-    for (size_t i = 0; i < used.size(); ++i) {
-        if (i > 0 && before(used[i - 1], used[i])) ++rankCount;
-        ranks[used[i]] = rankCount;
-    }
-    if (!used.empty()) ++rankCount;
-    return ranks;
+    m_goodsIds = {};
 }
 
 void FilledReport::SortByColumn(size_t column) {
-    if (column >= columns.size()) return;
-    uint32_t rankCount = 0;
-    const std::vector<uint32_t> ranks = RanksOfColumn(column, rankCount);
-    auto rankOf = [&](uint32_t row) { return ranks[m_cells[static_cast<size_t>(row) * columns.size() + column]]; };
+    if (column >= columns.size() || m_cells.empty()) return;
+    const CompactColumn& cells = m_cells[column];
+    // The column's distinct values ranked once (equal texts, or equal keys, share a rank),
+    // instead of collating the cells of every pair of rows.
+    const std::vector<ValueId>& distinct = cells.Distinct();
+    const bool texts = columns[column].value == ColumnValue::Text;
+    auto before = [&](uint32_t a, uint32_t b) {
+        const Value& first = m_values[distinct[a]];
+        const Value& second = m_values[distinct[b]];
+        return texts ? CompareCzech(first.text, second.text) < 0 : first.key < second.key;
+    };
+    std::vector<uint32_t> locals(distinct.size());
+    std::iota(locals.begin(), locals.end(), uint32_t{0});
+    std::sort(locals.begin(), locals.end(), before);
+    std::vector<uint32_t> ranks(distinct.size());
+    uint32_t rank = 0;
+    for (size_t i = 0; i < locals.size(); ++i) {
+        if (i > 0 && before(locals[i - 1], locals[i])) ++rank;
+        ranks[locals[i]] = rank;
+    }
     // A counting sort by rank: stable, so rows of equal cells keep the order they had.
-    std::vector<uint32_t> starts(static_cast<size_t>(rankCount) + 1, 0);
-    for (uint32_t row : m_order) ++starts[rankOf(row) + 1];
+    std::vector<uint32_t> starts(static_cast<size_t>(rank) + 2, 0);
+    for (size_t row = 0; row < RowCount(); ++row) ++starts[ranks[cells.LocalAt(row)] + 1];
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<uint32_t> sorted(m_order.size());
-    for (uint32_t row : m_order) sorted[starts[rankOf(row)]++] = row;
-    m_order = std::move(sorted);
+    std::vector<uint32_t> order(RowCount());
+    for (size_t row = 0; row < RowCount(); ++row) order[starts[ranks[cells.LocalAt(row)]]++] = static_cast<uint32_t>(row);
+    // The columns rewritten one by one in that order, rather than a lasting order beside them.
+    for (CompactColumn& column : m_cells) column.Reorder(order);
+    m_goodsIds.Reorder(order);
 }
 
 void SortByColumn(FilledReport& report, int column) {

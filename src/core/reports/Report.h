@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/reports/CompactColumn.h"
 #include "core/reports/ReportParameters.h"
 #include "core/reports/SearchQuery.h"
 #include "core/store/Database.h"
@@ -67,9 +68,8 @@ struct ReportCell {
 
 // A filled report: title, columns, rows and footer. A report repeats its codes, names,
 // dates, amounts and clients over many rows, so each distinct cell (text and sort key) is
-// kept once in a pool of values and a row is one value id per column; the rows lie one
-// after another in one array, in the order they were added, and a separate order says how
-// they are shown.
+// kept once in a pool of values, and each column holds per row the index of its value among
+// the column's few distinct ones, the rows in the order shown.
 class FilledReport {
 public:
     using ValueId = uint32_t;
@@ -80,12 +80,12 @@ public:
     std::vector<ReportColumn> columns;
 
     // The rows as shown (after the last sort).
-    size_t RowCount() const { return m_order.size(); }
+    size_t RowCount() const { return m_goodsIds.Size(); }
     const std::string& Cell(size_t row, size_t column) const { return ValueAt(row, column).text; }
     // The value a number or date cell sorts by.
     double Key(size_t row, size_t column) const { return ValueAt(row, column).key; }
     // The goods item the row's double click opens (-1 for none).
-    int32_t GoodsId(size_t row) const { return m_goodsIds[m_order[row]]; }
+    int32_t GoodsId(size_t row) const { return static_cast<int32_t>(m_goodsIds.At(row)); }
 
     // A new value for cells; a fill adds each distinct value once and reuses its id.
     ValueId AddValue(std::string text, double key = 0);
@@ -108,17 +108,11 @@ private:
         std::string text;
         double key;
     };
-    const Value& ValueAt(size_t row, size_t column) const {
-        return m_values[m_cells[static_cast<size_t>(m_order[row]) * columns.size() + column]];
-    }
-    // The rank of each value used in `column` among the column's distinct values (equal
-    // texts, or equal keys, share one rank); other values get none.
-    std::vector<uint32_t> RanksOfColumn(size_t column, uint32_t& rankCount) const;
+    const Value& ValueAt(size_t row, size_t column) const { return m_values[m_cells[column].At(row)]; }
 
-    std::deque<Value> m_values;      // never moved once added: the fill keeps views of them
-    std::vector<ValueId> m_cells;    // row by row in the order added, one id per column
-    std::vector<int32_t> m_goodsIds;  // per row added
-    std::vector<uint32_t> m_order;   // the rows added, as shown
+    std::deque<Value> m_values;          // never moved once added: the fill keeps views of them
+    std::vector<CompactColumn> m_cells;  // one per column
+    CompactColumn m_goodsIds;            // as uint32_t
 };
 
 // The columns of a kind, with headings, alignment, values, widths and print labels.
