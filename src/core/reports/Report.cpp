@@ -1,5 +1,7 @@
 #include "core/reports/Report.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -121,7 +123,10 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
         {
             FillContext context{db, store, Lookups(db, store), report, progress, CellValues(report), 0};
             FillKind(context, request);
-        }  // the look-ups freed before the sort needs its room
+        }
+        // The look-ups of a large fill leave their pages scattered over the heap; handed
+        // back, they make room for the sort instead of adding to the peak.
+        malloc_trim(0);
         SortByColumn(report, 0);
     } catch (const DbError&) {
         fail(84);
