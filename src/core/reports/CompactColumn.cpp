@@ -24,15 +24,8 @@ void CompactColumn::Add(uint32_t value) {
 
 void CompactColumn::Store(std::vector<Chunk>& chunks, size_t width, size_t row, uint32_t index) {
     const size_t offset = row * width;
-    if (offset / kChunkBytes == chunks.size()) chunks.emplace_back(kChunkBytes);
+    if (offset / kChunkBytes >= chunks.size()) chunks.resize(offset / kChunkBytes + 1, Chunk(kChunkBytes));
     std::memcpy(chunks[offset / kChunkBytes].data() + offset % kChunkBytes, &index, width);
-}
-
-void CompactColumn::Reorder(const std::vector<uint32_t>& order) {
-    std::vector<Chunk> reordered;
-    for (size_t row = 0; row < order.size(); ++row) Store(reordered, m_width, row, LocalAt(order[row]));
-    m_chunks = std::move(reordered);
-    m_size = order.size();
 }
 
 // One byte a row to two, two to four: every row rewritten once per widening.

@@ -18,8 +18,14 @@ public:
     void Add(uint32_t value);
     uint32_t At(size_t row) const { return m_distinct[LocalAt(row)]; }
     size_t Size() const { return m_size; }
-    // Puts the rows in a new order: row i becomes the old row order[i].
-    void Reorder(const std::vector<uint32_t>& order);
+    // Puts the rows in a new order: `destinationOf(row)`, called once for each row from the
+    // first, answers where the row goes (every place once).
+    template <typename Destination>
+    void Permute(Destination destinationOf) {
+        std::vector<Chunk> moved((m_size * m_width + kChunkBytes - 1) / kChunkBytes, Chunk(kChunkBytes));
+        for (size_t row = 0; row < m_size; ++row) Store(moved, m_width, destinationOf(row), LocalAt(row));
+        m_chunks = std::move(moved);
+    }
 
     // The distinct values in the order of their first row, and the index of a row's value
     // among them.

@@ -103,7 +103,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
             totals.Add(movement, group.count);
         });
     };
-    auto addTo = [&](auto& groups, const Key& key, const std::string& code, const std::string& name, double count) {
+    auto addTo = [&](auto& groups, const Key& key, std::string_view code, std::string_view name, double count) {
         Group& group = groups.At(key);
         if (!group.named) {
             group.code = code;

@@ -191,15 +191,21 @@ void FilledReport::SortByColumn(size_t column) {
         if (i > 0 && before(locals[i - 1], locals[i])) ++rank;
         ranks[locals[i]] = rank;
     }
-    // A counting sort by rank: stable, so rows of equal cells keep the order they had.
+    // A counting sort by rank: stable, so rows of equal cells keep the order they had. Each
+    // column is moved on its own, the sorted one last, so that no row order is ever held
+    // beside the columns.
     std::vector<uint32_t> starts(static_cast<size_t>(rank) + 2, 0);
     for (size_t row = 0; row < RowCount(); ++row) ++starts[ranks[cells.LocalAt(row)] + 1];
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<uint32_t> order(RowCount());
-    for (size_t row = 0; row < RowCount(); ++row) order[starts[ranks[cells.LocalAt(row)]]++] = static_cast<uint32_t>(row);
-    // The columns rewritten one by one in that order, rather than a lasting order beside them.
-    for (CompactColumn& column : m_cells) column.Reorder(order);
-    m_goodsIds.Reorder(order);
+    auto move = [&](CompactColumn& target) {
+        std::vector<uint32_t> next = starts;
+        target.Permute([&](size_t row) { return next[ranks[cells.LocalAt(row)]]++; });
+    };
+    for (size_t c = 0; c < m_cells.size(); ++c) {
+        if (c != column) move(m_cells[c]);
+    }
+    move(m_goodsIds);
+    move(m_cells[column]);
 }
 
 void SortByColumn(FilledReport& report, int column) {

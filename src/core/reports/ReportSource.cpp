@@ -136,9 +136,18 @@ const LotData& Lookups::Lot(int32_t goodsId, int32_t receipt) {
 }
 
 void Lookups::RememberLot(const LotRow& lot) {
-    m_lots.try_emplace(LotKey(lot.goodsId, lot.receipt),
-                       LotData{lot.code, lot.name, lot.document, lot.date, lot.UnitPrice(), m_lots.size()});
+    AddLot(lot.goodsId, lot.receipt, lot.code, lot.name, lot.document, lot.date, lot.UnitPrice());
 }
+
+void Lookups::AddLot(int32_t goodsId, int32_t receipt, std::string_view code, std::string_view name,
+                     std::string_view document, int32_t date, double unitPrice) {
+    const int64_t key = LotKey(goodsId, receipt);
+    if (m_lots.contains(key)) return;
+    const auto number = static_cast<uint32_t>(m_lots.size());
+    m_lots.emplace(key, LotData{Kept(code), Kept(name), Kept(document), date, number, unitPrice});
+}
+
+std::string_view Lookups::Kept(std::string_view text) { return *m_texts.emplace(text).first; }
 
 const ClientData& Lookups::Client(int32_t clientId) {
     auto [it, added] = m_clients.try_emplace(clientId);
@@ -171,9 +180,8 @@ const GoodsTotals& Lookups::Goods(int32_t goodsId) {
     while (query.Step()) {
         const double unitPrice = query.ColumnDouble(5) / query.ColumnDouble(6);
         const double remaining = query.ColumnDouble(7);
-        m_lots.try_emplace(LotKey(goodsId, query.ColumnInt(0)),
-                           LotData{query.ColumnText(1), query.ColumnText(2), query.ColumnText(3),
-                                   query.ColumnInt(4), unitPrice, m_lots.size()});
+        AddLot(goodsId, query.ColumnInt(0), query.ColumnText(1), query.ColumnText(2), query.ColumnText(3),
+               query.ColumnInt(4), unitPrice);
         totals->second.remaining += remaining;
         totals->second.value += unitPrice * remaining;
     }

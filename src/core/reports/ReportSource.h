@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -68,11 +69,13 @@ SqlQuery OverdueQuery(int32_t store, int32_t referenceDate);
 // The period conditions on VYDEJ (dates, goods and client).
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period);
 
+// A lot's texts are views of the texts its Lookups keep once each (ten lots of a goods item
+// share its code and name).
 struct LotData {
-    std::string code, name, document;
+    std::string_view code, name, document;
     int32_t date = -1;
+    uint32_t number = 0;  // the lots of one report numbered from 0 as they are read
     double unitPrice = 0;
-    size_t number = 0;  // the lots of one report numbered from 0 as they are read
 };
 
 struct ClientData {
@@ -104,9 +107,13 @@ private:
         return (static_cast<int64_t>(goodsId) << 32) | static_cast<uint32_t>(receipt);
     }
     Statement& Prepared(std::unique_ptr<Statement>& statement, const char* sql);
+    void AddLot(int32_t goodsId, int32_t receipt, std::string_view code, std::string_view name,
+                std::string_view document, int32_t date, double unitPrice);
+    std::string_view Kept(std::string_view text);
 
     Database& m_db;
     int32_t m_store;
+    std::unordered_set<std::string> m_texts;
     std::unordered_map<int64_t, LotData> m_lots;
     std::unordered_map<int32_t, ClientData> m_clients;
     std::unordered_map<int32_t, GoodsTotals> m_goods;

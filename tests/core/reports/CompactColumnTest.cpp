@@ -40,11 +40,13 @@ TEST(CompactColumnTest, RowsReadBackAcrossEveryWidthAndOrder) {
         EXPECT_EQ(column.Distinct().size(), c.distinct);
         for (size_t row = 0; row < expected.size(); ++row) ASSERT_EQ(column.At(row), expected[row]) << "row " << row;
 
-        std::vector<uint32_t> order;
-        for (uint32_t row = 0; row < expected.size(); row += 3) order.push_back(static_cast<uint32_t>(expected.size()) - 1 - row);
-        column.Reorder(order);
-        ASSERT_EQ(column.Size(), order.size());
-        for (size_t row = 0; row < order.size(); ++row) ASSERT_EQ(column.At(row), expected[order[row]]) << "row " << row;
+        // Even rows to the front, odd ones behind them backwards.
+        const size_t rows = expected.size();
+        auto destinationOf = [&](size_t row) { return row % 2 == 0 ? row / 2 : rows - 1 - row / 2; };
+        column.Permute(destinationOf);
+        ASSERT_EQ(column.Size(), rows);
+        for (size_t row = 0; row < rows; ++row)
+            ASSERT_EQ(column.At(destinationOf(row)), expected[row]) << "row " << row;
     }
 }
 
