@@ -7,6 +7,10 @@ static_assert(std::endian::native == std::endian::little, "a row keeps the low b
 namespace vemoly {
 
 uint32_t& CompactColumn::LocalOf(uint32_t value) {
+    if (m_lookupDropped) {
+        m_lookupDropped = false;
+        for (size_t i = 0; i < m_distinct.size(); ++i) LocalOf(m_distinct[i]) = static_cast<uint32_t>(i + 1);
+    }
     if (value >= kTableValues) return m_mapLocalOf[value];
     if (value >= m_tableLocalOf.size()) m_tableLocalOf.resize(static_cast<size_t>(value) + 1, 0);
     return m_tableLocalOf[value];
@@ -20,6 +24,12 @@ void CompactColumn::Add(uint32_t value) {
         if (m_distinct.size() > (uint64_t{1} << (8 * m_width))) Widen();
     }
     Store(m_chunks, m_width, m_size++, local - 1);
+}
+
+void CompactColumn::DropLookup() {
+    m_tableLocalOf = {};
+    m_mapLocalOf = {};
+    m_lookupDropped = true;
 }
 
 void CompactColumn::Store(std::vector<Chunk>& chunks, size_t width, size_t row, uint32_t index) {

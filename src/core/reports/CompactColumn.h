@@ -18,6 +18,10 @@ public:
     void Add(uint32_t value);
     uint32_t At(size_t row) const { return m_distinct[LocalAt(row)]; }
     size_t Size() const { return m_size; }
+    // Frees what finds the index of a value, until the next Add needs it again (a table as
+    // long as the largest value added).
+    void DropLookup();
+
     // Puts the rows in a new order: `destinationOf(row)`, called once for each row from the
     // first, answers where the row goes (every place once).
     template <typename Destination>
@@ -56,6 +60,7 @@ private:
     // By value: its index in m_distinct + 1, 0 for none yet.
     std::vector<uint32_t> m_tableLocalOf;
     std::unordered_map<uint32_t, uint32_t> m_mapLocalOf;
+    bool m_lookupDropped = false;
     std::vector<Chunk> m_chunks;      // m_width bytes a row: the low bytes of the index
     size_t m_width = 1;
     size_t m_size = 0;

@@ -197,7 +197,9 @@ void FilledReport::SortByColumn(size_t column) {
     std::vector<uint32_t> starts(static_cast<size_t>(rank) + 2, 0);
     for (size_t row = 0; row < RowCount(); ++row) ++starts[ranks[cells.LocalAt(row)] + 1];
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    // A sorted report is seldom added to: its columns' look-ups make room for the move.
     auto move = [&](CompactColumn& target) {
+        target.DropLookup();
         std::vector<uint32_t> next = starts;
         target.Permute([&](size_t row) { return next[ranks[cells.LocalAt(row)]]++; });
     };

@@ -47,6 +47,14 @@ TEST(CompactColumnTest, RowsReadBackAcrossEveryWidthAndOrder) {
         ASSERT_EQ(column.Size(), rows);
         for (size_t row = 0; row < rows; ++row)
             ASSERT_EQ(column.At(destinationOf(row)), expected[row]) << "row " << row;
+
+        // Added to after its look-up was dropped: a known value keeps its index.
+        column.DropLookup();
+        column.Add(expected[1]);
+        column.Add(c.first - 1);
+        EXPECT_EQ(column.Distinct().size(), c.distinct + 1);
+        EXPECT_EQ(column.LocalAt(rows), column.LocalAt(destinationOf(1)));
+        EXPECT_EQ(column.At(rows + 1), c.first - 1);
     }
 }
 
