@@ -160,7 +160,7 @@ const ClientData& Lookups::Client(int32_t clientId) {
         throw IntegrityError{};
     }
     ClientData& client = it->second;
-    client.number = m_clients.size() - 1;
+    client.number = static_cast<uint32_t>(m_clients.size() - 1);
     client.code = query.ColumnText(0);
     client.firstName = query.ColumnText(1);
     client.surname = query.ColumnText(2);

@@ -81,7 +81,7 @@ struct LotData {
 struct ClientData {
     std::string code, firstName, surname;
     std::string text;  // "code (first name surname)"
-    size_t number = 0;  // the clients of one report numbered from 0 as they are read
+    uint32_t number = 0;  // the clients of one report numbered from 0 as they are read
 };
 
 struct GoodsTotals {
