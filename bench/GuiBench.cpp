@@ -18,6 +18,7 @@
 #include "core/store/CVemolDoc.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/reports/CSestavaView.h"
+#include "gui/reports/ReportCommands.h"
 #include "gui/stock/CPageVraceni.h"
 #include "gui/stock/GoodsForms.h"
 #include "gui/stock/MovementListForms.h"
@@ -44,7 +45,10 @@ void Time(const char* what, const std::function<void()>& step) {
                 PeakResidentMegabytes());
 }
 
+// As the report menu does: the rows of the report shown now are dropped before the next
+// one is filled.
 void ShowReport(CMainFrame& frame, int32_t kind, ReportParameters parameters) {
+    if (CSestavaView* shown = ShownReportView(frame)) shown->ClearReport();
     CSestavaView* view = CreateReportView(frame, kind, &frame);
     ReportRequest request{kind, kInputViewKind, std::move(parameters)};
     frame.ShowView(CMainFrame::ViewKind::Report, view, [view, &request] { view->RunReport(request); });

@@ -206,7 +206,7 @@ void FillKind(benchmark::State& state, const Case& c) {
         FillAnswer answer = FillReport(store.doc->Db(), kStore, c.request);
         best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
         heap = HeapMegabytes() - before;
-        rows = answer.report.rows.size();
+        rows = answer.report.RowCount();
         benchmark::DoNotOptimize(answer);
     }
     const double sqlite3 = store.sqlite3Times[c.name];
@@ -221,7 +221,7 @@ void SortIssueReport(benchmark::State& state) {
     FilledReport report = FillReport(Store().doc->Db(), kStore, Cases()[1].request).report;
     const int column = static_cast<int>(state.range(0));
     for (auto _ : state) SortByColumn(report, column);
-    state.counters["rows"] = static_cast<double>(report.rows.size());
+    state.counters["rows"] = static_cast<double>(report.RowCount());
 }
 BENCHMARK(SortIssueReport)->Arg(1)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -24,19 +24,19 @@ int Show(Context& context, const ReportRequest& request) {
         if (!WriteXlsx(report, *out)) return context.Refused(Refuse(146));
         return kExitOk;
     }
-    std::string bytes;
+    TextWriter write = nullptr;
     if (format == "text") {
-        bytes = PlainText(report);
+        write = WritePlainText;
     } else if (format == "html") {
-        bytes = HtmlText(report);
+        write = WriteHtmlText;
     } else if (format == "csv") {
-        bytes = CsvText(report);
+        write = WriteCsvText;
     } else {
         throw UsageError{"neznámý formát: " + format};
     }
     if (!out) {
-        context.Out() << bytes;
-    } else if (!WriteWholeFile(*out, bytes)) {
+        write(report, context.Out());
+    } else if (!WriteTextFile(*out, report, write)) {
         return context.Refused(format == "html" ? Refuse(143) : RefuseWithText(report_texts::kFileFailed));
     }
     return kExitOk;

@@ -315,9 +315,9 @@ private slots:
         QVERIFY(view != nullptr);
         QVERIFY(QString::fromStdString(view->Report().title)
                     .startsWith(QStringLiteral("Výdej zboží ") + goodsName + QStringLiteral(" klientovi ")));
-        QVERIFY(!view->Report().rows.empty());
-        for (const ReportRow& row : view->Report().rows)
-            QCOMPARE(QString::fromStdString(row.cells[0].text), goodsCode);
+        QVERIFY(view->Report().RowCount() > 0);
+        for (size_t row = 0; row < view->Report().RowCount(); ++row)
+            QCOMPARE(QString::fromStdString(view->Report().Cell(row, 0)), goodsCode);
     }
 
     void aMissingClientIsAnIntegrityErrorAndTheViewStaysEmpty() {

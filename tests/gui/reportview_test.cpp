@@ -24,7 +24,7 @@ FilledReport LimitReport(int rows) {
     for (int i = 0; i < rows; ++i) {
         char code[16];
         std::snprintf(code, sizeof code, "K%03d", i);
-        report.rows.push_back({{{code, 0}, {"Šroub " + std::to_string(i), 0}, {"1,00", 1}}, i + 1});
+        report.AddRow(i + 1, {{code, 0}, {"Šroub " + std::to_string(i), 0}, {"1,00", 1}});
     }
     return report;
 }

@@ -76,7 +76,7 @@ std::optional<Refusal> ReadReminders(Database& db, const ActiveStore& store, con
             const report_fill::LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             double value = line.out * lot.unitPrice;
             int32_t daysOver = DayNumber(request.referenceDate) - DayNumber(line.returnBy);
-            letter.printout.rows.push_back({lot.code, lot.name, DisplayDate(lot.date), FormatAmount(line.out),
+            letter.printout.rows.push_back({std::string(lot.code), std::string(lot.name), DisplayDate(lot.date), FormatAmount(line.out),
                                             FormatAmount(value), DisplayDate(line.date),
                                             DisplayDate(line.returnBy), std::to_string(daysOver)});
             letter.pieces += line.out;

@@ -28,9 +28,9 @@ struct IssueSums {
         returned += line.Returned();
         out += line.out;
     }
-    std::vector<ReportCell> Cells(CellTexts& texts, double goodsRemaining) const {
-        return {TextCell(code),       TextCell(name),     texts.Amount(issued),
-                texts.Amount(returned), texts.Amount(out),    texts.Amount(goodsRemaining)};
+    std::vector<ValueId> Cells(CellValues& cells, double goodsRemaining) const {
+        return {cells.Text(code),       cells.Text(name),  cells.Amount(issued),
+                cells.Amount(returned), cells.Amount(out), cells.Amount(goodsRemaining)};
     }
 };
 
@@ -40,18 +40,18 @@ struct IssueSums {
 enum class IssueUnit { Line, GoodsClientDay, GoodsClient, Goods };
 
 void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
-    CellTexts& texts = context.texts;
+    CellValues& cells = context.cells;
     Lookups& lookups = context.lookups;
     IssueSums total;
     int rows = 0;
     if (unit == IssueUnit::Line) {
         ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
-            context.AddRow(line.goodsId,
-                           {TextCell(lot.code), TextCell(lot.name), texts.Date(lot.date), TextCell(lot.document),
-                            texts.Amount(lot.unitPrice), texts.Amount(line.issued), texts.Amount(line.Returned()),
-                            texts.Amount(line.out), texts.Date(line.date), texts.Date(line.returnBy),
-                            TextCell(lookups.Client(line.client).text), TextCell(line.note)});
+            const LotCells& of = cells.Lot(lot);
+            context.AddRow(line.goodsId, {of.code, of.name, of.date, of.document, of.unitPrice,
+                                          cells.Amount(line.issued), cells.Amount(line.Returned()),
+                                          cells.Amount(line.out), cells.Date(line.date), cells.Date(line.returnBy),
+                                          cells.Client(lookups.Client(line.client)), cells.Text(line.note)});
             total.Add(line, lot);
             ++rows;
         });
@@ -59,10 +59,10 @@ void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
         using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client, issue day; unused parts 0
         auto groups = MakeConsecutive<Key, IssueSums>([&](const Key& key, const IssueSums& sums) {
             auto [goodsId, clientId, day] = key;
-            std::vector<ReportCell> cells = sums.Cells(texts, lookups.Goods(goodsId).remaining);
-            if (unit == IssueUnit::GoodsClientDay) cells.push_back(texts.Date(day));
-            if (unit != IssueUnit::Goods) cells.push_back(TextCell(lookups.Client(clientId).text));
-            context.AddRow(goodsId, std::move(cells));
+            std::vector<ValueId> row = sums.Cells(cells, lookups.Goods(goodsId).remaining);
+            if (unit == IssueUnit::GoodsClientDay) row.push_back(cells.Date(day));
+            if (unit != IssueUnit::Goods) row.push_back(cells.Client(lookups.Client(clientId)));
+            context.AddRow(goodsId, row);
             ++rows;
         });
         query.OrderBy(unit == IssueUnit::Goods ? "ID_VYDEJ_VECI" : "ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM");
@@ -97,9 +97,10 @@ IssueUnit UnitOfKind(int32_t kind) {
     }
 }
 
-std::vector<ReportCell> ClientCells(const ClientData& client, const LotData& lot) {
-    return {TextCell(client.code), TextCell(client.firstName), TextCell(client.surname), TextCell(lot.code),
-            TextCell(lot.name)};
+// The client's code, first name and surname and the lot's code and name.
+std::vector<ValueId> ClientCells(CellValues& cells, const ClientData& client, const LotData& lot) {
+    const LotCells& of = cells.Lot(lot);
+    return {cells.Text(client.code), cells.Text(client.firstName), cells.Text(client.surname), of.code, of.name};
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void FillOverdue(FillContext& context, int32_t kind, const OverdueParameters& ov
 }
 
 void FillClients(FillContext& context, int32_t kind, const PeriodParameters& period) {
-    CellTexts& texts = context.texts;
+    CellValues& cells = context.cells;
     context.report.title = PeriodTitle(t::kClients, period, false);
     Lookups& lookups = context.lookups;
     SqlQuery query = IssueQuery(context.store);
@@ -124,19 +125,18 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
     if (kind == 7) {
         ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
-            std::vector<ReportCell> cells = ClientCells(lookups.Client(line.client), lot);
-            cells.push_back(texts.Date(lot.date));
-            cells.push_back(TextCell(lot.document));
-            cells.push_back(texts.Date(line.date));
-            context.AddRow(line.goodsId, std::move(cells));
+            std::vector<ValueId> row = ClientCells(cells, lookups.Client(line.client), lot);
+            const LotCells& of = cells.Lot(lot);
+            row.insert(row.end(), {of.date, of.document, cells.Date(line.date)});
+            context.AddRow(line.goodsId, row);
         });
     } else if (kind == 12) {
         using Key = std::tuple<int32_t, int32_t, int32_t>;  // client, goods, issue day
         auto groups = MakeConsecutive<Key, const LotData*>([&](const Key& key, const LotData* lot) {
             auto [clientId, goodsId, day] = key;
-            std::vector<ReportCell> cells = ClientCells(lookups.Client(clientId), *lot);
-            cells.push_back(texts.Date(day));
-            context.AddRow(goodsId, std::move(cells));
+            std::vector<ValueId> row = ClientCells(cells, lookups.Client(clientId), *lot);
+            row.push_back(cells.Date(day));
+            context.AddRow(goodsId, row);
         });
         ForEachIssue(context, query.OrderBy("ID_VYDEJ_LIDE, ID_VYDEJ_VECI, DATUM"), [&](const IssueRow& line) {
             groups.At({line.client, line.goodsId, line.date}) = &lookups.Lot(line.goodsId, line.receipt);
@@ -147,10 +147,10 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
         ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             if (!listed.emplace(line.client, line.goodsId).second) return;
             context.AddRow(line.goodsId,
-                           ClientCells(lookups.Client(line.client), lookups.Lot(line.goodsId, line.receipt)));
+                           ClientCells(cells, lookups.Client(line.client), lookups.Lot(line.goodsId, line.receipt)));
         });
     }
-    context.SetFooter(Format(t::kClientsFooter, static_cast<int>(context.report.rows.size()), lookups.ClientCount()));
+    context.SetFooter(Format(t::kClientsFooter, static_cast<int>(context.report.RowCount()), lookups.ClientCount()));
 }
 
 }  // namespace vemoly::report_fill

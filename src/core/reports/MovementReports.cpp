@@ -2,6 +2,7 @@
 // movement (4), per goods item and day (9) or per goods item (14).
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <tuple>
 
@@ -16,14 +17,11 @@ namespace t = report_texts;
 enum class Movement { Receipt, Issue, Return };
 
 // The three count columns: the count in the column of its movement, the other two empty.
-std::vector<ReportCell> CountCells(CellTexts& texts, Movement movement, double count) {
-    std::vector<ReportCell> cells(3, EmptyAmount());
-    cells[static_cast<size_t>(movement)] = texts.Amount(count);
-    return cells;
-}
-
-void Append(std::vector<ReportCell>& cells, std::vector<ReportCell> more) {
-    cells.insert(cells.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+std::array<ValueId, 3> CountCells(CellValues& cells, Movement movement, double count) {
+    const ValueId empty = cells.EmptyAmount();
+    std::array<ValueId, 3> counts = {empty, empty, empty};
+    counts[static_cast<size_t>(movement)] = cells.Amount(count);
+    return counts;
 }
 
 struct MovementTotals {
@@ -44,16 +42,14 @@ bool WithinPeriod(int32_t date, const PeriodParameters& period) {
 }
 
 void FillDetailedMovement(FillContext& context, const PeriodParameters& period) {
-    CellTexts& texts = context.texts;
+    CellValues& cells = context.cells;
     MovementTotals totals;
     auto addRow = [&](int32_t goodsId, const LotData& lot, Movement movement, double count, int32_t date,
-                      std::string client) {
-        std::vector<ReportCell> cells = {TextCell(lot.code), TextCell(lot.name), texts.Date(lot.date),
-                                         TextCell(lot.document), texts.Amount(lot.unitPrice)};
-        Append(cells, CountCells(texts, movement, count));
-        cells.push_back(texts.Date(date));
-        cells.push_back(TextCell(std::move(client)));
-        context.AddRow(goodsId, std::move(cells));
+                      ValueId client) {
+        const LotCells& of = cells.Lot(lot);
+        const std::array<ValueId, 3> counts = CountCells(cells, movement, count);
+        context.AddRow(goodsId, {of.code, of.name, of.date, of.document, of.unitPrice, counts[0], counts[1],
+                                 counts[2], cells.Date(date), client});
         totals.Add(movement, count);
     };
 
@@ -61,7 +57,7 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
     ForEachLot(context, AndLotPeriod(receipts, period).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.lookups.RememberLot(lot);
         addRow(lot.goodsId, context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
-               {});
+               cells.Text({}));
     });
 
     // The lines issued in the period and those whose latest return falls into it, each
@@ -74,14 +70,13 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
     }
     issues.AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId}).OrderBy(kLinesInEntryOrder);
     ForEachIssue(context, issues, [&](const IssueRow& line) {
-        if (WithinPeriod(line.date, period)) {
-            addRow(line.goodsId, context.lookups.Lot(line.goodsId, line.receipt), Movement::Issue, line.issued,
-                   line.date, context.lookups.Client(line.client).text);
-        }
-        if (WithinPeriod(line.lastReturn, period) && line.Returned() > 0) {
-            addRow(line.goodsId, context.lookups.Lot(line.goodsId, line.receipt), Movement::Return, line.Returned(),
-                   line.lastReturn, context.lookups.Client(line.client).text);
-        }
+        const bool issued = WithinPeriod(line.date, period);
+        const bool returned = WithinPeriod(line.lastReturn, period) && line.Returned() > 0;
+        if (!issued && !returned) return;
+        const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
+        const ValueId client = cells.Client(context.lookups.Client(line.client));
+        if (issued) addRow(line.goodsId, lot, Movement::Issue, line.issued, line.date, client);
+        if (returned) addRow(line.goodsId, lot, Movement::Return, line.Returned(), line.lastReturn, client);
     });
     context.SetFooter(totals.Footer());
 }
@@ -89,7 +84,7 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
 // Kinds 9 and 14: movements of one kind merged per goods item and client, and for kind 9
 // also per day.
 void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameters& period) {
-    CellTexts& texts = context.texts;
+    CellValues& cells = context.cells;
     MovementTotals totals;
     using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client (-1 for receipts), day (0 for kind 14)
     struct Group {
@@ -100,15 +95,15 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     auto addGroups = [&](Movement movement) {
         return MakeConsecutive<Key, Group>([&, movement](const Key& key, const Group& group) {
             auto [goodsId, clientId, day] = key;
-            std::vector<ReportCell> cells = {TextCell(group.code), TextCell(group.name)};
-            Append(cells, CountCells(texts, movement, group.count));
-            if (byDay) cells.push_back(texts.Date(day));
-            cells.push_back(TextCell(clientId == -1 ? std::string() : context.lookups.Client(clientId).text));
-            context.AddRow(goodsId, std::move(cells));
+            std::vector<ValueId> row = {cells.Text(group.code), cells.Text(group.name)};
+            for (ValueId count : CountCells(cells, movement, group.count)) row.push_back(count);
+            if (byDay) row.push_back(cells.Date(day));
+            row.push_back(clientId == -1 ? cells.Text({}) : cells.Client(context.lookups.Client(clientId)));
+            context.AddRow(goodsId, row);
             totals.Add(movement, group.count);
         });
     };
-    auto addTo = [&](auto& groups, const Key& key, const std::string& code, const std::string& name, double count) {
+    auto addTo = [&](auto& groups, const Key& key, std::string_view code, std::string_view name, double count) {
         Group& group = groups.At(key);
         if (!group.named) {
             group.code = code;

@@ -1,10 +1,12 @@
 #include "core/reports/Report.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <numeric>
-#include <string_view>
-#include <unordered_map>
+#include <stdexcept>
 
 #include "core/reports/ReportSource.h"
 #include "core/store/TextCollation.h"
@@ -13,6 +15,8 @@ namespace vemoly {
 namespace {
 
 using namespace report_fill;
+
+constexpr const char* kWrongCellCount = "a report row needs one cell per column";
 
 void FillKind(FillContext& context, const ReportRequest& request) {
     const int32_t kind = request.kind;
@@ -46,26 +50,6 @@ void FillKind(FillContext& context, const ReportRequest& request) {
         FillSearchResult(context, std::get<SearchQuery>(parameters));
         break;
     }
-}
-
-// The order of each row's cell in one column: its value, or for texts the rank of the text
-// among the column's distinct texts, so the collation compares each pair of texts once.
-std::vector<double> OrderKeys(const FilledReport& report, size_t column) {
-    std::vector<double> keys(report.rows.size());
-    if (report.columns[column].value != ColumnValue::Text) {
-        for (size_t i = 0; i < keys.size(); ++i) keys[i] = report.rows[i].cells[column].key;
-        return keys;
-    }
-    std::unordered_map<std::string_view, double> rank;
-    for (const ReportRow& row : report.rows) rank.emplace(row.cells[column].text, 0);
-    std::vector<std::string_view> distinct;
-    distinct.reserve(rank.size());
-    for (const auto& entry : rank) distinct.push_back(entry.first);
-    std::sort(distinct.begin(), distinct.end(),
-              [](std::string_view a, std::string_view b) { return CompareCzech(a, b) < 0; });
-    for (size_t i = 0; i < distinct.size(); ++i) rank[distinct[i]] = static_cast<double>(i);
-    for (size_t i = 0; i < keys.size(); ++i) keys[i] = rank[report.rows[i].cells[column].text];
-    return keys;
 }
 
 }  // namespace
@@ -129,15 +113,20 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
     FilledReport& report = answer.report;
     report.kind = request.kind;
     report.columns = ReportColumns(request.kind);
-    FillContext context{db, store, Lookups(db, store), report, progress, {}, 0};
     auto fail = [&](int number) {
-        report.rows.clear();
+        report.ClearRows();
         report.footer.clear();
         answer.refusal = Refuse(number);
     };
     if (!IsReportKind(request.kind)) return answer;
     try {
-        FillKind(context, request);
+        {
+            FillContext context{db, store, Lookups(db, store), report, progress, CellValues(report), 0};
+            FillKind(context, request);
+        }
+        // The look-ups of a large fill leave their pages scattered over the heap; handed
+        // back, they make room for the sort instead of adding to the peak.
+        malloc_trim(0);
         SortByColumn(report, 0);
     } catch (const DbError&) {
         fail(84);
@@ -149,16 +138,80 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
     return answer;
 }
 
+FilledReport::ValueId FilledReport::AddValue(std::string text, double key) {
+    if (m_values.size() > std::numeric_limits<ValueId>::max()) throw std::bad_alloc();
+    m_values.push_back({std::move(text), key});
+    return static_cast<ValueId>(m_values.size() - 1);
+}
+
+void FilledReport::AddRow(int32_t goodsId, std::span<const ValueId> values) {
+    if (values.size() != columns.size() || (!m_cells.empty() && m_cells.size() != columns.size()))
+        throw std::invalid_argument(kWrongCellCount);
+    for (ValueId value : values) {
+        if (value >= m_values.size()) throw std::invalid_argument("a report cell of an unknown value");
+    }
+    if (RowCount() >= std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
+    m_cells.resize(columns.size());
+    for (size_t c = 0; c < values.size(); ++c) m_cells[c].Add(values[c]);
+    m_goodsIds.Add(static_cast<uint32_t>(goodsId));
+}
+
+void FilledReport::AddRow(int32_t goodsId, const std::vector<ReportCell>& cells) {
+    if (cells.size() != columns.size()) throw std::invalid_argument(kWrongCellCount);
+    std::vector<ValueId> values;
+    values.reserve(cells.size());
+    for (const ReportCell& cell : cells) values.push_back(AddValue(cell.text, cell.key));
+    AddRow(goodsId, values);
+}
+
+void FilledReport::ClearRows() {
+    m_values.clear();
+    m_cells.clear();
+    m_goodsIds = {};
+}
+
+void FilledReport::SortByColumn(size_t column) {
+    if (column >= columns.size() || m_cells.empty()) return;
+    const CompactColumn& cells = m_cells[column];
+    // The column's distinct values ranked once (equal texts, or equal keys, share a rank),
+    // instead of collating the cells of every pair of rows.
+    const std::vector<ValueId>& distinct = cells.Distinct();
+    const bool texts = columns[column].value == ColumnValue::Text;
+    auto before = [&](uint32_t a, uint32_t b) {
+        const Value& first = m_values[distinct[a]];
+        const Value& second = m_values[distinct[b]];
+        return texts ? CompareCzech(first.text, second.text) < 0 : first.key < second.key;
+    };
+    std::vector<uint32_t> locals(distinct.size());
+    std::iota(locals.begin(), locals.end(), uint32_t{0});
+    std::sort(locals.begin(), locals.end(), before);
+    std::vector<uint32_t> ranks(distinct.size());
+    uint32_t rank = 0;
+    for (size_t i = 0; i < locals.size(); ++i) {
+        if (i > 0 && before(locals[i - 1], locals[i])) ++rank;
+        ranks[locals[i]] = rank;
+    }
+    // A counting sort by rank: stable, so rows of equal cells keep the order they had. Each
+    // column is moved on its own, the sorted one last, so that no row order is ever held
+    // beside the columns.
+    std::vector<uint32_t> starts(static_cast<size_t>(rank) + 2, 0);
+    for (size_t row = 0; row < RowCount(); ++row) ++starts[ranks[cells.LocalAt(row)] + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    // A sorted report is seldom added to: its columns' look-ups make room for the move.
+    auto move = [&](CompactColumn& target) {
+        target.DropLookup();
+        std::vector<uint32_t> next = starts;
+        target.Permute([&](size_t row) { return next[ranks[cells.LocalAt(row)]]++; });
+    };
+    for (size_t c = 0; c < m_cells.size(); ++c) {
+        if (c != column) move(m_cells[c]);
+    }
+    move(m_goodsIds);
+    move(m_cells[column]);
+}
+
 void SortByColumn(FilledReport& report, int column) {
-    if (column < 0 || static_cast<size_t>(column) >= report.columns.size()) return;
-    std::vector<double> keys = OrderKeys(report, static_cast<size_t>(column));
-    std::vector<size_t> order(report.rows.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    std::vector<ReportRow> sorted;
-    sorted.reserve(order.size());
-    for (size_t index : order) sorted.push_back(std::move(report.rows[index]));
-    report.rows = std::move(sorted);
+    if (column >= 0) report.SortByColumn(static_cast<size_t>(column));
 }
 
 }  // namespace vemoly

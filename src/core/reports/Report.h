@@ -7,8 +7,9 @@
 //      user typed and answers either a Refusal (message number + field to focus) or the
 //      parameters of the request.
 //   2. FillReport(db, store, request) reads the active store's rows in one pass and answers
-//      a FilledReport: title, columns, rows (display cells with sort keys) and footer,
-//      already sorted by column 0 as the view shows it after filling. A failure answers
+//      a FilledReport: title, columns, rows (display cells with sort keys, read through
+//      RowCount, Cell, Key and GoodsId) and footer, already sorted by column 0 as the view
+//      shows it after filling. A failure answers
 //      message 84 (database), 85 (a missing client or lot) or 3 (memory) and no rows.
 //   3. SortByColumn(report, column) sorts the rows as a header click does (ascending, texts
 //      by Czech collation, numbers and dates by value).
@@ -16,12 +17,15 @@
 //      command line all read that same value; nothing computes a report twice.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "core/reports/CompactColumn.h"
 #include "core/reports/ReportParameters.h"
 #include "core/reports/SearchQuery.h"
 #include "core/store/Database.h"
@@ -55,25 +59,60 @@ struct ReportColumn {
     bool IsNumeric() const { return value == ColumnValue::Number; }
 };
 
-// One cell: the text the list shows and, for number and date columns, the value it sorts by.
+// One cell as a row is handed over: the text the list shows and, for number and date
+// columns, the value it sorts by.
 struct ReportCell {
     std::string text;
     double key = 0;  // unused for text columns, which sort by `text`
 };
 
-struct ReportRow {
-    std::vector<ReportCell> cells;  // one per column
-    int32_t goodsId = -1;           // the goods item the row's double click opens
-};
+// A filled report: title, columns, rows and footer. A report repeats its codes, names,
+// dates, amounts and clients over many rows, so each distinct cell (text and sort key) is
+// kept once in a pool of values, and each column holds per row the index of its value among
+// the column's few distinct ones, the rows in the order shown.
+class FilledReport {
+public:
+    using ValueId = uint32_t;
 
-struct FilledReport {
     int32_t kind = 0;
     std::string title;
     std::string footer;
     std::vector<ReportColumn> columns;
-    std::vector<ReportRow> rows;
 
-    const std::string& Cell(size_t row, size_t column) const { return rows[row].cells[column].text; }
+    // The rows as shown (after the last sort).
+    size_t RowCount() const { return m_goodsIds.Size(); }
+    const std::string& Cell(size_t row, size_t column) const { return ValueAt(row, column).text; }
+    // The value a number or date cell sorts by.
+    double Key(size_t row, size_t column) const { return ValueAt(row, column).key; }
+    // The goods item the row's double click opens (-1 for none).
+    int32_t GoodsId(size_t row) const { return static_cast<int32_t>(m_goodsIds.At(row)); }
+
+    // A new value for cells; a fill adds each distinct value once and reuses its id.
+    ValueId AddValue(std::string text, double key = 0);
+    const std::string& ValueText(ValueId value) const { return m_values[value].text; }
+    // How many values the cells share.
+    size_t ValueCount() const { return m_values.size(); }
+    // A row of one value id per column, shown last. Throws std::invalid_argument when the
+    // count differs from the columns or an id is unknown.
+    void AddRow(int32_t goodsId, std::span<const ValueId> values);
+    // A row of cells, each added as a value of its own.
+    void AddRow(int32_t goodsId, const std::vector<ReportCell>& cells);
+    void ClearRows();
+
+    // Sorts the shown rows by one column, ascending and stable (a second call sorts the
+    // same way again): texts by Czech collation, numbers and dates by their value.
+    void SortByColumn(size_t column);
+
+private:
+    struct Value {
+        std::string text;
+        double key;
+    };
+    const Value& ValueAt(size_t row, size_t column) const { return m_values[m_cells[column].At(row)]; }
+
+    std::deque<Value> m_values;          // never moved once added: the fill keeps views of them
+    std::vector<CompactColumn> m_cells;  // one per column
+    CompactColumn m_goodsIds;            // as uint32_t
 };
 
 // The columns of a kind, with headings, alignment, values, widths and print labels.
@@ -108,7 +147,8 @@ using FillProgress = std::function<void(int64_t rowsRead)>;
 // The rows come sorted by column 0. Never throws DbError.
 FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress = {});
 
-// Sorts all rows by one column, ascending (a second call sorts the same way again).
+// Sorts all rows by one column as a header click does; a column the report lacks changes
+// nothing.
 void SortByColumn(FilledReport& report, int column);
 
 }  // namespace vemoly

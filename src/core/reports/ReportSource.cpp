@@ -136,9 +136,18 @@ const LotData& Lookups::Lot(int32_t goodsId, int32_t receipt) {
 }
 
 void Lookups::RememberLot(const LotRow& lot) {
-    m_lots.try_emplace(LotKey(lot.goodsId, lot.receipt),
-                       LotData{lot.code, lot.name, lot.document, lot.date, lot.UnitPrice()});
+    AddLot(lot.goodsId, lot.receipt, lot.code, lot.name, lot.document, lot.date, lot.UnitPrice());
 }
+
+void Lookups::AddLot(int32_t goodsId, int32_t receipt, std::string_view code, std::string_view name,
+                     std::string_view document, int32_t date, double unitPrice) {
+    const int64_t key = LotKey(goodsId, receipt);
+    if (m_lots.contains(key)) return;
+    const auto number = static_cast<uint32_t>(m_lots.size());
+    m_lots.emplace(key, LotData{Kept(code), Kept(name), Kept(document), date, number, unitPrice});
+}
+
+std::string_view Lookups::Kept(std::string_view text) { return *m_texts.emplace(text).first; }
 
 const ClientData& Lookups::Client(int32_t clientId) {
     auto [it, added] = m_clients.try_emplace(clientId);
@@ -151,6 +160,7 @@ const ClientData& Lookups::Client(int32_t clientId) {
         throw IntegrityError{};
     }
     ClientData& client = it->second;
+    client.number = static_cast<uint32_t>(m_clients.size() - 1);
     client.code = query.ColumnText(0);
     client.firstName = query.ColumnText(1);
     client.surname = query.ColumnText(2);
@@ -170,28 +180,52 @@ const GoodsTotals& Lookups::Goods(int32_t goodsId) {
     while (query.Step()) {
         const double unitPrice = query.ColumnDouble(5) / query.ColumnDouble(6);
         const double remaining = query.ColumnDouble(7);
-        m_lots.try_emplace(LotKey(goodsId, query.ColumnInt(0)),
-                           LotData{query.ColumnText(1), query.ColumnText(2), query.ColumnText(3),
-                                   query.ColumnInt(4), unitPrice});
+        AddLot(goodsId, query.ColumnInt(0), query.ColumnText(1), query.ColumnText(2), query.ColumnText(3),
+               query.ColumnInt(4), unitPrice);
         totals->second.remaining += remaining;
         totals->second.value += unitPrice * remaining;
     }
     return totals->second;
 }
 
-ReportCell TextCell(std::string text) { return {std::move(text), 0}; }
-ReportCell CellTexts::Amount(double value) {
-    auto [text, added] = m_amounts.try_emplace(value);
-    if (added) text->second = FormatAmount(value);
-    return {text->second, value};
+ValueId CellValues::Text(std::string_view text) {
+    auto found = m_texts.find(text);
+    if (found != m_texts.end()) return found->second;
+    const ValueId value = m_report.AddValue(std::string(text));
+    m_texts.emplace(m_report.ValueText(value), value);
+    return value;
 }
 
-ReportCell CellTexts::Date(int32_t date) {
-    auto [text, added] = m_dates.try_emplace(date);
-    if (added && date > 0) text->second = DisplayDate(date);
-    return {text->second, static_cast<double>(date)};
+ValueId CellValues::Amount(double value) {
+    auto [id, added] = m_amounts.try_emplace(value);
+    if (added) id->second = m_report.AddValue(FormatAmount(value), value);
+    return id->second;
 }
-ReportCell EmptyAmount() { return {std::string(), std::numeric_limits<double>::lowest()}; }
+
+ValueId CellValues::Date(int32_t date) {
+    auto [id, added] = m_dates.try_emplace(date);
+    if (added) id->second = m_report.AddValue(date > 0 ? DisplayDate(date) : std::string(), static_cast<double>(date));
+    return id->second;
+}
+
+ValueId CellValues::EmptyAmount() {
+    if (!m_emptyAmount) m_emptyAmount = m_report.AddValue(std::string(), std::numeric_limits<double>::lowest());
+    return *m_emptyAmount;
+}
+
+const LotCells& CellValues::Lot(const LotData& lot) {
+    if (lot.number >= m_lots.size()) m_lots.resize(lot.number + 1);
+    std::optional<LotCells>& cells = m_lots[lot.number];
+    if (!cells) cells = LotCells{Text(lot.code), Text(lot.name), Date(lot.date), Text(lot.document), Amount(lot.unitPrice)};
+    return *cells;
+}
+
+ValueId CellValues::Client(const ClientData& client) {
+    if (client.number >= m_clients.size()) m_clients.resize(client.number + 1);
+    std::optional<ValueId>& cell = m_clients[client.number];
+    if (!cell) cell = Text(client.text);
+    return *cell;
+}
 
 std::string PeriodTitle(const char* heading, const PeriodParameters& period, bool goodsWithWord) {
     std::string title = heading;
@@ -202,16 +236,12 @@ std::string PeriodTitle(const char* heading, const PeriodParameters& period, boo
     return title;
 }
 
-void FillContext::AddRow(int32_t goodsId, std::vector<ReportCell> cells) {
-    report.rows.push_back({std::move(cells), goodsId});
-}
-
 void FillContext::CountRead() {
     if (++rowsRead % 10000 == 0 && progress) progress(rowsRead);
 }
 
 void FillContext::SetFooter(std::string footer) {
-    report.footer = report.rows.empty() ? std::string(t::kNothingFound) : std::move(footer);
+    report.footer = report.RowCount() == 0 ? std::string(t::kNothingFound) : std::move(footer);
 }
 
 }  // namespace vemoly::report_fill

@@ -6,9 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -64,15 +69,19 @@ SqlQuery OverdueQuery(int32_t store, int32_t referenceDate);
 // The period conditions on VYDEJ (dates, goods and client).
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period);
 
+// A lot's texts are views of the texts its Lookups keep once each (ten lots of a goods item
+// share its code and name).
 struct LotData {
-    std::string code, name, document;
+    std::string_view code, name, document;
     int32_t date = -1;
+    uint32_t number = 0;  // the lots of one report numbered from 0 as they are read
     double unitPrice = 0;
 };
 
 struct ClientData {
     std::string code, firstName, surname;
     std::string text;  // "code (first name surname)"
+    uint32_t number = 0;  // the clients of one report numbered from 0 as they are read
 };
 
 struct GoodsTotals {
@@ -98,30 +107,51 @@ private:
         return (static_cast<int64_t>(goodsId) << 32) | static_cast<uint32_t>(receipt);
     }
     Statement& Prepared(std::unique_ptr<Statement>& statement, const char* sql);
+    void AddLot(int32_t goodsId, int32_t receipt, std::string_view code, std::string_view name,
+                std::string_view document, int32_t date, double unitPrice);
+    std::string_view Kept(std::string_view text);
 
     Database& m_db;
     int32_t m_store;
+    std::unordered_set<std::string> m_texts;
     std::unordered_map<int64_t, LotData> m_lots;
     std::unordered_map<int32_t, ClientData> m_clients;
     std::unordered_map<int32_t, GoodsTotals> m_goods;
     std::unique_ptr<Statement> m_goodsQuery, m_clientQuery;
 };
 
-// Cells: texts as stored, amounts "%.02f", dates as the date text (empty when there is none).
-ReportCell TextCell(std::string text);
-// An empty cell of a number column, sorting before every number.
-ReportCell EmptyAmount();
+using ValueId = FilledReport::ValueId;
 
-// The cells of amounts and dates, each text formatted once per report: a report repeats
-// its counts, prices and days over many rows.
-class CellTexts {
+// The cells of the lot columns that many rows repeat: code, name, receipt date, document
+// and unit price.
+struct LotCells {
+    ValueId code, name, date, document, unitPrice;
+};
+
+// The cell values of one report, each distinct text, amount and date added to the report
+// once and formatted once: texts as stored, amounts "%.02f", dates as the date text (empty
+// when there is none).
+class CellValues {
 public:
-    ReportCell Amount(double value);
-    ReportCell Date(int32_t date);
+    explicit CellValues(FilledReport& report) : m_report(report) {}
+
+    ValueId Text(std::string_view text);
+    ValueId Amount(double value);
+    ValueId Date(int32_t date);
+    // The empty cell of a number column, sorting before every number.
+    ValueId EmptyAmount();
+    // The cells of a lot's columns, made at its first row.
+    const LotCells& Lot(const LotData& lot);
+    ValueId Client(const ClientData& client);
 
 private:
-    std::unordered_map<double, std::string> m_amounts;
-    std::unordered_map<int32_t, std::string> m_dates;
+    FilledReport& m_report;
+    std::unordered_map<std::string_view, ValueId> m_texts;  // views of the report's own values
+    std::unordered_map<double, ValueId> m_amounts;
+    std::unordered_map<int32_t, ValueId> m_dates;
+    std::optional<ValueId> m_emptyAmount;
+    std::vector<std::optional<LotCells>> m_lots;  // by the lot's number
+    std::vector<std::optional<ValueId>> m_clients;  // by the client's number
 };
 
 // printf into a string, for the titles and footers.
@@ -143,10 +173,11 @@ struct FillContext {
     Lookups lookups;
     FilledReport& report;
     const FillProgress& progress;
-    CellTexts texts;
+    CellValues cells;
     int64_t rowsRead = 0;
 
-    void AddRow(int32_t goodsId, std::vector<ReportCell> cells);
+    void AddRow(int32_t goodsId, std::initializer_list<ValueId> values) { report.AddRow(goodsId, values); }
+    void AddRow(int32_t goodsId, std::span<const ValueId> values) { report.AddRow(goodsId, values); }
     // The footer, or the "nothing found" one when the report has no rows.
     void SetFooter(std::string footer);
     // Counts one row read, telling the progress every 10,000 rows.

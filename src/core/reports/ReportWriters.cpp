@@ -2,9 +2,13 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <optional>
+#include <ostream>
+#include <sstream>
+#include <string_view>
 
 #include "core/reports/ReportTexts.h"
 
@@ -13,54 +17,74 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-std::string HtmlEscaped(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
+void AppendHtmlEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
         case '&':
-            escaped += "&amp;";
+            out += "&amp;";
             break;
         case '<':
-            escaped += "&lt;";
+            out += "&lt;";
             break;
         case '>':
-            escaped += "&gt;";
+            out += "&gt;";
             break;
         case '"':
-            escaped += "&quot;";
+            out += "&quot;";
             break;
         default:
-            escaped += c;
+            out += c;
         }
     }
-    return escaped;
 }
+
+// A report's line of cells: its headings (row nullopt) or the cells of one row.
+struct ReportLine {
+    const FilledReport& report;
+    std::optional<size_t> row;
+
+    size_t Size() const { return report.columns.size(); }
+    const std::string& operator[](size_t column) const {
+        return row ? report.Cell(*row, column) : report.columns[column].heading;
+    }
+};
+
+// Each line of a text built in one buffer and written when done: a large report is never
+// held as a whole text.
+class LineWriter {
+public:
+    explicit LineWriter(std::ostream& out) : m_out(out) {}
+    std::string& Start() {
+        m_line.clear();
+        return m_line;
+    }
+    void Write() { m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size())); }
+    // Each heading line, then each row line, through `append(line, cells)`.
+    template <typename Append>
+    void Lines(const FilledReport& report, Append append) {
+        append(Start(), ReportLine{report, std::nullopt});
+        Write();
+        for (size_t row = 0; row < report.RowCount(); ++row) {
+            append(Start(), ReportLine{report, row});
+            Write();
+        }
+    }
+
+private:
+    std::ostream& m_out;
+    std::string m_line;
+};
 
 // One table row: "<TD %s> %s %s %s </TD>" per cell with the cell attribute, prefix and suffix.
-void AppendHtmlRow(std::string& html, const std::vector<std::string>& cells, const char* attribute,
-                   const char* prefix, const char* suffix) {
-    html += "<TR>";
-    html += kCrLf;
-    for (const std::string& cell : cells) {
-        html += std::string("<TD ") + attribute + "> " + prefix + " " + HtmlEscaped(cell) + " " + suffix + " </TD>" +
-                kCrLf;
+void AppendHtmlRow(std::string& html, const ReportLine& cells, std::string_view attribute, std::string_view prefix,
+                   std::string_view suffix) {
+    html.append("<TR>").append(kCrLf);
+    for (size_t c = 0; c < cells.Size(); ++c) {
+        html.append("<TD ").append(attribute).append("> ").append(prefix).append(" ");
+        AppendHtmlEscaped(html, cells[c]);
+        html.append(" ").append(suffix).append(" </TD>").append(kCrLf);
     }
-    html += "</TR>";
-    html += kCrLf;
-}
-
-std::vector<std::string> Headings(const FilledReport& report) {
-    std::vector<std::string> headings;
-    for (const ReportColumn& column : report.columns) headings.push_back(column.heading);
-    return headings;
-}
-
-std::vector<std::string> RowTexts(const ReportRow& row) {
-    std::vector<std::string> texts;
-    texts.reserve(row.cells.size());
-    for (const ReportCell& cell : row.cells) texts.push_back(cell.text);
-    return texts;
+    html.append("</TR>").append(kCrLf);
 }
 
 // The number a cell of a numeric column shows, when its text is one.
@@ -71,24 +95,38 @@ std::optional<double> ShownNumber(const std::string& text) {
     return value;
 }
 
-// RFC 4180: a field with the separator, a quote or a line break is quoted, quotes doubled.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+bool NeedsCsvQuotes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == ';' || c == '"' || c == '\r' || c == '\n'; });
 }
 
-std::string CsvLine(const std::vector<std::string>& fields) {
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += ';';
-        line += CsvField(fields[i]);
+// RFC 4180: a field with the separator, a quote or a line break is quoted, quotes doubled.
+// The cells of numeric columns have a decimal comma.
+void AppendCsvLine(std::string& line, const ReportLine& fields) {
+    for (size_t c = 0; c < fields.Size(); ++c) {
+        if (c > 0) line += ';';
+        const std::string& text = fields[c];
+        const size_t start = line.size();
+        if (NeedsCsvQuotes(text)) {
+            line += '"';
+            for (char ch : text) {
+                if (ch == '"') line += '"';
+                line += ch;
+            }
+            line += '"';
+        } else {
+            line += text;
+        }
+        if (fields.row && fields.report.columns[c].IsNumeric()) std::replace(line.begin() + start, line.end(), '.', ',');
     }
-    return line + kCrLf;
+    line += kCrLf;
+}
+
+void AppendPlainLine(std::string& line, const ReportLine& cells) {
+    for (size_t c = 0; c < cells.Size(); ++c) {
+        if (c > 0) line += '\t';
+        line += cells[c];
+    }
+    line += '\n';
 }
 
 lxw_format* FontFormat(lxw_workbook* workbook, const char* font, bool bold) {
@@ -105,24 +143,51 @@ lxw_error WriteAcross(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t columns, co
     return worksheet_write_string(sheet, row, 0, text.c_str(), format);
 }
 
-}  // namespace
-
-std::string HtmlText(const FilledReport& report) {
-    std::string html = std::string("<meta charset=\"utf-8\">") + kCrLf;
-    html += "<H2 ALIGN=\"CENTER\"><U>" + HtmlEscaped(report.title) + "</U></H2>" + kCrLf;
-    html += std::string("<BR>") + kCrLf;
-    html += std::string("<CENTER><TABLE BORDER=\"1\" WIDTH=\"90%\">") + kCrLf;
-    AppendHtmlRow(html, Headings(report), "BGCOLOR=\"BLUE\" ALIGN=\"LEFT\"", "<FONT FACE=\"Arial\" COLOR=\"YELLOW\"><B>",
-                  "</B></FONT>");
-    for (const ReportRow& row : report.rows) AppendHtmlRow(html, RowTexts(row), "ALIGN=\"LEFT\"", "", "");
-    html += std::string("</TABLE></CENTER>") + kCrLf;
-    html += std::string("<BR>") + kCrLf;
-    html += "<CENTER>" + HtmlEscaped(report.footer) + "</CENTER>" + kCrLf;
-    html += std::string("<BR>") + kCrLf;
-    return html;
+// Writes through `write` into a new file at `path`; false when the file cannot be written.
+template <typename Write>
+bool WriteFileWith(const std::string& path, Write write) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    write(file);
+    file.close();
+    return !file.fail();
 }
 
-bool WriteHtml(const FilledReport& report, const std::string& path) { return WriteWholeFile(path, HtmlText(report)); }
+std::string TextOf(const FilledReport& report, TextWriter write) {
+    std::ostringstream text;
+    write(report, text);
+    return std::move(text).str();
+}
+
+}  // namespace
+
+void WriteHtmlText(const FilledReport& report, std::ostream& out) {
+    LineWriter writer(out);
+    std::string& top = writer.Start();
+    top.append("<meta charset=\"utf-8\">").append(kCrLf).append("<H2 ALIGN=\"CENTER\"><U>");
+    AppendHtmlEscaped(top, report.title);
+    top.append("</U></H2>").append(kCrLf).append("<BR>").append(kCrLf);
+    top.append("<CENTER><TABLE BORDER=\"1\" WIDTH=\"90%\">").append(kCrLf);
+    writer.Write();
+    writer.Lines(report, [](std::string& html, const ReportLine& cells) {
+        if (cells.row) {
+            AppendHtmlRow(html, cells, "ALIGN=\"LEFT\"", "", "");
+        } else {
+            AppendHtmlRow(html, cells, "BGCOLOR=\"BLUE\" ALIGN=\"LEFT\"", "<FONT FACE=\"Arial\" COLOR=\"YELLOW\"><B>",
+                          "</B></FONT>");
+        }
+    });
+    std::string& bottom = writer.Start();
+    bottom.append("</TABLE></CENTER>").append(kCrLf).append("<BR>").append(kCrLf).append("<CENTER>");
+    AppendHtmlEscaped(bottom, report.footer);
+    bottom.append("</CENTER>").append(kCrLf).append("<BR>").append(kCrLf);
+    writer.Write();
+}
+
+std::string HtmlText(const FilledReport& report) { return TextOf(report, WriteHtmlText); }
+
+bool WriteHtml(const FilledReport& report, const std::string& path) {
+    return WriteTextFile(path, report, WriteHtmlText);
+}
 
 bool WriteXlsx(const FilledReport& report, const std::string& path) {
     // The workbook opens its file only when it closes; a path that cannot be written fails
@@ -151,10 +216,10 @@ bool WriteXlsx(const FilledReport& report, const std::string& path) {
     for (lxw_col_t c = 0; ok && c < columns; ++c) {
         check(worksheet_write_string(sheet, 1, c, report.columns[c].heading.c_str(), heading));
     }
-    for (size_t r = 0; ok && r < report.rows.size(); ++r) {
+    for (size_t r = 0; ok && r < report.RowCount(); ++r) {
         const auto row = static_cast<lxw_row_t>(r + 2);
         for (lxw_col_t c = 0; ok && c < columns; ++c) {
-            const std::string& text = report.rows[r].cells[c].text;
+            const std::string& text = report.Cell(r, c);
             std::optional<double> number = report.columns[c].IsNumeric() ? ShownNumber(text) : std::nullopt;
             if (number) {
                 check(worksheet_write_number(sheet, row, c, *number, data));
@@ -163,43 +228,35 @@ bool WriteXlsx(const FilledReport& report, const std::string& path) {
             }
         }
     }
-    if (ok) check(WriteAcross(sheet, static_cast<lxw_row_t>(report.rows.size() + 2), columns, report.footer, footer));
+    if (ok) check(WriteAcross(sheet, static_cast<lxw_row_t>(report.RowCount() + 2), columns, report.footer, footer));
     lxw_error closed = workbook_close(workbook);
     return ok && closed == LXW_NO_ERROR;
 }
 
-std::string CsvText(const FilledReport& report) {
-    std::string csv = "\xEF\xBB\xBF" + CsvLine(Headings(report));
-    for (const ReportRow& row : report.rows) {
-        std::vector<std::string> fields = RowTexts(row);
-        for (size_t c = 0; c < fields.size(); ++c) {
-            if (report.columns[c].IsNumeric()) {
-                for (char& ch : fields[c]) {
-                    if (ch == '.') ch = ',';
-                }
-            }
-        }
-        csv += CsvLine(fields);
-    }
-    return csv;
+void WriteCsvText(const FilledReport& report, std::ostream& out) {
+    out << "\xEF\xBB\xBF";
+    LineWriter(out).Lines(report, AppendCsvLine);
 }
+
+std::string CsvText(const FilledReport& report) { return TextOf(report, WriteCsvText); }
+
+void WritePlainText(const FilledReport& report, std::ostream& out) {
+    LineWriter writer(out);
+    writer.Start().append(report.title).append("\n");
+    writer.Write();
+    writer.Lines(report, AppendPlainLine);
+    writer.Start().append(report.footer).append("\n");
+    writer.Write();
+}
+
+std::string PlainText(const FilledReport& report) { return TextOf(report, WritePlainText); }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    return WriteFileWith(path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
 }
 
-std::string PlainText(const FilledReport& report) {
-    auto line = [](const std::vector<std::string>& cells) {
-        std::string text;
-        for (size_t i = 0; i < cells.size(); ++i) text += (i > 0 ? "\t" : "") + cells[i];
-        return text + "\n";
-    };
-    std::string text = report.title + "\n" + line(Headings(report));
-    for (const ReportRow& row : report.rows) text += line(RowTexts(row));
-    return text + report.footer + "\n";
+bool WriteTextFile(const std::string& path, const FilledReport& report, TextWriter write) {
+    return WriteFileWith(path, [&](std::ostream& out) { write(report, out); });
 }
 
 }  // namespace vemoly

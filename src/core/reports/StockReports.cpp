@@ -30,15 +30,15 @@ struct LotSums {
 };
 
 // The row of one lot as kinds 3 and 5 show it (kind 5 adds the date).
-std::vector<ReportCell> LotCells(CellTexts& texts, const LotRow& lot) {
-    return {TextCell(lot.code),     TextCell(lot.name),     texts.Date(lot.date),          TextCell(lot.document),
-            texts.Amount(lot.UnitPrice()), texts.Amount(lot.bought), texts.Amount(lot.price),
-            texts.Amount(lot.remaining),   texts.Amount(lot.RemainingValue())};
+std::vector<ValueId> LotRowCells(CellValues& cells, const LotRow& lot) {
+    return {cells.Text(lot.code),          cells.Text(lot.name),       cells.Date(lot.date),
+            cells.Text(lot.document),      cells.Amount(lot.UnitPrice()), cells.Amount(lot.bought),
+            cells.Amount(lot.price),       cells.Amount(lot.remaining),   cells.Amount(lot.RemainingValue())};
 }
 
-std::vector<ReportCell> GoodsSumCells(CellTexts& texts, const LotSums& sums) {
-    return {TextCell(sums.code),       TextCell(sums.name),       texts.Amount(sums.bought),
-            texts.Amount(sums.price),    texts.Amount(sums.remaining), texts.Amount(sums.value)};
+std::vector<ValueId> GoodsSumCells(CellValues& cells, const LotSums& sums) {
+    return {cells.Text(sums.code),    cells.Text(sums.name),         cells.Amount(sums.bought),
+            cells.Amount(sums.price), cells.Amount(sums.remaining), cells.Amount(sums.value)};
 }
 
 }  // namespace
@@ -49,14 +49,14 @@ void FillStock(FillContext& context, int32_t kind) {
     int rows = 0;
     if (kind == 3) {
         ForEachLot(context, LotQuery(context.store).And("ZUSTATEK > 0", {}).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
-            context.AddRow(lot.goodsId, LotCells(context.texts, lot));
+            context.AddRow(lot.goodsId, LotRowCells(context.cells, lot));
             total.Add(lot);
             ++rows;
         });
     } else {
         auto goods = MakeConsecutive<int32_t, LotSums>([&](int32_t goodsId, const LotSums& sums) {
             if (sums.remaining <= 0) return;
-            context.AddRow(goodsId, GoodsSumCells(context.texts, sums));
+            context.AddRow(goodsId, GoodsSumCells(context.cells, sums));
             total.remaining += sums.remaining;
             total.value += sums.value;
             ++rows;
@@ -69,7 +69,7 @@ void FillStock(FillContext& context, int32_t kind) {
 }
 
 void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& period) {
-    CellTexts& texts = context.texts;
+    CellValues& cells = context.cells;
     context.report.title = PeriodTitle(t::kReceipts, period, false);
     SqlQuery query = LotQuery(context.store);
     AndLotPeriod(query, period);
@@ -81,15 +81,15 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
     };
     if (kind == 5) {
         ForEachLot(context, query.OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
-            std::vector<ReportCell> cells = LotCells(context.texts, lot);
-            cells.push_back(texts.Date(lot.date));
-            context.AddRow(lot.goodsId, std::move(cells));
+            std::vector<ValueId> row = LotRowCells(cells, lot);
+            row.push_back(cells.Date(lot.date));
+            context.AddRow(lot.goodsId, row);
             count(lot);
             ++rows;
         });
     } else if (kind == 15) {
         auto goods = MakeConsecutive<int32_t, LotSums>([&](int32_t goodsId, const LotSums& sums) {
-            context.AddRow(goodsId, GoodsSumCells(context.texts, sums));
+            context.AddRow(goodsId, GoodsSumCells(context.cells, sums));
             ++rows;
         });
         ForEachLot(context, query.OrderBy("+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM"), [&](const LotRow& lot) {
@@ -102,9 +102,9 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
         using Key = std::pair<int32_t, int32_t>;
         auto days = MakeConsecutive<Key, LotSums>([&](const Key& key, const LotSums& sums) {
             const GoodsTotals& now = context.lookups.Goods(key.first);
-            context.AddRow(key.first, {TextCell(sums.code), TextCell(sums.name), texts.Amount(sums.bought),
-                                       texts.Amount(sums.price), texts.Amount(now.remaining), texts.Amount(now.value),
-                                       texts.Date(sums.date)});
+            context.AddRow(key.first, {cells.Text(sums.code), cells.Text(sums.name), cells.Amount(sums.bought),
+                                       cells.Amount(sums.price), cells.Amount(now.remaining), cells.Amount(now.value),
+                                       cells.Date(sums.date)});
             ++rows;
         });
         ForEachLot(context, query.OrderBy("ID_VECI_VECI, DATUM, ID_VECI_NAKUP"), [&](const LotRow& lot) {
@@ -117,12 +117,12 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
 }
 
 void FillLowStock(FillContext& context, const LimitParameters& limit) {
-    CellTexts& texts = context.texts;
+    CellValues& cells = context.cells;
     context.report.title = Format(t::kLowStock, limit.limit);
     int rows = 0;
     auto goods = MakeConsecutive<int32_t, LotSums>([&](int32_t goodsId, const LotSums& sums) {
         if (sums.remaining >= limit.limit) return;
-        context.AddRow(goodsId, {TextCell(sums.code), TextCell(sums.name), texts.Amount(sums.remaining)});
+        context.AddRow(goodsId, {cells.Text(sums.code), cells.Text(sums.name), cells.Amount(sums.remaining)});
         ++rows;
     });
     ForEachLot(context, LotQuery(context.store).OrderBy("ID_VECI_VECI"),
@@ -132,7 +132,7 @@ void FillLowStock(FillContext& context, const LimitParameters& limit) {
 }
 
 void FillSearchResult(FillContext& context, const SearchQuery& search) {
-    CellTexts& texts = context.texts;
+    CellValues& cells = context.cells;
     context.report.title = t::kSearchResult;
     SqlQuery query = LotQuery(context.store);
     query.sql += search.conditions;
@@ -141,9 +141,9 @@ void FillSearchResult(FillContext& context, const SearchQuery& search) {
     int rows = 0;
     ForEachLot(context, query.OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
         context.AddRow(lot.goodsId,
-                       {TextCell(lot.code), TextCell(lot.name), TextCell(lot.note), texts.Date(lot.date),
-                        TextCell(lot.document), texts.Amount(lot.UnitPrice()), texts.Amount(lot.bought),
-                        texts.Amount(lot.price), texts.Amount(lot.remaining), texts.Amount(lot.RemainingValue())});
+                       {cells.Text(lot.code), cells.Text(lot.name), cells.Text(lot.note), cells.Date(lot.date),
+                        cells.Text(lot.document), cells.Amount(lot.UnitPrice()), cells.Amount(lot.bought),
+                        cells.Amount(lot.price), cells.Amount(lot.remaining), cells.Amount(lot.RemainingValue())});
         total.Add(lot);
         ++rows;
     });

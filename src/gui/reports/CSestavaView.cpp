@@ -150,7 +150,7 @@ void CSestavaView::SelectRow(int row) {
 
 void CSestavaView::OpenRowDetail(const QModelIndex& index) {
     if (!index.isValid()) return;
-    int32_t goodsId = Report().rows[static_cast<size_t>(index.row())].goodsId;
+    int32_t goodsId = Report().GoodsId(static_cast<size_t>(index.row()));
     if (goodsId < 0) return;
     CGoodsDetailsDlg details(m_services, goodsId, this);
     details.exec();

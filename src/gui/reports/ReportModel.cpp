@@ -22,7 +22,7 @@ void ReportModel::Sort(int column) {
 }
 
 int ReportModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_report.rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_report.RowCount());
 }
 
 int ReportModel::columnCount(const QModelIndex& parent) const {

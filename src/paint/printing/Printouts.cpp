@@ -261,7 +261,7 @@ public:
             bool chosen = c < kReportPrintColumns && m_settings.columnChosen[c];
             widths.push_back({c < m_widths.size() ? m_widths[c] : m_report.columns[c].defaultWidth, chosen});
         }
-        return LayoutReport(m_metrics, widths, m_report.rows.size(), m_layout);
+        return LayoutReport(m_metrics, widths, m_report.RowCount(), m_layout);
     }
     int PageCount() const override { return m_layout.pages; }
 
@@ -280,10 +280,9 @@ public:
         DrawPageLine(painter, m_fonts.page, l.pageLineTop, m.page.lineHeight, m.width, page, l.pages);
         size_t first = l.FirstRow(page);
         for (size_t i = 0; i < l.RowsOn(page); ++i) {
-            const std::vector<ReportCell>& cells = m_report.rows[first + i].cells;
             int top = l.firstRow + static_cast<int>(i) * l.rowHeight;
-            for (size_t c = 0; c < cells.size() && c < m_report.columns.size(); ++c)
-                DrawCell(painter, m_fonts.body, c, top, l.rowHeight, cells[c].text);
+            for (size_t c = 0; c < m_report.columns.size(); ++c)
+                DrawCell(painter, m_fonts.body, c, top, l.rowHeight, m_report.Cell(first + i, c));
         }
         if (std::optional<int> footer = l.FooterTop(page))
             DrawLine(painter, m_fonts.page, QRect(0, *footer, m.width, m.page.lineHeight), Qt::AlignHCenter,

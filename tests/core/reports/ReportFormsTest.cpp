@@ -219,7 +219,7 @@ TEST_F(ReportFormsTest, SearchFormAndItsResult) {
         if (refusal) continue;
         FilledReport report = Fill(kSearchResultKind, form.Query());
         std::vector<std::string> found;
-        for (size_t r = 0; r < report.rows.size(); ++r)
+        for (size_t r = 0; r < report.RowCount(); ++r)
             found.push_back(report.Cell(r, 0) + " " + report.Cell(r, 3));
         EXPECT_EQ(found, c.found);
     }
@@ -258,7 +258,7 @@ TEST_F(ReportFormsTest, SortByColumn) {
     FilledReport report = Fill(3);
     auto column = [&](int c) {
         std::vector<std::string> texts;
-        for (size_t r = 0; r < report.rows.size(); ++r)
+        for (size_t r = 0; r < report.RowCount(); ++r)
             texts.push_back(report.Cell(r, static_cast<size_t>(c)));
         return texts;
     };
@@ -285,7 +285,7 @@ TEST_F(ReportFormsTest, MissingClientOrLotIsAnIntegrityError) {
     FillAnswer missingLot = FillReport(Db(), store, {6, kInputViewKind, PeriodParameters{}});
     ASSERT_TRUE(missingLot.refusal);
     EXPECT_EQ(missingLot.refusal->number, 85);
-    EXPECT_TRUE(missingLot.report.rows.empty());
+    EXPECT_EQ(missingLot.report.RowCount(), 0u);
     EXPECT_FALSE(missingLot.report.columns.empty());
 
     Db().Execute("DELETE FROM VYDEJ WHERE ID_VYDEJ_NAKUP = 7");
@@ -300,7 +300,7 @@ TEST_F(ReportFormsTest, DatabaseErrorWhileFilling) {
     FillAnswer answer = FillReport(Db(), store, {11, kInputViewKind, PeriodParameters{}});
     ASSERT_TRUE(answer.refusal);
     EXPECT_EQ(answer.refusal->number, 84);
-    EXPECT_TRUE(answer.report.rows.empty());
+    EXPECT_EQ(answer.report.RowCount(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Every report kind on the hand-made store: title, rows in the order after filling (column
 // 0, Czech collation: "a3" < "Č2" < "K1") and footer.
 
+#include <set>
+#include <utility>
+
 #include "reports/ReportStore.h"
 
 namespace vemoly::test {
@@ -153,16 +156,30 @@ TEST_F(ReportKindsTest, EveryKindOnTheHandMadeStore) {
         EXPECT_EQ(report.title, c.title);
         EXPECT_EQ(Lines(report), c.rows);
         EXPECT_EQ(report.footer, c.footer);
-        for (const ReportRow& row : report.rows) EXPECT_EQ(row.cells.size(), report.columns.size());
     }
 }
 
 TEST_F(ReportKindsTest, EmptyResultHasItsColumnsAndTheNothingFoundFooter) {
     for (int32_t kind : {4, 6, 17}) {
         FilledReport report = Fill(kind, Period(20250101, -1));
-        EXPECT_TRUE(report.rows.empty());
+        EXPECT_EQ(report.RowCount(), 0u);
         EXPECT_FALSE(report.columns.empty());
         EXPECT_EQ(report.footer, "nebyl nalezen žádný odpovídající záznam");
+    }
+}
+
+// Rows repeat their codes, names, dates, amounts and clients: a fill keeps each distinct
+// cell (text and sort key) once. (The clients kinds show a part of a lot's cells only.)
+TEST_F(ReportKindsTest, EachDistinctCellIsKeptOnce) {
+    for (int32_t kind : {3, 4, 6, 9, 11, 20}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        FilledReport report = Fill(kind, PeriodParameters{});
+        std::set<std::pair<std::string, double>> distinct;
+        for (size_t row = 0; row < report.RowCount(); ++row) {
+            for (size_t c = 0; c < report.columns.size(); ++c) distinct.emplace(report.Cell(row, c), report.Key(row, c));
+        }
+        EXPECT_GT(report.RowCount() * report.columns.size(), distinct.size());
+        EXPECT_EQ(report.ValueCount(), distinct.size());
     }
 }
 

@@ -140,9 +140,9 @@ FilledReport ReportStoreTest::Fill(int32_t kind, ReportParameters parameters) {
 
 std::vector<std::string> ReportStoreTest::Lines(const FilledReport& report) {
     std::vector<std::string> lines;
-    for (const ReportRow& row : report.rows) {
+    for (size_t row = 0; row < report.RowCount(); ++row) {
         std::string line;
-        for (size_t c = 0; c < row.cells.size(); ++c) line += (c > 0 ? "|" : "") + row.cells[c].text;
+        for (size_t c = 0; c < report.columns.size(); ++c) line += (c > 0 ? "|" : "") + report.Cell(row, c);
         lines.push_back(line);
     }
     return lines;

@@ -26,9 +26,9 @@ FilledReport TwoColumns(std::vector<std::vector<std::string>> cells) {
     report.footer = "nalezeno záznamů: 1 ";
     report.columns = {Col("Kód zboží", ColumnValue::Text), Col("Zůstatek", ColumnValue::Number)};
     for (auto& row : cells) {
-        ReportRow reportRow;
-        for (auto& text : row) reportRow.cells.push_back({text, 0});
-        report.rows.push_back(reportRow);
+        std::vector<ReportCell> reportRow;
+        for (auto& text : row) reportRow.push_back({text, 0});
+        report.AddRow(-1, reportRow);
     }
     return report;
 }
@@ -95,6 +95,18 @@ TEST(ReportWritersTest, CsvReadsBackWithItsQuotesAndDecimalCommas) {
                                     " t' '.mode tabs' 'SELECT name FROM pragma_table_info(\"t\")' 'SELECT * FROM t'");
     ASSERT_EQ(read.status, 0);
     EXPECT_EQ(read.out, "Kód zboží\nZůstatek\na;b \"c\"\t1234,50\nx.y\t\n");
+}
+
+// Written to the file a line at a time: the decimal comma only in the cells, never in a
+// heading such as "Cena ks.".
+TEST(ReportWritersTest, CsvFileHasDecimalCommasInCellsOnly) {
+    TempDir dir;
+    FilledReport report = TwoColumns({{"K1", "1.50"}});
+    report.columns[1].heading = "Cena ks.";
+    const std::string path = dir.File("report.csv");
+    ASSERT_TRUE(WriteTextFile(path, report, WriteCsvText));
+    EXPECT_EQ(FileBytes(path), "\xEF\xBB\xBFKód zboží;Cena ks.\r\nK1;1,50\r\n");
+    EXPECT_FALSE(WriteTextFile(dir.File("missing/report.csv"), report, WriteCsvText));
 }
 
 TEST(ReportWritersTest, PlainTextAsTheViewShowsIt) {

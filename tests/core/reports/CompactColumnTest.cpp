@@ -1,0 +1,62 @@
+// A column of repeating values kept as narrow indexes: every row reads back its value while
+// the indexes widen from one byte to two and four, for small and large values alike.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/reports/CompactColumn.h"
+
+namespace vemoly::test {
+namespace {
+
+struct ColumnCase {
+    const char* what;
+    uint32_t distinct;  // values cycled through
+    uint32_t first;     // the smallest value
+};
+
+TEST(CompactColumnTest, RowsReadBackAcrossEveryWidthAndOrder) {
+    const std::vector<ColumnCase> cases = {
+        {"one byte", 256, 0},
+        {"two bytes", 257, 0},
+        {"two bytes, full", 65536, 3},
+        {"four bytes", 65537, 0},
+        {"large values", 300, 0xFFFFFF00u},  // goods id -1 among them
+    };
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CompactColumn column;
+        std::vector<uint32_t> expected;
+        // Each value twice, the second round backwards, over more than one chunk.
+        for (uint32_t i = 0; i < 2 * c.distinct; ++i) {
+            const uint32_t value = c.first + (i < c.distinct ? (i * 7) % c.distinct : 2 * c.distinct - 1 - i);
+            column.Add(value);
+            expected.push_back(value);
+        }
+        ASSERT_EQ(column.Size(), expected.size());
+        EXPECT_EQ(column.Distinct().size(), c.distinct);
+        for (size_t row = 0; row < expected.size(); ++row) ASSERT_EQ(column.At(row), expected[row]) << "row " << row;
+
+        // Even rows to the front, odd ones behind them backwards.
+        const size_t rows = expected.size();
+        auto destinationOf = [&](size_t row) { return row % 2 == 0 ? row / 2 : rows - 1 - row / 2; };
+        column.Permute(destinationOf);
+        ASSERT_EQ(column.Size(), rows);
+        for (size_t row = 0; row < rows; ++row)
+            ASSERT_EQ(column.At(destinationOf(row)), expected[row]) << "row " << row;
+
+        // Added to after its look-up was dropped: a known value keeps its index.
+        column.DropLookup();
+        column.Add(expected[1]);
+        column.Add(c.first - 1);
+        EXPECT_EQ(column.Distinct().size(), c.distinct + 1);
+        EXPECT_EQ(column.LocalAt(rows), column.LocalAt(destinationOf(1)));
+        EXPECT_EQ(column.At(rows + 1), c.first - 1);
+    }
+}
+
+}  // namespace
+}  // namespace vemoly::test
