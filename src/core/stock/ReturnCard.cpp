@@ -53,6 +53,19 @@ int32_t LastReturnDay(Database& db, const CSetVydej& line, int32_t returnDay) {
     return later.firstFailingDay;
 }
 
+// The texts of a line's lot and client in the search's statement.
+ReturnLotInfo LotInfoOf(const Statement& line) {
+    return {line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10), line.ColumnDouble(11)};
+}
+
+ReturnClientInfo ClientInfoOf(const Statement& line) {
+    return {line.ColumnText(12), line.ColumnText(13), line.ColumnText(14)};
+}
+
+std::string ClientListText(const ReturnClientInfo& client) {
+    return FillPattern(lookup_texts::kListClientText, {client.code, client.firstName, client.surname});
+}
+
 }  // namespace
 
 void ReturnCard::EmptyLists() {
@@ -107,7 +120,36 @@ std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters, std::vec
     });
 }
 
+std::optional<Refusal> ReturnCard::SearchEach(const ReturnFilters& filters, Interaction& ui,
+                                              const IssuedLineVisitor& line) {
+    EmptyLists();
+    std::vector<int32_t> ids;
+    if (auto refusal = Filter(filters, ids)) return refusal;
+    bool found = false;
+    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] {
+        return ReadLines(ids, [&](IssuedRow&& row, const Statement& columns) {
+            found = true;
+            line(row, LotInfoOf(columns), ClientInfoOf(columns));
+        });
+    });
+    if (!refusal && !found) Inform(ui, texts::kNoIssueFound);
+    return refusal;
+}
+
 std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interaction& ui) {
+    std::optional<Refusal> refusal = ReadLines(ids, [&](IssuedRow&& row, const Statement& columns) {
+        // Many lines share a lot or a client: their texts are read only for the first.
+        if (!m_lots.contains({row.goodsId, row.receipt}))
+            m_lots.emplace(LotId{row.goodsId, row.receipt}, LotInfoOf(columns));
+        if (!m_clients.contains(row.clientId)) m_clients.emplace(row.clientId, ClientInfoOf(columns));
+        m_issued.push_back(std::move(row));
+    });
+    if (!refusal && m_issued.empty()) Inform(ui, texts::kNoIssueFound);
+    return refusal;
+}
+
+std::optional<Refusal> ReturnCard::ReadLines(const std::vector<int32_t>& ids,
+                                             const std::function<void(IssuedRow&&, const Statement&)>& line) {
     // With a goods or a client the lines are found through their index and sorted after;
     // the dates then only sift them. Without, the date index gives the order itself.
     bool narrow = ids[kGoodsFilter] != -1 || ids[kClientFilter] != -1;
@@ -137,25 +179,14 @@ std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interac
     // Lines of one day newest first, as the date index walked backwards gives them.
     sql += " ORDER BY " + date + " DESC, VYDEJ.rowid DESC";
     bool missing = false;
-    m_doc.Db().Query(sql, params, [&](const Statement& line) {
-        missing = missing || line.ColumnInt(7) != 0;
+    m_doc.Db().Query(sql, params, [&](const Statement& columns) {
+        missing = missing || columns.ColumnInt(7) != 0;
         if (missing) return;
-        IssuedRow row{line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
-                      line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
-        // Many lines share a lot or a client: their texts are read only for the first.
-        if (!m_lots.contains({row.goodsId, row.receipt})) {
-            m_lots.emplace(LotId{row.goodsId, row.receipt},
-                           ReturnLotInfo{line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10),
-                                         line.ColumnDouble(11)});
-        }
-        if (!m_clients.contains(row.clientId)) {
-            m_clients.emplace(row.clientId, ReturnClientInfo{line.ColumnText(12), line.ColumnText(13),
-                                                             line.ColumnText(14)});
-        }
-        m_issued.push_back(std::move(row));
+        line(IssuedRow{columns.ColumnInt(0), columns.ColumnInt(1), columns.ColumnInt(2), columns.ColumnInt(3),
+                       columns.ColumnInt(4), columns.ColumnText(5), columns.ColumnDouble(6)},
+             columns);
     });
     if (missing) return Refuse(kIntegrityError);
-    if (m_issued.empty()) Inform(ui, texts::kNoIssueFound);
     return std::nullopt;
 }
 
@@ -252,16 +283,17 @@ std::string ReturnCard::CarryOutNotice() const {
         issues.size() == 1 ? texts::kReturnedFromIssueNotice : texts::kReturnedFromIssuesNotice, {numbers});
 }
 
-std::string ReturnCard::ClientText(int32_t clientId) const {
-    const ReturnClientInfo& client = m_clients.at(clientId);
-    return FillPattern(lookup_texts::kListClientText, {client.code, client.firstName, client.surname});
-}
+std::string ReturnCard::ClientText(int32_t clientId) const { return ClientListText(m_clients.at(clientId)); }
 
 std::vector<std::string> ReturnCard::IssuedColumns(const IssuedRow& row) const {
-    const ReturnLotInfo& lot = LotOf(row.goodsId, row.receipt);
+    return IssuedColumns(row, LotOf(row.goodsId, row.receipt), m_clients.at(row.clientId));
+}
+
+std::vector<std::string> ReturnCard::IssuedColumns(const IssuedRow& row, const ReturnLotInfo& lot,
+                                                   const ReturnClientInfo& client) {
     return {lot.code,
             lot.name,
-            ClientText(row.clientId),
+            ClientListText(client),
             FormatAmount(row.pocet),
             FormatAmount(row.pocet * lot.UnitPrice()),
             FormatAmount(lot.UnitPrice()),

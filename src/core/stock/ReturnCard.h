@@ -3,6 +3,7 @@
 // coming back and carries them all out at once under one return day.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,6 +80,12 @@ public:
 
     // Search (A); the notice of an empty result goes to `ui`.
     std::optional<Refusal> Search(const ReturnFilters& filters, Interaction& ui);
+    // The same search, each line handed to `line` as it is read, in the list's order, and
+    // kept nowhere: the card's lists stay empty. A refusal may come after some lines.
+    using IssuedLineVisitor =
+        std::function<void(const IssuedRow&, const ReturnLotInfo&, const ReturnClientInfo&)>;
+    std::optional<Refusal> SearchEach(const ReturnFilters& filters, Interaction& ui,
+                                      const IssuedLineVisitor& line);
     // Adding (B) up to the pieces form: reads the return day while it is not fixed yet.
     std::optional<Refusal> CheckAdd(std::optional<size_t> issued, const std::string& returnDate);
     ReturnCountView CountView(size_t issued) const;
@@ -97,6 +104,8 @@ public:
     bool ReturnDayFixed() const { return m_returnDay != kNoDay; }
     // Columns of the two lists as the card shows them.
     std::vector<std::string> IssuedColumns(const IssuedRow& row) const;
+    static std::vector<std::string> IssuedColumns(const IssuedRow& row, const ReturnLotInfo& lot,
+                                                  const ReturnClientInfo& client);
     std::vector<std::string> ReturnedColumns(const PolozkaVraceni& row) const;
     const ReturnLotInfo& LotOf(int32_t goodsId, int32_t receipt) const {
         return m_lots.at({goodsId, receipt});
@@ -108,6 +117,10 @@ private:
 
     std::optional<Refusal> Filter(const ReturnFilters& filters, std::vector<int32_t>& ids);
     std::optional<Refusal> Fill(const std::vector<int32_t>& ids, Interaction& ui);
+    // Reads the search's lines in the list's order; `line` gets each with the statement's
+    // row, which holds the texts of its lot and client too (LotInfoOf, ClientInfoOf).
+    std::optional<Refusal> ReadLines(const std::vector<int32_t>& ids,
+                                     const std::function<void(IssuedRow&&, const Statement&)>& line);
     std::string ClientText(int32_t clientId) const;
     void EmptyLists();
 
