@@ -1,13 +1,15 @@
 // The main window on a large store, as a user meets it: start-up to a usable window, each
-// of the five cards, the goods chooser, the return card's search, the receipt and issue
-// lists and two report views, each timed once, then the peak resident memory. Runs on
-// the offscreen platform unless another one is set.
+// of the five cards, the goods chooser, the return card's search, its list's next rows and
+// its sorting by a header click, the receipt and issue lists and two report views, each
+// timed once, then the peak resident memory. Runs on the offscreen platform unless another
+// one is set.
 //
 //     bench_GuiBench PROGRAM_DIR   (a directory whose Vemol.mdb holds the store)
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <cstdio>
 #include <functional>
 
@@ -83,6 +85,9 @@ int main(int argc, char** argv) {
     auto* returns = frame->findChild<CPageVraceni*>();
     sheet->setCurrentWidget(returns);
     Time("return card's search (all)", [&] { returns->Search(); });
+    auto* issued = returns->findChild<CListTable*>("issued");
+    Time("return list, next rows", [&] { issued->scrollToBottom(); });
+    Time("return list sorted (all)", [&] { issued->horizontalHeader()->sectionClicked(kIssuedCode); });
     sheet->setCurrentIndex(0);
     for (auto [what, list] : {std::pair{"receipt list", MovementList::ReceiptSlip},
                               std::pair{"issue list", MovementList::IssueSlip}}) {

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QHeaderView>
 #include <QTimer>
 #include <QtTest>
 
 #include "common/TestRows.h"
+#include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
 #include "gui/stock/CPageVraceni.h"
 #include "gui/stock/CReturnCountDialog.h"
@@ -23,6 +25,8 @@ private:
             test::CloseOnFailure guard;
             auto* dialog = qobject_cast<CReturnCountDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            // As a window manager does; the keys would go on reaching the card otherwise.
+            QApplication::setActiveWindow(dialog);
             dialog->CountField()->setText(count);
             if (!grabName.isEmpty()) test::GrabIfAsked(dialog, grabName);
             QTest::keyClick(dialog->CountField(), Qt::Key_Return);
@@ -30,7 +34,113 @@ private:
         });
     }
 
+    // One lot issued to NOVAK in `count` lines of 1, 2, ... pieces, five days in turn, so
+    // that lines of one day run across the ends of small pages.
+    static void AddLines(CVemolDoc& doc, int count) {
+        test::AddRow(doc, test::TestLot{.goodsId = 0, .receipt = 0, .date = 20070301, .bought = 1000});
+        test::AddRow(doc, test::TestClient{.id = 0});
+        for (int line = 1; line <= count; ++line) {
+            test::AddRow(
+                doc,
+                test::TestIssueLine{
+                    .lot = {-1, 0, 0}, .client = 0, .date = 20070310 + line % 5, .issued = double(line)});
+        }
+    }
+
+    // The issued list's "Vydáno ks" texts, top to bottom.
+    static QStringList OutCounts(const CListTable* list) {
+        QStringList counts;
+        for (int row = 0; row < list->rowCount(); ++row) counts << list->item(row, 3)->text();
+        return counts;
+    }
+
+    // The same of a search with empty fields that reads everything at once.
+    static QStringList OutCountsOfWholeSearch(test::FakeServices& services) {
+        ReturnCard whole(services.Doc());
+        QStringList counts;
+        if (whole.Search({}, services.ui)) return counts;
+        for (const IssuedRow& row : whole.Issued()) counts << QString::fromStdString(FormatAmount(row.pocet));
+        return counts;
+    }
+
 private slots:
+    // The list reads a page of lines at a time: End, Page Down and scrolling to the end read
+    // the next; a header click reads all that are left. A return carried out meanwhile
+    // resets the card, and the next search lists the line's new count.
+    void readsTheLinesAsTheListReachesItsEnd() {
+        test::FakeServices services;
+        const int lines = 25;
+        AddLines(services.Doc(), lines);
+        const int page = 4;
+        CPageVraceni card(services, nullptr, page);
+        card.resize(860, 560);
+        card.show();
+        card.OnShow();
+        auto* issued = card.findChild<CListTable*>("issued");
+        QVERIFY(issued);
+
+        card.Search();
+        QCOMPARE(issued->rowCount(), page);
+        QVERIFY(issued->HasMoreRows());
+        QTest::keyClick(issued, Qt::Key_End);
+        QCOMPARE(issued->currentRow(), page - 1);
+        QCOMPARE(issued->rowCount(), 2 * page);
+        QTest::keyClick(issued, Qt::Key_PageDown);
+        QCOMPARE(issued->currentRow(), 2 * page - 1);
+        QCOMPARE(issued->rowCount(), 3 * page);
+        QTest::keyClick(issued, Qt::Key_Down);
+        QCOMPARE(issued->currentRow(), 2 * page);
+        test::GrabIfAsked(&card, QStringLiteral("return-card-paged"));
+        QTest::keyClick(issued, Qt::Key_Home);
+        QCOMPARE(issued->currentRow(), 0);
+        // Each scroll to the end reads one page more, until there is none.
+        for (int scrolls = 0; scrolls < lines && issued->HasMoreRows(); ++scrolls) {
+            issued->scrollToBottom();
+            QApplication::processEvents();
+        }
+        QCOMPARE(OutCounts(issued), OutCountsOfWholeSearch(services));
+
+        const int picked = 21;
+        issued->setCurrentCell(picked, 0);
+        QString count = issued->item(picked, 3)->text();
+        AnswerCountForm(count);
+        card.AddSelected();
+        QVERIFY(test::StepsPassed());
+        card.CarryOut();
+        QCOMPARE(issued->rowCount(), 0);
+        QVERIFY(!issued->HasMoreRows());
+        card.Search();
+        QCOMPARE(issued->rowCount(), page);
+        issued->horizontalHeader()->sectionClicked(3);
+        QStringList expected = OutCountsOfWholeSearch(services);
+        QCOMPARE(expected.size(), lines - 1);
+        QVERIFY(!expected.contains(count));
+        std::sort(expected.begin(), expected.end(),
+                  [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); });
+        QCOMPARE(OutCounts(issued), expected);
+    }
+
+    // A lot gone before its lines are read empties the lists with message 136, also when
+    // the keyboard asked for the lines.
+    void lotLostBeforeTheNextPageEmptiesTheLists() {
+        test::FakeServices services;
+        AddLines(services.Doc(), 8);
+        CPageVraceni card(services, nullptr, 4);
+        card.resize(860, 560);
+        card.show();
+        card.OnShow();
+        auto* issued = card.findChild<CListTable*>("issued");
+        QVERIFY(issued);
+        card.Search();
+        QCOMPARE(issued->rowCount(), 4);
+        services.Doc().Db().Execute("DELETE FROM VECI");
+        QTest::keyClick(issued, Qt::Key_End);
+        QCOMPARE(issued->rowCount(), 0);
+        QVERIFY(!issued->HasMoreRows());
+        QCOMPARE(services.LastShown(),
+                 QStringLiteral("Při operaci na kartě vracení došlo k porušení integrity dat!"));
+    }
+
     void returnsPiecesThroughTheCard() {
         test::FakeServices services;
         test::AddIssuedHammers(services.Doc());

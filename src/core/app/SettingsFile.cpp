@@ -124,12 +124,19 @@ namespace {
 // bytes and the closing mark.
 constexpr size_t kLongestFile = 4 + 16 * 4 + 4 + 255 + 6 * 4 + kReservedBytes + 4;
 
+int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+SettingsFileCalls& Calls() {
+    static SettingsFileCalls calls = SystemSettingsFileCalls();
+    return calls;
+}
+
 // A descriptor closed when it goes out of scope.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : m_fd(fd) {}
     ~FileDescriptor() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0) Calls().close(m_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -137,7 +144,7 @@ public:
     bool Close() {
         int fd = m_fd;
         m_fd = -1;
-        return ::close(fd) == 0;
+        return Calls().close(fd) == 0;
     }
 
 private:
@@ -149,8 +156,8 @@ private:
 class WriterTurn {
 public:
     explicit WriterTurn(const std::string& path)
-        : m_fd(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
-        m_locked = m_fd.Get() >= 0 && ::flock(m_fd.Get(), LOCK_EX) == 0;
+        : m_fd(Calls().open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
+        m_locked = m_fd.Get() >= 0 && Calls().lock(m_fd.Get(), LOCK_EX) == 0;
     }
     bool Locked() const { return m_locked; }
 
@@ -161,7 +168,7 @@ private:
 
 bool WriteAll(int fd, std::string_view bytes) {
     for (size_t done = 0; done < bytes.size();) {
-        ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t count = Calls().write(fd, bytes.data() + done, bytes.size() - done);
         if (count <= 0) return false;
         done += static_cast<size_t>(count);
     }
@@ -171,8 +178,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 // The rename is on disk only once the folder that holds the name is.
 bool SyncFolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
-    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
+    FileDescriptor fd(
+        Calls().open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    return fd.Get() >= 0 && Calls().sync(fd.Get()) == 0;
 }
 
 // Inside the writers' turn: a fresh file of its own name (never an existing one, never a
@@ -187,16 +195,23 @@ bool WriteNewFile(const std::string& path, const Settings& settings) {
     std::string fresh = path + ".XXXXXX";
     // mkostemp creates the file exclusively and readable by its owner only, which the
     // password's reversible encoding needs.
-    FileDescriptor fd(::mkostemp(fresh.data(), O_CLOEXEC));
+    FileDescriptor fd(Calls().makeTemporary(fresh.data(), O_CLOEXEC));
     if (fd.Get() < 0) return false;
-    bool written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
+    bool written = WriteAll(fd.Get(), bytes) && Calls().sync(fd.Get()) == 0;
     written = fd.Close() && written;
-    if (written && ::rename(fresh.c_str(), path.c_str()) == 0) return SyncFolderOf(path);
+    if (written && Calls().rename(fresh.c_str(), path.c_str()) == 0) return SyncFolderOf(path);
     ::unlink(fresh.c_str());
     return false;
 }
 
 }  // namespace
+
+const SettingsFileCalls& SystemSettingsFileCalls() {
+    static const SettingsFileCalls calls{OpenFile, ::flock, ::mkostemp, ::write, ::fsync, ::close, ::rename};
+    return calls;
+}
+
+void UseSettingsFileCalls(const SettingsFileCalls& calls) { Calls() = calls; }
 
 SettingsFileContent ReadSettingsFile(const std::string& path) {
     // Not blocking, so that a FIFO in the file's place does not hang the start.

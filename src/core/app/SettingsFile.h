@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 #include "core/app/Settings.h"
 #include "core/ui/Messages.h"
 
@@ -47,6 +49,22 @@ std::optional<Settings> ReadSettings(const std::string& path);
 // take turns through a lock file beside it, so the file in force is the one whose writer
 // reported success last. False on any file error.
 bool WriteSettings(const std::string& path, const Settings& settings);
+
+// The file calls through which the settings are written (the writers' lock, the new
+// file, its sync, the rename and the folder's sync), replaceable so that the tests can
+// fail each of them in turn whoever runs them (permissions do not stop the superuser).
+struct SettingsFileCalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    int (*lock)(int fd, int operation);
+    int (*makeTemporary)(char* pattern, int flags);
+    ssize_t (*write)(int fd, const void* bytes, size_t count);
+    int (*sync)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+};
+// The system's calls, which the writes use unless a test put others in their place.
+const SettingsFileCalls& SystemSettingsFileCalls();
+void UseSettingsFileCalls(const SettingsFileCalls& calls);
 
 // Reads the settings, lets `change` alter them and writes them, all in one turn of the
 // writers' lock, so that two changes made at once both hold. A missing or damaged file

@@ -1,5 +1,6 @@
 #include "core/stock/ReturnCard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
 #include "core/store/RecordSets.h"
+#include "core/store/TextCollation.h"
 #include "core/ui/TextPattern.h"
 #include "core/ui/TypedInput.h"
 
@@ -29,6 +31,28 @@ std::optional<int32_t> ReadFilterDate(const std::string& text) {
     std::optional<CalendarDate> date = ParseDate(text);
     if (!date) return std::nullopt;
     return DateValue(*date);
+}
+
+// A count of rows as the LIMIT of a statement, where -1 reads every row.
+int32_t SqlLimit(size_t count) {
+    return count < size_t(std::numeric_limits<int32_t>::max()) ? static_cast<int32_t>(count) : -1;
+}
+
+// Each entry's place in the Czech order of its text, equal texts sharing one, so that the
+// many lines of a lot or a client are ordered by a number instead of by their texts.
+template <class Id, class Info, class Text>
+std::map<Id, double> PlacesInOrder(const std::map<Id, Info>& entries, const Text& text) {
+    std::vector<std::pair<std::string, Id>> texts;
+    for (const auto& entry : entries) texts.emplace_back(text(entry.first), entry.first);
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const auto& a, const auto& b) { return CompareCzech(a.first, b.first) < 0; });
+    std::map<Id, double> places;
+    double place = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0 && CompareCzech(texts[i - 1].first, texts[i].first) != 0) ++place;
+        places.emplace(texts[i].second, place);
+    }
+    return places;
 }
 
 // The day the stock model counts the returned pieces back from. The line keeps one such
@@ -53,6 +77,11 @@ int32_t LastReturnDay(Database& db, const CSetVydej& line, int32_t returnDay) {
     return later.firstFailingDay;
 }
 
+IssuedRow IssuedRowOf(const Statement& line) {
+    return {line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
+            line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
+}
+
 // The texts of a line's lot and client in the search's statement.
 ReturnLotInfo LotInfoOf(const Statement& line) {
     return {line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10), line.ColumnDouble(11)};
@@ -73,6 +102,7 @@ void ReturnCard::EmptyLists() {
     m_returned.clear();
     m_lots.clear();
     m_clients.clear();
+    m_next.reset();
     m_returnDay = kNoDay;
 }
 
@@ -83,15 +113,96 @@ void ReturnCard::Reset() {
 
 std::optional<Refusal> ReturnCard::Search(const ReturnFilters& filters, Interaction& ui) {
     EmptyLists();
-    std::vector<int32_t> ids;
-    if (auto refusal = Filter(filters, ids)) return refusal;
-    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] { return Fill(ids, ui); });
+    if (auto refusal = Filter(filters)) return refusal;
+    m_next = LineKey{};
+    if (auto refusal = Fetch(m_pageSize)) return refusal;
+    if (m_issued.empty()) Inform(ui, texts::kNoIssueFound);
+    return std::nullopt;
+}
+
+std::optional<Refusal> ReturnCard::SearchEach(const ReturnFilters& filters, Interaction& ui,
+                                              const IssuedLineVisitor& line) {
+    EmptyLists();
+    if (auto refusal = Filter(filters)) return refusal;
+    bool found = false;
+    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] {
+        return ReadLines(false, kWholeAnswer, [&](const Statement& columns) {
+            found = true;
+            line(IssuedRowOf(columns), LotInfoOf(columns), ClientInfoOf(columns));
+        });
+    });
+    if (!refusal && !found) Inform(ui, texts::kNoIssueFound);
+    return refusal;
+}
+
+std::optional<Refusal> ReturnCard::FetchMore() { return Fetch(m_pageSize); }
+
+std::optional<Refusal> ReturnCard::FetchRest() { return Fetch(kWholeAnswer); }
+
+std::optional<Refusal> ReturnCard::SortIssued(IssuedColumn column) {
+    if (auto refusal = FetchRest()) return refusal;
+    // Keyed once each; the row's place before breaks ties, which keeps the order stable.
+    std::vector<double> keys = SortKeys(column);
+    std::vector<std::pair<double, size_t>> keyed;
+    keyed.reserve(m_issued.size());
+    for (size_t i = 0; i < m_issued.size(); ++i) keyed.emplace_back(keys[i], i);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<IssuedRow> sorted;
+    sorted.reserve(m_issued.size());
+    for (const auto& [unused, i] : keyed) sorted.push_back(std::move(m_issued[i]));
+    m_issued = std::move(sorted);
+    return std::nullopt;
+}
+
+std::vector<double> ReturnCard::SortKeys(IssuedColumn column) const {
+    std::map<LotId, double> lotPlaces;
+    if (column == kIssuedCode || column == kIssuedName) {
+        lotPlaces = PlacesInOrder(m_lots, [&](const LotId& lot) {
+            return column == kIssuedCode ? m_lots.at(lot).code : m_lots.at(lot).name;
+        });
+    }
+    std::map<int32_t, double> clientPlaces;
+    if (column == kIssuedClient)
+        clientPlaces = PlacesInOrder(m_clients, [&](int32_t id) { return ClientText(id); });
+    auto key = [&](const IssuedRow& row) -> double {
+        const LotId lot{row.goodsId, row.receipt};
+        switch (column) {
+            case kIssuedCode:
+            case kIssuedName:
+                return lotPlaces.at(lot);
+            case kIssuedClient:
+                return clientPlaces.at(row.clientId);
+            case kIssuedOut:
+                return row.pocet;
+            case kIssuedValue:
+                return row.pocet * m_lots.at(lot).UnitPrice();
+            case kIssuedUnitPrice:
+                return m_lots.at(lot).UnitPrice();
+            case kIssuedDay:
+                return row.issueDay;
+        }
+        return 0;
+    };
+    std::vector<double> keys;
+    keys.reserve(m_issued.size());
+    for (const IssuedRow& row : m_issued) {
+        // A lot bought with no pieces has no unit price; it comes first, and an order
+        // with a value that compares with nothing would not be one.
+        double value = key(row);
+        keys.push_back(std::isnan(value) ? -HUGE_VAL : value);
+    }
+    return keys;
+}
+
+std::optional<Refusal> ReturnCard::Fetch(size_t count) {
+    if (!m_next) return std::nullopt;
+    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] { return Read(count); });
     if (refusal) EmptyLists();
     return refusal;
 }
 
-std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters, std::vector<int32_t>& ids) {
-    ids.assign(kFilterCount, -1);
+std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters) {
+    m_filters.assign(kFilterCount, -1);
     std::string goodsCode = Trim(filters.goodsCode), clientCode = Trim(filters.clientCode);
     std::optional<int32_t> from = ReadFilterDate(Trim(filters.from));
     if (!from) return Refuse(129, kReturnFrom);
@@ -99,60 +210,57 @@ std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters, std::vec
     if (!to) return Refuse(129, kReturnTo);
     if (HasForbiddenCharacters(goodsCode)) return Refuse(98, kReturnGoodsCode);
     if (HasForbiddenCharacters(clientCode)) return Refuse(98, kReturnClientCode);
-    ids[kFromFilter] = *from;
-    ids[kToFilter] = *to;
+    m_filters[kFromFilter] = *from;
+    m_filters[kToFilter] = *to;
     int32_t store = m_doc.ActiveStoreId();
     return RunRead(kSearchDbError, [&]() -> std::optional<Refusal> {
         if (!goodsCode.empty()) {
             CSetVeci lots(m_doc.Db());
             lots.Open("SELECT * FROM VECI WHERE VECI.KOD = ? AND VECI.ID_VECI_VEMOL = ?", {goodsCode, store});
             if (lots.IsEOF()) return Refuse(130, kReturnGoodsCode);
-            ids[kGoodsFilter] = lots.m_ID_VECI_VECI;
+            m_filters[kGoodsFilter] = lots.m_ID_VECI_VECI;
         }
         if (!clientCode.empty()) {
             CSetLide clients(m_doc.Db());
             clients.Open("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.ID_LIDE_VEMOL = ?",
                          {clientCode, store});
             if (clients.IsEOF()) return Refuse(132, kReturnClientCode);
-            ids[kClientFilter] = clients.m_ID_LIDE_LIDE;
+            m_filters[kClientFilter] = clients.m_ID_LIDE_LIDE;
         }
         return std::nullopt;
     });
 }
 
-std::optional<Refusal> ReturnCard::SearchEach(const ReturnFilters& filters, Interaction& ui,
-                                              const IssuedLineVisitor& line) {
-    EmptyLists();
-    std::vector<int32_t> ids;
-    if (auto refusal = Filter(filters, ids)) return refusal;
-    bool found = false;
-    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] {
-        return ReadLines(ids, [&](IssuedRow&& row, const Statement& columns) {
-            found = true;
-            line(row, LotInfoOf(columns), ClientInfoOf(columns));
-        });
+std::optional<Refusal> ReturnCard::Read(size_t count) {
+    size_t read = 0;
+    std::optional<Refusal> refusal = ReadLines(m_next->day != kNoDay, count, [&](const Statement& line) {
+        ++read;
+        AddLine(line);
     });
-    if (!refusal && !found) Inform(ui, texts::kNoIssueFound);
-    return refusal;
+    if (refusal) return refusal;
+    if (read < count) m_next.reset();
+    return std::nullopt;
 }
 
-std::optional<Refusal> ReturnCard::Fill(const std::vector<int32_t>& ids, Interaction& ui) {
-    std::optional<Refusal> refusal = ReadLines(ids, [&](IssuedRow&& row, const Statement& columns) {
-        // Many lines share a lot or a client: their texts are read only for the first.
-        if (!m_lots.contains({row.goodsId, row.receipt}))
-            m_lots.emplace(LotId{row.goodsId, row.receipt}, LotInfoOf(columns));
-        if (!m_clients.contains(row.clientId)) m_clients.emplace(row.clientId, ClientInfoOf(columns));
-        m_issued.push_back(std::move(row));
-    });
-    if (!refusal && m_issued.empty()) Inform(ui, texts::kNoIssueFound);
-    return refusal;
+std::optional<Refusal> ReturnCard::ReadLines(bool after, size_t count,
+                                             const std::function<void(const Statement&)>& line) {
+    SqlParams params;
+    Statement lines(m_doc.Db().Handle(), LinesSql(after, params));
+    lines.Bind(params);
+    int index = static_cast<int>(params.size());
+    if (after) lines.BindInt64(++index, m_next->rowid);
+    lines.Bind(++index, SqlLimit(count));
+    while (lines.Step()) {
+        if (lines.ColumnInt(7) != 0) return Refuse(kIntegrityError);
+        line(lines);
+    }
+    return std::nullopt;
 }
 
-std::optional<Refusal> ReturnCard::ReadLines(const std::vector<int32_t>& ids,
-                                             const std::function<void(IssuedRow&&, const Statement&)>& line) {
+std::string ReturnCard::LinesSql(bool after, SqlParams& params) const {
     // With a goods or a client the lines are found through their index and sorted after;
     // the dates then only sift them. Without, the date index gives the order itself.
-    bool narrow = ids[kGoodsFilter] != -1 || ids[kClientFilter] != -1;
+    bool narrow = m_filters[kGoodsFilter] != -1 || m_filters[kClientFilter] != -1;
     const std::string date = narrow ? "+VYDEJ.DATUM" : "VYDEJ.DATUM";
     const std::string conditions[kFilterCount] = {" AND VYDEJ.ID_VYDEJ_VECI = ?",
                                                   " AND VYDEJ.ID_VYDEJ_LIDE = ?", " AND " + date + " >= ?",
@@ -163,31 +271,37 @@ std::optional<Refusal> ReturnCard::ReadLines(const std::vector<int32_t>& ids,
         "SELECT VYDEJ.ID_VYDEJ_VECI, VYDEJ.ID_VYDEJ_NAKUP, VYDEJ.ID_VYDEJ_LIDE, VYDEJ.ID_VYDEJ_VYDEJ, "
         "VYDEJ.DATUM, "
         "VYDEJ.POZNAMKA, VYDEJ.POCET, VECI.rowid IS NULL OR LIDE.rowid IS NULL, VECI.KOD, VECI.NAZEV, "
-        "VECI.KOUPENO_KUSU, VECI.CENA_CELKEM, LIDE.KOD, LIDE.JMENO, LIDE.PRIJMENI FROM VYDEJ "
+        "VECI.KOUPENO_KUSU, VECI.CENA_CELKEM, LIDE.KOD, LIDE.JMENO, LIDE.PRIJMENI, VYDEJ.rowid FROM VYDEJ "
         "LEFT JOIN VECI ON VECI.ID_VECI_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND VECI.ID_VECI_VECI = "
         "VYDEJ.ID_VYDEJ_VECI "
         "AND VECI.ID_VECI_NAKUP = VYDEJ.ID_VYDEJ_NAKUP "
         "LEFT JOIN LIDE ON LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND LIDE.ID_LIDE_LIDE = "
         "VYDEJ.ID_VYDEJ_LIDE "
         "WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.POCET > 0";
-    SqlParams params{m_doc.ActiveStoreId()};
+    params.emplace_back(m_doc.ActiveStoreId());
     for (int filter = 0; filter < kFilterCount; ++filter) {
-        if (ids[filter] == -1) continue;
+        if (m_filters[filter] == -1) continue;
         sql += conditions[filter];
-        params.emplace_back(ids[filter]);
+        params.emplace_back(m_filters[filter]);
+    }
+    // The rowid makes the order unique, so that a page goes on exactly after the line
+    // before it, whatever was returned or issued meanwhile.
+    if (after) {
+        sql += " AND (" + date + ", VYDEJ.rowid) < (?, ?)";
+        params.emplace_back(m_next->day);
     }
     // Lines of one day newest first, as the date index walked backwards gives them.
-    sql += " ORDER BY " + date + " DESC, VYDEJ.rowid DESC";
-    bool missing = false;
-    m_doc.Db().Query(sql, params, [&](const Statement& columns) {
-        missing = missing || columns.ColumnInt(7) != 0;
-        if (missing) return;
-        line(IssuedRow{columns.ColumnInt(0), columns.ColumnInt(1), columns.ColumnInt(2), columns.ColumnInt(3),
-                       columns.ColumnInt(4), columns.ColumnText(5), columns.ColumnDouble(6)},
-             columns);
-    });
-    if (missing) return Refuse(kIntegrityError);
-    return std::nullopt;
+    return sql + " ORDER BY " + date + " DESC, VYDEJ.rowid DESC LIMIT ?";
+}
+
+void ReturnCard::AddLine(const Statement& line) {
+    IssuedRow row = IssuedRowOf(line);
+    // Many lines share a lot or a client: their texts are read only for the first.
+    if (!m_lots.contains({row.goodsId, row.receipt}))
+        m_lots.emplace(LotId{row.goodsId, row.receipt}, LotInfoOf(line));
+    if (!m_clients.contains(row.clientId)) m_clients.emplace(row.clientId, ClientInfoOf(line));
+    m_next = LineKey{row.issueDay, line.ColumnInt64(15)};
+    m_issued.push_back(std::move(row));
 }
 
 std::optional<Refusal> ReturnCard::CheckAdd(std::optional<size_t> issued, const std::string& returnDate) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,17 @@ enum ReturnField {
     kIssuedList,
     kReturnedList,
     kReturnCount
+};
+
+// Columns of the issued list, as IssuedColumns gives them.
+enum IssuedColumn {
+    kIssuedCode,
+    kIssuedName,
+    kIssuedClient,
+    kIssuedOut,
+    kIssuedValue,
+    kIssuedUnitPrice,
+    kIssuedDay
 };
 
 struct ReturnFilters {
@@ -76,7 +88,11 @@ struct ReturnCountView {
 
 class ReturnCard {
 public:
-    explicit ReturnCard(CVemolDoc& doc) : m_doc(doc) {}
+    static constexpr size_t kWholeAnswer = std::numeric_limits<size_t>::max();
+
+    // A search reads `pageSize` lines at first and each FetchMore the next as many, so that
+    // a list showing them as it is scrolled reads no line nobody scrolls to.
+    explicit ReturnCard(CVemolDoc& doc, size_t pageSize = kWholeAnswer) : m_doc(doc), m_pageSize(pageSize) {}
 
     // Search (A); the notice of an empty result goes to `ui`.
     std::optional<Refusal> Search(const ReturnFilters& filters, Interaction& ui);
@@ -86,6 +102,16 @@ public:
         std::function<void(const IssuedRow&, const ReturnLotInfo&, const ReturnClientInfo&)>;
     std::optional<Refusal> SearchEach(const ReturnFilters& filters, Interaction& ui,
                                       const IssuedLineVisitor& line);
+    // Whether the search has lines not read yet.
+    bool HasMoreIssued() const { return m_next.has_value(); }
+    // Reads the next page of the search's lines, or all that are left; each follows the
+    // lines read before in the search's order, so that lines returned or issued meanwhile
+    // neither repeat nor push others out. A refusal empties both lists.
+    std::optional<Refusal> FetchMore();
+    std::optional<Refusal> FetchRest();
+    // Reads all lines of the search and orders them by a column of the issued list:
+    // ascending and stable, texts in the Czech order, figures by value.
+    std::optional<Refusal> SortIssued(IssuedColumn column);
     // Adding (B) up to the pieces form: reads the return day while it is not fixed yet.
     std::optional<Refusal> CheckAdd(std::optional<size_t> issued, const std::string& returnDate);
     ReturnCountView CountView(size_t issued) const;
@@ -114,17 +140,34 @@ public:
 private:
     static constexpr int32_t kNoDay = -1;
     using LotId = std::pair<int32_t, int32_t>;
+    // Where the next page of a search starts: after the line of this issue day and rowid.
+    struct LineKey {
+        int32_t day = kNoDay;
+        int64_t rowid = 0;
+    };
 
-    std::optional<Refusal> Filter(const ReturnFilters& filters, std::vector<int32_t>& ids);
-    std::optional<Refusal> Fill(const std::vector<int32_t>& ids, Interaction& ui);
-    // Reads the search's lines in the list's order; `line` gets each with the statement's
-    // row, which holds the texts of its lot and client too (LotInfoOf, ClientInfoOf).
-    std::optional<Refusal> ReadLines(const std::vector<int32_t>& ids,
-                                     const std::function<void(IssuedRow&&, const Statement&)>& line);
+    std::optional<Refusal> Filter(const ReturnFilters& filters);
+    std::optional<Refusal> Fetch(size_t count);
+    std::optional<Refusal> Read(size_t count);
+    // Reads up to `count` lines of the search, from the top or after m_next; `line` gets
+    // each with the statement's row, which holds the texts of its lot and client too.
+    std::optional<Refusal> ReadLines(bool after, size_t count,
+                                     const std::function<void(const Statement&)>& line);
+    // The statement of the search's lines from the top or, `after`, from the next page on;
+    // the parameters of all placeholders but the rowid and the limit go into `params`.
+    std::string LinesSql(bool after, SqlParams& params) const;
+    void AddLine(const Statement& line);
+    // Each issued row's place by the column, as a number.
+    std::vector<double> SortKeys(IssuedColumn column) const;
     std::string ClientText(int32_t clientId) const;
     void EmptyLists();
 
     CVemolDoc& m_doc;
+    const size_t m_pageSize;
+    // The search's filters: goods id, client id, earliest and latest day; -1 when not given.
+    std::vector<int32_t> m_filters;
+    // Set while the search has lines not read yet; the first page starts at the top.
+    std::optional<LineKey> m_next;
     std::vector<IssuedRow> m_issued;
     std::vector<PolozkaVraceni> m_returned;
     std::map<LotId, ReturnLotInfo> m_lots;

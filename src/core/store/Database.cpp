@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/store/CheckStamp.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
 
@@ -146,6 +147,7 @@ void Database::Open(const std::string& path, bool createWhenMissing) {
     m_db = db;
     m_path = path;
     m_integrityChecked = false;
+    m_writesClean = true;
     m_writesRefused.reset();
     try {
         Check(m_db, rc, "open");
@@ -238,10 +240,15 @@ int64_t Database::FileBytes() {
     return pages * pageSize;
 }
 
-// Once a run: a damaged file (a flipped page, a file cut short) is never written into.
+// Once a run: a damaged file (a flipped page, a file cut short) is never written into. A
+// file that this program left after a passed check, and that nothing has changed since, is
+// not read through again (CheckStamp.h says what that trusts). The identity is read under
+// the lock that the connection keeps from its first read, so nobody writes in between.
 void Database::CheckIntegrity() {
     if (m_integrityChecked) return;
     m_integrityChecked = true;
+    std::optional<FileIdentity> identity = IdentityOf(m_db, m_path);
+    if (identity && ReadCheckStamp(m_path) == identity) return;
     std::string verdict;
     try {
         Query("PRAGMA quick_check(1)", {}, [&](const Statement& row) { verdict = row.ColumnText(0); });
@@ -249,6 +256,10 @@ void Database::CheckIntegrity() {
         verdict = error.what();
     }
     if (verdict != "ok") m_writesRefused = "the file is damaged: " + verdict;
+}
+
+void Database::StampCheckedFile() {
+    if (std::optional<FileIdentity> identity = IdentityOf(m_db, m_path)) WriteCheckStamp(m_path, *identity);
 }
 
 // New goods, receipts and the rest take the counter's value as their identifier, so a
@@ -276,6 +287,10 @@ bool Database::CountersAboveIdentifiersInUse() {
 void Database::Close() {
     if (m_db == nullptr) return;
     if (m_inTransaction) Rollback();
+    // Stamped as the program lets go of it: checked in this run (or found as stamped), and
+    // since written only by commits that went through. A run that ends without closing
+    // the file (killed, or cut off with the power) leaves the next run to check it.
+    if (m_integrityChecked && !m_writesRefused && m_writesClean) StampCheckedFile();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -300,6 +315,7 @@ void Database::CommitTrans() {
     try {
         Execute("COMMIT");
     } catch (const DbError&) {
+        m_writesClean = false;
         if (!numbered || !sqlite3_get_autocommit(m_db) || CommitNumber() != number) throw;
     }
     m_inTransaction = false;
@@ -314,6 +330,9 @@ int32_t Database::CommitNumber() {
 void Database::Rollback() {
     if (!m_inTransaction) return;
     m_inTransaction = false;
+    // A change given up after it wrote, or one that SQLite already ended on an error.
+    if (sqlite3_get_autocommit(m_db) || sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE)
+        m_writesClean = false;
     // A failed statement may already have ended the transaction; that is fine.
     if (!sqlite3_get_autocommit(m_db)) Execute("ROLLBACK");
 }

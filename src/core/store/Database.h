@@ -80,7 +80,8 @@ public:
 
     // One transaction at a time; a nested begin is a programming error, std::logic_error,
     // which no operation catches. WritesRefused for a file that must not be written; a
-    // large file is checked here, before its first write, rather than at the open. A
+    // large file is checked here, before its first write, rather than at the open (and
+    // neither is one found as the program closed it after a check, CheckStamp.h). A
     // commit that reports an error although its change reached the file (the journal's
     // last sync failed) counts as done: the file's user_version numbers the commits that
     // changed it, so that the change is not reported lost and made a second time.
@@ -103,13 +104,15 @@ private:
     void MoveToOwnCollation();
     int64_t FileBytes();
     void CheckIntegrity();
+    void StampCheckedFile();
     bool CountersAboveIdentifiersInUse();
     int32_t CommitNumber();
 
     sqlite3* m_db = nullptr;
     std::string m_path;
     bool m_inTransaction = false;
-    bool m_integrityChecked = false;
+    bool m_integrityChecked = false;             // or found as this program left it after a check
+    bool m_writesClean = true;                   // every change of this run committed, none given up
     std::optional<std::string> m_writesRefused;  // why, when the file must not be written
 };
 

@@ -44,9 +44,9 @@ std::optional<size_t> Selected(const CListTable* list) {
 
 }  // namespace
 
-CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
+CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent, size_t pageSize)
     : CInputCard(services, Qs(labels::kReturnTitle), parent),
-      m_card(services.Doc()),
+      m_card(services.Doc(), pageSize),
       m_goodsCode(new CQVEdit(this, kGoodsCodeLength)),
       m_clientCode(new CQVEdit(this, kClientCodeLength)),
       m_from(new CQVEdit(this, kCardDateLength, CQVEdit::ResultType::Date)),
@@ -64,6 +64,8 @@ CPageVraceni::CPageVraceni(AppServices& services, QWidget* parent)
     m_returnDate->setObjectName("returnDate");
     m_issued->setObjectName("issued");
     m_returned->setObjectName("returned");
+    // The lines not read yet are ordered with the others, by the card.
+    m_issued->LeaveOrderToForm();
     BuildLayout();
     Connect();
     FullReset();
@@ -113,6 +115,7 @@ void CPageVraceni::Connect() {
     connect(m_search, &QPushButton::clicked, this, &CPageVraceni::Search);
     connect(m_add, &QPushButton::clicked, this, &CPageVraceni::AddSelected);
     connect(m_issued, &CListTable::RowActivated, this, &CPageVraceni::AddSelected);
+    connect(m_issued, &CListTable::OrderRequested, this, &CPageVraceni::SortIssued);
     // Enter on an issued row adds it, as a double click does.
     auto* addKey =
         new QShortcut(QKeySequence(Qt::Key_Return), m_issued, nullptr, nullptr, Qt::WidgetShortcut);
@@ -138,12 +141,27 @@ void CPageVraceni::Refuse(const Refusal& refusal) {
 
 void CPageVraceni::ShowLists() {
     m_issued->Clear();
-    for (size_t i = 0; i < m_card.Issued().size(); ++i) {
+    AddIssuedRows(0);
+    m_issued->SetRowSource(
+        {[this] { return m_card.HasMoreIssued(); }, [this](bool rest) { FetchIssued(rest); }});
+    ShowReturned();
+}
+
+void CPageVraceni::AddIssuedRows(size_t first) {
+    for (size_t i = first; i < m_card.Issued().size(); ++i) {
         m_issued->AddRowMadeLater(static_cast<int>(i), [this, i] {
             return Cells(m_card.IssuedColumns(m_card.Issued()[i]), kIssuedKinds);
         });
     }
-    ShowReturned();
+}
+
+void CPageVraceni::FetchIssued(bool rest) {
+    size_t first = m_card.Issued().size();
+    if (auto refusal = rest ? m_card.FetchRest() : m_card.FetchMore()) {
+        ShowLists();
+        return Refuse(*refusal);
+    }
+    AddIssuedRows(first);
 }
 
 void CPageVraceni::ShowReturned() {
@@ -153,6 +171,19 @@ void CPageVraceni::ShowReturned() {
                            Cells(m_card.ReturnedColumns(m_card.Returned()[i]), kReturnedKinds));
     }
     m_returnDate->setReadOnly(m_card.ReturnDayFixed());
+}
+
+void CPageVraceni::SortIssued(int column) {
+    std::optional<Refusal> refusal;
+    {
+        // Reading the lines left takes a while on a big store.
+        std::optional<WorkingNotice> notice;
+        if (m_card.HasMoreIssued()) notice.emplace(this);
+        refusal = m_card.SortIssued(static_cast<IssuedColumn>(column));
+    }
+    ShowLists();
+    if (refusal) return Refuse(*refusal);
+    m_issued->SelectFirst();
 }
 
 void CPageVraceni::Search() {

@@ -14,7 +14,9 @@ namespace vemoly::gui {
 class CPageVraceni : public CInputCard {
     Q_OBJECT
 public:
-    explicit CPageVraceni(AppServices& services, QWidget* parent = nullptr);
+    // A search reads `pageSize` lines at a time, the next as the issued list is scrolled.
+    explicit CPageVraceni(AppServices& services, QWidget* parent = nullptr,
+                          size_t pageSize = CListTable::kRowsAtOnce);
 
     void OnShow() override { FullReset(); }
     void OnLeave() override { FullReset(); }
@@ -33,6 +35,10 @@ private:
     void ChooseGoodsCode();
     void ChooseClientCode();
     void ShowLists();
+    // Adds the issued rows from `first` on.
+    void AddIssuedRows(size_t first);
+    void FetchIssued(bool rest);
+    void SortIssued(int column);
     void ShowReturned();
     void Refuse(const Refusal& refusal);
 

@@ -70,12 +70,13 @@ CListTable::CListTable(const std::vector<Column>& columns, bool multiSelect, QWi
     });
     connect(this, &QTableWidget::itemSelectionChanged, this, &CListTable::SelectionChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value == verticalScrollBar()->maximum()) ShowWaiting(kRowsAtOnce);
+        if (value == verticalScrollBar()->maximum()) ShowMoreRows();
     });
 }
 
 void CListTable::Clear() {
     m_waiting.clear();
+    m_source = {};
     setRowCount(0);
     m_widths = m_titleWidths;
     LayOutColumns();
@@ -95,6 +96,36 @@ void CListTable::AddRowMadeLater(int key, RowCells cells) {
     } else {
         m_waiting.push_back({key, std::move(cells)});
     }
+}
+
+void CListTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    // End, Page Down or the arrow reaching the last row show more, as scrolling to the end
+    // does, also when the rows shown fit without a scroll bar.
+    if (current.isValid() && current.row() == rowCount() - 1) ShowMoreRows();
+}
+
+QModelIndex CListTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // The rows are chosen whole, so Home and End go to the first and the last row, as
+    // Ctrl+Home and Ctrl+End do in a table of cells.
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
+void CListTable::ShowAllRows() {
+    if (SourceHasMore()) FetchFromSource(true);
+    ShowWaiting(m_waiting.size());
+}
+
+void CListTable::ShowMoreRows() {
+    if (m_waiting.empty() && SourceHasMore()) FetchFromSource(false);
+    ShowWaiting(kRowsAtOnce);
+}
+
+void CListTable::FetchFromSource(bool rest) {
+    // A copy: the fetch may clear the list, which drops the source.
+    std::function<void(bool)> fetch = m_source.fetch;
+    fetch(rest);
 }
 
 void CListTable::ShowWaiting(size_t count) {

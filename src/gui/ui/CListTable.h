@@ -11,8 +11,10 @@
 // whatever the sorting did to the rows. A form whose data keeps its own order (the rows are
 // saved from the top) takes the header clicks over and refills the list.
 // A long list shows its first rows at once and the others as it is scrolled to its end
-// (or sorted, or asked for every key), so that a search of a big store does not make an
-// item for every cell of every row.
+// or the keyboard reaches its last row (or sorted, or asked for every key), so that a
+// search of a big store does not make an item for every cell of every row. A form whose
+// answer is read page by page gives the list a source of further rows, which the list asks
+// for the next page only when it has shown every row it holds.
 
 #include <QString>
 #include <QTableWidget>
@@ -53,10 +55,18 @@ public:
     // The same, with the cells made only when the row is shown, so that a long list does
     // not hold the texts of rows nobody scrolls to.
     void AddRowMadeLater(int key, RowCells cells);
-    // Whether rows wait to be shown.
-    bool HasMoreRows() const { return !m_waiting.empty(); }
-    // Shows the waiting rows, for what acts on every row.
-    void ShowAllRows() { ShowWaiting(m_waiting.size()); }
+    // Where the rows beyond those added come from: `hasMore` tells whether there are any,
+    // `fetch` adds them (AddRow, AddRowMadeLater), the next page or, when `rest`, all of
+    // them. The source is dropped by Clear, which `fetch` may call.
+    struct RowSource {
+        std::function<bool()> hasMore;
+        std::function<void(bool rest)> fetch;
+    };
+    void SetRowSource(RowSource source) { m_source = std::move(source); }
+    // Whether rows wait to be shown or fetched.
+    bool HasMoreRows() const { return !m_waiting.empty() || SourceHasMore(); }
+    // Shows every row, the source's too, for what acts on every row.
+    void ShowAllRows();
     void selectAll() override {
         ShowAllRows();
         QTableWidget::selectAll();
@@ -67,7 +77,8 @@ public:
         return m_kinds.at(static_cast<size_t>(column)) == ColumnKind::FreeText;
     }
     std::vector<int> SelectedKeys() const;
-    // Every row's key, top to bottom as the list shows them now.
+    // Every row's key, top to bottom as the list shows them now; a source's rows not
+    // fetched yet are not among them.
     std::vector<int> KeysInOrder() const;
     // The width that shows every column whole.
     QSize sizeHint() const override;
@@ -85,6 +96,8 @@ signals:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     struct WaitingRow {
@@ -96,6 +109,10 @@ private:
     void ShowRow(int key, const std::vector<ListCell>& cells);
     // Shows up to `count` of the waiting rows.
     void ShowWaiting(size_t count);
+    // Shows the next rows, fetching a page from the source when none wait.
+    void ShowMoreRows();
+    bool SourceHasMore() const { return m_source.hasMore && m_source.hasMore(); }
+    void FetchFromSource(bool rest);
     std::vector<int> Keys(bool selectedOnly) const;
     // Sets the column widths: each what its texts need, the free texts (or the last column
     // when there are none) stretched or, free texts only, narrowed to the list's width.
@@ -111,6 +128,7 @@ private:
     std::vector<int> m_widths;       // widened further to the longest text of each column
     bool m_sortsItself = true;
     std::deque<WaitingRow> m_waiting;
+    RowSource m_source;
 };
 
 // Numbers and dates as the forms show them, sorted by value.

@@ -1,8 +1,10 @@
 #include "gui/ui/FormParts.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "gui/app/AppServices.h"
 
@@ -42,11 +44,12 @@ QHBoxLayout* CentredRow(std::initializer_list<QWidget*> buttons) {
     return row;
 }
 
-QPushButton* PlainOkButton(QWidget* parent) {
-    return new QPushButton(QStringLiteral("OK"), parent);
-}
+QPushButton* PlainOkButton(QWidget* parent) { return new QPushButton(QStringLiteral("OK"), parent); }
 
 namespace {
+
+// How long the working notice waits for the window manager to show it.
+constexpr int kNoticeWaitMs = 500;
 
 QPushButton* DefaultOk(QWidget* form) {
     QPushButton* ok = PlainOkButton(form);
@@ -102,7 +105,12 @@ WorkingNotice::WorkingNotice(QWidget* parent, const QString& title, const QStrin
     layout->setContentsMargins(24, 16, 24, 16);
     layout->addWidget(new QLabel(text, m_window.get()));
     m_window->show();
-    // The work that follows keeps the event loop busy: the notice must be drawn first.
+    // The work that follows keeps the event loop busy: the notice must be drawn first, and
+    // a window manager shows the window a little later, so it is drawn once it is shown.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_window->windowHandle()->isExposed() && waited.elapsed() < kNoticeWaitMs)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kNoticeWaitMs);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -27,6 +27,13 @@ protected:
         card.Add(*row, count);
         return card.CarryOut();
     }
+
+    // The issue numbers of the lines the card has read.
+    static std::vector<int32_t> Issues(const ReturnCard& card) {
+        std::vector<int32_t> issues;
+        for (const IssuedRow& row : card.Issued()) issues.push_back(row.issue);
+        return issues;
+    }
 };
 
 struct ReturnCase {
@@ -173,6 +180,119 @@ TEST_F(ReturnCardTest, SearchEachHandsOverTheRowsOfTheList) {
     Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = ?", {saw.goodsId});
     EXPECT_EQ(MessageOf(walk({}, none)), 136);
     EXPECT_TRUE(none.empty());
+}
+
+TEST_F(ReturnCardTest, PagesReadTheWholeAnswerInItsOrder) {
+    int32_t other = AddRow(*doc, TestClient{.code = "SVOBODA"});
+    LotKey hammer = AddRow(*doc, TestLot{.date = 20070310, .bought = 20});
+    LotKey saw = AddRow(*doc, TestLot{.date = 20070301, .bought = 20, .code = "PILA", .name = "Pila"});
+    // Lines of one day run across the ends of the pages.
+    const int32_t days[] = {20070312, 20070315, 20070315, 20070315, 20070314, 20070315, 20070312};
+    for (size_t i = 0; i < std::size(days); ++i) {
+        AddIssueLine(i % 2 == 0 ? hammer : saw, i % 3 == 0 ? client : other, days[i], 1);
+    }
+    const ReturnFilters filters[] = {
+        {}, {.goodsCode = "KLADIVO"}, {.clientCode = "SVOBODA"}, {.from = "13.3.2007", .to = "15.3.2007"}};
+    for (const ReturnFilters& filter : filters) {
+        SCOPED_TRACE(filter.goodsCode + filter.clientCode + filter.from);
+        ReturnCard whole(*doc);
+        ASSERT_EQ(whole.Search(filter, ui), std::nullopt);
+        EXPECT_FALSE(whole.HasMoreIssued());
+        ReturnCard paged(*doc, 2);
+        ASSERT_EQ(paged.Search(filter, ui), std::nullopt);
+        EXPECT_EQ(paged.Issued().size(), 2u);
+        // Bounded, so that pages that never end fail instead of running on.
+        for (size_t page = 0; page < std::size(days) && paged.HasMoreIssued(); ++page)
+            ASSERT_EQ(paged.FetchMore(), std::nullopt);
+        EXPECT_EQ(Issues(paged), Issues(whole));
+        ReturnCard rest(*doc, 2);
+        ASSERT_EQ(rest.Search(filter, ui), std::nullopt);
+        ASSERT_EQ(rest.FetchRest(), std::nullopt);
+        EXPECT_FALSE(rest.HasMoreIssued());
+        EXPECT_EQ(Issues(rest), Issues(whole));
+    }
+}
+
+// A page goes on after the last line read, not after as many lines as were read: lines
+// returned meanwhile ahead of it would otherwise push lines out of the list.
+TEST_F(ReturnCardTest, LinesReturnedWhilePagedNeitherRepeatNorDropOthers) {
+    LotKey lot = AddRow(*doc, TestLot{.date = 20070301, .bought = 20});
+    std::vector<int32_t> lines;
+    for (int32_t day = 20070310; day > 20070304; --day) lines.push_back(AddIssueLine(lot, client, day, 3));
+    ReturnCard card(*doc, 2);
+    ASSERT_EQ(card.Search({}, ui), std::nullopt);
+    ASSERT_EQ(Issues(card), (std::vector<int32_t>{lines[0], lines[1]}));
+    ASSERT_EQ(Return(lines[0], lot, 3, "20.3.2007"), std::nullopt);
+    ASSERT_EQ(Return(lines[3], lot, 3, "20.3.2007"), std::nullopt);
+    ASSERT_EQ(Return(lines[4], lot, 2, "20.3.2007"), std::nullopt);
+    ASSERT_EQ(card.FetchMore(), std::nullopt);
+    EXPECT_EQ(Issues(card), (std::vector<int32_t>{lines[0], lines[1], lines[2], lines[4]}));
+    EXPECT_DOUBLE_EQ(card.Issued()[3].pocet, 1);
+    ASSERT_EQ(card.FetchMore(), std::nullopt);
+    EXPECT_EQ(Issues(card).back(), lines[5]);
+    EXPECT_FALSE(card.HasMoreIssued());
+}
+
+TEST_F(ReturnCardTest, SortingReadsEveryLineAndOrdersItByTheColumn) {
+    int32_t other = AddRow(*doc, TestClient{.code = "ČERNÝ"});
+    LotKey yoke = AddRow(*doc, TestLot{.bought = 10, .code = "CHOMOUT", .name = "Chomout", .total = 100});
+    LotKey pin = AddRow(*doc, TestLot{.bought = 10, .code = "ČEP", .name = "Čep", .total = 30});
+    LotKey nail = AddRow(*doc, TestLot{.bought = 10, .code = "HŘEBÍK", .name = "Hřebík", .total = 50});
+    // A later lot of the same goods: its code is no later in the order.
+    LotKey laterYoke = AddRow(
+        *doc,
+        TestLot{.goodsId = yoke.goodsId, .bought = 10, .code = "CHOMOUT", .name = "Chomout", .total = 100});
+    // Listed newest first: 1, 4, 3, 2.
+    int32_t l1 = AddIssueLine(laterYoke, client, 20070315, 2);
+    int32_t l2 = AddIssueLine(pin, other, 20070311, 5);
+    int32_t l3 = AddIssueLine(nail, client, 20070313, 1);
+    int32_t l4 = AddIssueLine(yoke, other, 20070314, 1);
+    struct SortCase {
+        IssuedColumn column;
+        std::vector<int32_t> issues;
+    };
+    // Czech order: Č after C, CH after H; ties keep the order they had.
+    const SortCase cases[] = {
+        {kIssuedCode, {l2, l3, l1, l4}},   {kIssuedName, {l2, l3, l1, l4}},
+        {kIssuedClient, {l4, l2, l1, l3}}, {kIssuedOut, {l4, l3, l1, l2}},
+        {kIssuedValue, {l3, l4, l2, l1}},  {kIssuedUnitPrice, {l2, l3, l1, l4}},
+        {kIssuedDay, {l2, l3, l4, l1}},
+    };
+    for (const SortCase& c : cases) {
+        SCOPED_TRACE(c.column);
+        ReturnCard card(*doc, 1);
+        ASSERT_EQ(card.Search({}, ui), std::nullopt);
+        ASSERT_EQ(card.SortIssued(c.column), std::nullopt);
+        EXPECT_EQ(Issues(card), c.issues);
+        EXPECT_FALSE(card.HasMoreIssued());
+    }
+}
+
+// A lot written with no pieces bought has no unit price, and still a place in the order.
+TEST_F(ReturnCardTest, LotWithoutPiecesBoughtSortsFirstByPrice) {
+    LotKey priced = AddRow(*doc, TestLot{.bought = 10});
+    LotKey unpriced = AddRow(*doc, TestLot{.bought = 0, .remaining = 0, .code = "VZOREK", .total = 0});
+    int32_t newer = AddIssueLine(priced, client, 20070315, 1);
+    int32_t older = AddIssueLine(unpriced, client, 20070312, 1);
+    for (IssuedColumn column : {kIssuedValue, kIssuedUnitPrice}) {
+        ReturnCard card(*doc);
+        ASSERT_EQ(card.Search({}, ui), std::nullopt);
+        ASSERT_EQ(card.SortIssued(column), std::nullopt);
+        EXPECT_EQ(Issues(card), (std::vector<int32_t>{older, newer}));
+    }
+}
+
+TEST_F(ReturnCardTest, LotMissingOnALaterPageEmptiesTheLists) {
+    LotKey kept = AddRow(*doc, TestLot{.date = 20070301, .bought = 5});
+    LotKey lost = AddRow(*doc, TestLot{.date = 20070301, .bought = 5, .code = "PILA"});
+    AddIssueLine(kept, client, 20070312, 1);
+    AddIssueLine(lost, client, 20070311, 1);
+    ReturnCard card(*doc, 1);
+    ASSERT_EQ(card.Search({}, ui), std::nullopt);
+    Db().Execute("DELETE FROM VECI WHERE KOD = 'PILA'");
+    EXPECT_EQ(MessageOf(card.FetchMore()), 136);
+    EXPECT_TRUE(card.Issued().empty());
+    EXPECT_FALSE(card.HasMoreIssued());
 }
 
 TEST_F(ReturnCardTest, SearchRefusals) {

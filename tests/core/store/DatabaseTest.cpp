@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "core/codelists/Clients.h"
 #include "core/store/Change.h"
+#include "core/store/CheckStamp.h"
 #include "core/store/Counters.h"
 #include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
+#include "support/FaultVfs.h"
 #include "support/TestSupport.h"
 
 namespace vemoly::test {
@@ -229,6 +235,146 @@ TEST(DatabaseFileTest, LargeDamagedFileIsCheckedBeforeItsFirstWrite) {
     EXPECT_EQ(refusal->number, 2);
     db.Close();
     EXPECT_EQ(FileBytes(path), damaged);
+}
+
+// The integrity checks that a run of the program prepares.
+class CheckCounter {
+public:
+    CheckCounter() {
+        ObservePreparedStatements(
+            [this](const std::string& sql) { m_checks += sql.find("quick_check") != std::string::npos; });
+    }
+    ~CheckCounter() { ObservePreparedStatements(nullptr); }
+    int Checks() const { return m_checks; }
+
+private:
+    int m_checks = 0;
+};
+
+void WriteWithSqlite(const std::string& path, const char* sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+}
+
+void SetModified(const std::string& path, const timespec& modified) {
+    const timespec times[2] = {{0, UTIME_OMIT}, modified};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// A file that the program left after a passed check is not read through again, until
+// anything else changes it: then it is checked as if no stamp were there.
+TEST(DatabaseFileTest, FileLeftAfterACheckIsCheckedAgainOnlyWhenChangedBehindTheProgram) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> change;
+        bool damaged;
+    };
+    const std::vector<Case> cases = {
+        {"left as the program left it", [](const std::string&) {}, false},
+        {"written by another tool",
+         [](const std::string& path) { WriteWithSqlite(path, "UPDATE VECI SET POZNAMKA = 'jinde'"); }, false},
+        {"a page flipped and the modification time set back",
+         [](const std::string& path) {
+             struct stat before {};
+             ASSERT_EQ(stat(path.c_str(), &before), 0);
+             Overwrite(path, static_cast<std::streamoff>(before.st_size) - 4096, std::string(8, '\xA5'));
+             SetModified(path, before.st_mtim);
+         },
+         true},
+        {"a copy with the same bytes and times put in its place",
+         [](const std::string& path) {
+             struct stat before {};
+             ASSERT_EQ(stat(path.c_str(), &before), 0);
+             const std::string copy = path + ".copy";
+             std::filesystem::copy_file(path, copy);
+             SetModified(copy, before.st_mtim);
+             std::filesystem::rename(copy, path);
+         },
+         false},
+        {"cut short",
+         [](const std::string& path) {
+             std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+         },
+         true},
+        {"its stamp removed", [](const std::string& path) { std::filesystem::remove(CheckStampPath(path)); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = WrittenFile(dir);
+        c.change(path);
+        const bool unchanged = &c == &cases.front();
+        {
+            CheckCounter counter;
+            Database db;
+            if (c.damaged) {
+                EXPECT_THROW(db.Open(path), DbError);
+                continue;
+            }
+            ASSERT_NO_THROW(db.Open(path));
+            EXPECT_EQ(MessageOf(RunChange(db, 36,
+                                          [&]() -> std::optional<Refusal> {
+                                              AddLots(db, {"Matka"});
+                                              return std::nullopt;
+                                          })),
+                      0);
+            EXPECT_EQ(counter.Checks(), unchanged ? 0 : 1);
+        }
+        // What the program checked and then wrote itself is trusted in the next run.
+        CheckCounter counter;
+        Database db;
+        ASSERT_NO_THROW(db.Open(path));
+        db.BeginTrans();
+        db.Rollback();
+        EXPECT_EQ(counter.Checks(), 0);
+    }
+}
+
+// The modification and change times of the file, which any write moves on.
+std::pair<int64_t, int64_t> Times(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
+    return {info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec,
+            info.st_ctim.tv_sec * 1'000'000'000LL + info.st_ctim.tv_nsec};
+}
+
+// A change that failed on the disk, whatever SQLite made good again, is not stamped: the
+// next run checks the file unless the failure left it untouched, as last stamped.
+TEST(DatabaseFileTest, ChangeThatFailedOnTheDiskLeavesTheFileToBeChecked) {
+    TempDir dir;
+    const std::string path = WrittenFile(dir);
+    int touched = 0;
+    for (FaultVfs::Fault fault : {FaultVfs::Fault::Write, FaultVfs::Fault::Sync}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(FaultName(fault)) + " " + std::to_string(n));
+            const auto stamped = Times(path);
+            bool fired = false;
+            {
+                FaultVfs vfs;
+                Database db;
+                ASSERT_NO_THROW(db.Open(path));
+                vfs.Arm(fault, n);
+                RunChange(db, 36, [&]() -> std::optional<Refusal> {
+                    AddLots(db, {"Matka"});
+                    return std::nullopt;
+                });
+                vfs.Disarm();
+                fired = vfs.Fired();
+                db.Close();
+            }
+            const bool untouched = Times(path) == stamped;
+            touched += !untouched;
+            CheckCounter counter;
+            Database db;
+            ASSERT_NO_THROW(db.Open(path));
+            EXPECT_EQ(counter.Checks(), fired && !untouched ? 1 : 0);
+            if (!fired) break;
+        }
+    }
+    EXPECT_GT(touched, 0);
 }
 
 TEST_F(DatabaseTest, CountersSurviveCommitAndReturnOnRollback) {

@@ -149,7 +149,13 @@ protected:
                                                  {"", sample.clientCode},
                                                  {"", "", "1.1.2000", today},
                                                  {sample.code, sample.clientCode, "1.1.2000", today}};
-        for (const ReturnFilters& filter : filters) ASSERT_FALSE(returns.Search(filter, ui));
+        // A list that reads its lines page by page goes on from the line it read last.
+        ReturnCard paged(*doc, 1);
+        for (const ReturnFilters& filter : filters) {
+            ASSERT_FALSE(paged.Search(filter, ui));
+            ASSERT_FALSE(paged.FetchMore());
+            ASSERT_FALSE(returns.Search(filter, ui));
+        }
         ASSERT_FALSE(returns.CheckAdd(0, today));
         returns.Add(0, 1);
         ASSERT_FALSE(returns.CarryOut());
