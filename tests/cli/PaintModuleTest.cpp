@@ -1,8 +1,10 @@
-// The commands that draw with Qt run in a module of their own: a program without it refuses
-// them with the reason and runs every other command, and the program itself needs no Qt.
+// The commands that draw with Qt run in a module of their own: a program without it, or with
+// one that does not load, refuses them with the reason and runs every other command, and
+// the program itself needs no Qt.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/CliRunner.h"
 #include "support/TestSupport.h"
@@ -31,6 +33,23 @@ TEST(PaintModuleTest, WithoutTheModuleOnlyTheCommandsThatDrawAreRefused) {
         EXPECT_EQ(refused.err.substr(0, refusal.size()), refusal);
         EXPECT_FALSE(std::filesystem::exists(file));
     }
+}
+
+// A module that is no shared object (a cut copy, another machine's file) is refused with
+// the reason, never run.
+TEST(PaintModuleTest, AModuleThatDoesNotLoadIsRefusedWithTheReason) {
+    TempDir beside;
+    std::filesystem::path program = beside.Path() / "vemoly-cli";
+    std::filesystem::copy_file(VEMOLY_CLI_PATH, program);
+    std::ofstream(beside.Path() / "libvemoly_cli_paint.so") << "not a module";
+    CliRunner cli(ProgramDir::AfterFirstStart, program);
+    std::filesystem::path pdf = cli.Dir() / "vemoly.pdf";
+    CliResult refused = cli.Run({"print", "stores", "--pdf", pdf.string()});
+    EXPECT_EQ(refused.status, 3);
+    const std::string reason = "message 0\nModul pro tisk a grafy nelze načíst: ";
+    EXPECT_EQ(refused.err.substr(0, reason.size()), reason) << refused.err;
+    EXPECT_NE(refused.err.find("libvemoly_cli_paint.so"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST(PaintModuleTest, TheProgramNeedsNoQtLibrary) {
