@@ -331,6 +331,9 @@ int RunChecked(const Command& command, Context& context) {
 }  // namespace
 
 int Main(int argc, char** argv) {
+    // Nothing writes through C's stdio, so the streams keep buffers of their own instead of
+    // handing each piece of a long list to stdio under its lock.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> words(argv + 1, argv + argc);
     std::string directory = ".";
     if (words.size() >= 2 && words[0] == "--dir") {

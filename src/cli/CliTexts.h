@@ -1,5 +1,6 @@
 #pragma once
-// The texts of the command line's own frame: usage, per-command help, the nearest command.
+// The texts of the command line's own frame: usage, per-command help, the nearest command,
+// the module of the commands that draw.
 
 namespace vemoly::cli::texts {
 
@@ -13,6 +14,11 @@ inline constexpr const char* kCommandHelp = "Nápovědu k jednomu příkazu vyp�
 inline constexpr const char* kUnknownCommand = "neznámý příkaz „";
 inline constexpr const char* kNearestCommand = "“, nejbližší je „";
 inline constexpr const char* kQuoteEnd = "“";
+// The module of the printouts and the chart: "… nebyl nalezen (hledán jako A ani B)."
+inline constexpr const char* kPaintModuleNotFound = "Modul pro tisk a grafy nebyl nalezen (hledán jako ";
+inline constexpr const char* kPaintModulePlaceSeparator = " ani ";
+inline constexpr const char* kPaintModuleNotFoundEnd = ").";
+inline constexpr const char* kPaintModuleNotLoaded = "Modul pro tisk a grafy nelze načíst: ";
 
 }  // namespace vemoly::cli::texts
 

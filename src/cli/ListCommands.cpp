@@ -14,13 +14,13 @@ namespace {
 int ListRows(Context& context, MovementList list) {
     context.Args().AllowOnly({"--store", "--from", "--to"});
     context.SelectStoreOption();
-    MovementListFill fill = FillMovementList(context.Doc().Db(), context.Doc().ActiveStoreId(), list,
-                                             context.Args().Value("--from").value_or(""),
-                                             context.Args().Value("--to").value_or(""));
-    for (const MovementRow& row : fill.rows) {
-        context.Out() << ShownNumber(row.number) << "\t" << DisplayDate(row.date) << "\t"
-                      << (IsReceiptList(list) ? row.document : row.client) << "\n";
-    }
+    // Each row is written as it is read, so that the list of a large store takes little memory.
+    MovementListFill fill = ForEachMovementRow(
+        context.Doc().Db(), context.Doc().ActiveStoreId(), list, context.Args().Value("--from").value_or(""),
+        context.Args().Value("--to").value_or(""), [&](const MovementRow& row) {
+            context.Out() << ShownNumber(row.number) << "\t" << DisplayDate(row.date) << "\t"
+                          << (IsReceiptList(list) ? row.document : row.client) << "\n";
+        });
     if (fill.notice) Inform(context.Ui(), *fill.notice);
     return context.Finish(fill.refusal);
 }

@@ -17,13 +17,15 @@ int Out(Context& context) {
     ReturnCard card(context.Doc());
     ReturnFilters filters{args.Value("--goods").value_or(""), args.Value("--client").value_or(""),
                           args.Value("--from").value_or(""), args.Value("--to").value_or("")};
-    if (auto refusal = card.Search(filters, context.Ui())) return context.Refused(*refusal);
-    for (const IssuedRow& row : card.Issued()) {
-        std::vector<std::string> columns = card.IssuedColumns(row);
-        columns.insert(columns.begin(), std::to_string(row.issue + 1));
-        context.Out() << TabLine(columns);
-    }
-    return kExitOk;
+    // Each line is written as it is read, so that a store of any size is listed in little memory.
+    std::optional<Refusal> refusal =
+        card.SearchEach(filters, context.Ui(),
+                        [&](const IssuedRow& row, const ReturnLotInfo& lot, const ReturnClientInfo& client) {
+                            std::vector<std::string> columns = ReturnCard::IssuedColumns(row, lot, client);
+                            columns.insert(columns.begin(), std::to_string(row.issue + 1));
+                            context.Out() << TabLine(columns);
+                        });
+    return refusal ? context.Refused(*refusal) : kExitOk;
 }
 
 // The issued row of one LINE argument, "ISSUE;CODE;RECEIPT;COUNT".

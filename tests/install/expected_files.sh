@@ -3,6 +3,7 @@
 expected_files() {
     local source=$1 libdir=$2 file
     printf '%s\n' bin/vemoly bin/vemoly-cli "$libdir/vemoly/libvemoly_collation.so" \
+        "$libdir/vemoly/libvemoly_cli_paint.so" \
         share/applications/cz.vemoly.Vemoly.desktop share/metainfo/cz.vemoly.Vemoly.metainfo.xml \
         share/icons/hicolor/scalable/apps/cz.vemoly.Vemoly.svg share/man/man1/vemoly-cli.1 \
         share/bash-completion/completions/vemoly-cli

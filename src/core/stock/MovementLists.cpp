@@ -1,7 +1,5 @@
 #include "core/stock/MovementLists.h"
 
-#include <algorithm>
-
 #include "core/stock/LookupTexts.h"
 #include "core/store/Change.h"
 #include "core/store/DateValue.h"
@@ -31,7 +29,7 @@ int IntegrityMessage(MovementList list) { return list == MovementList::CancelIss
 
 constexpr const char* kReceiptRows =
     "SELECT ID_VECI_NAKUP, DATUM, DOKLAD FROM VECI WHERE VECI.ID_VECI_VEMOL = ? AND VECI.DATUM >= ? AND "
-    "VECI.DATUM <= ? ORDER BY +ID_VECI_NAKUP, DATUM DESC, DOKLAD";
+    "VECI.DATUM <= ? ORDER BY +ID_VECI_NAKUP DESC, DATUM DESC, DOKLAD";
 // Issues come with their client; a line whose client is missing reads it as missing.
 constexpr const char* kIssueRows =
     "SELECT VYDEJ.ID_VYDEJ_VYDEJ, VYDEJ.DATUM, VYDEJ.ID_VYDEJ_LIDE, LIDE.rowid IS NULL, LIDE.KOD, "
@@ -39,28 +37,31 @@ constexpr const char* kIssueRows =
     "LIDE.PRIJMENI FROM VYDEJ LEFT JOIN LIDE ON LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND "
     "LIDE.ID_LIDE_LIDE = "
     "VYDEJ.ID_VYDEJ_LIDE WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.DATUM >= ? AND VYDEJ.DATUM <= ? ORDER BY "
-    "+VYDEJ.ID_VYDEJ_VYDEJ, VYDEJ.DATUM";
+    "+VYDEJ.ID_VYDEJ_VYDEJ DESC, VYDEJ.DATUM";
 
-// Walks the rows in query order and keeps the first row of each number, the highest
-// number first as the list shows them. Only the columns of the list are read, so a long
-// range of a large store fills quickly. False when an issue's client is missing.
-bool GroupByNumber(Database& db, bool receipts, const SqlParams& params, std::vector<MovementRow>& rows) {
+// Walks the rows in query order, the highest number first as the list shows them, and
+// hands on the first row of each number. Only the columns of the list are read, so a long
+// range of a large store is read quickly. False when an issue's client is missing.
+bool GroupByNumber(Database& db, bool receipts, const SqlParams& params,
+                   const std::function<void(const MovementRow&)>& visit) {
     bool complete = true;
+    std::optional<int32_t> previous;
     db.Query(receipts ? kReceiptRows : kIssueRows, params, [&](const Statement& row) {
         int32_t number = row.ColumnInt(0);
-        if (!rows.empty() && rows.back().number == number) return;
+        if (!complete || previous == number) return;
+        previous = number;
         MovementRow added{number, row.ColumnInt(1), {}, -1, {}};
         if (receipts) {
             added.document = row.ColumnText(2);
         } else {
             added.clientId = row.ColumnInt(2);
-            complete = complete && row.ColumnInt(3) == 0;
+            complete = row.ColumnInt(3) == 0;
+            if (!complete) return;
             added.client = FillPattern(lookup_texts::kListClientText,
                                        {row.ColumnText(4), row.ColumnText(5), row.ColumnText(6)});
         }
-        rows.push_back(std::move(added));
+        visit(added);
     });
-    std::reverse(rows.begin(), rows.end());
     return complete;
 }
 
@@ -151,21 +152,32 @@ bool IsCancelList(MovementList list) {
 
 MovementListFill FillMovementList(Database& db, int32_t store, MovementList list, const std::string& from,
                                   const std::string& to) {
+    std::vector<MovementRow> rows;
+    MovementListFill fill =
+        ForEachMovementRow(db, store, list, from, to, [&](const MovementRow& row) { rows.push_back(row); });
+    if (!fill.refusal) fill.rows = std::move(rows);
+    return fill;
+}
+
+MovementListFill ForEachMovementRow(Database& db, int32_t store, MovementList list, const std::string& from,
+                                    const std::string& to,
+                                    const std::function<void(const MovementRow&)>& row) {
     MovementListFill fill;
     int32_t first = kEarliest;
     int32_t last = kLatest;
     if ((fill.refusal = ReadDateBound(from, kEarliest, 101, kListFieldFrom, first))) return fill;
     if ((fill.refusal = ReadDateBound(to, kLatest, 101, kListFieldTo, last))) return fill;
     bool receipts = IsReceiptList(list);
+    bool found = false;
     fill.refusal = RunRead(DbErrorMessage(list), [&]() -> std::optional<Refusal> {
-        if (!GroupByNumber(db, receipts, {store, first, last}, fill.rows))
-            return Refuse(IntegrityMessage(list));
+        auto visit = [&](const MovementRow& shown) {
+            found = true;
+            row(shown);
+        };
+        if (!GroupByNumber(db, receipts, {store, first, last}, visit)) return Refuse(IntegrityMessage(list));
         return std::nullopt;
     });
-    if (fill.refusal)
-        fill.rows.clear();
-    else if (fill.rows.empty())
-        fill.notice = receipts ? lookup_texts::kNoReceipts : lookup_texts::kNoIssues;
+    if (!fill.refusal && !found) fill.notice = receipts ? lookup_texts::kNoReceipts : lookup_texts::kNoIssues;
     return fill;
 }
 

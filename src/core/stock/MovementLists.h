@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ struct MovementListFill {
 // Fills a list form from its two date fields as typed (empty: no limit).
 MovementListFill FillMovementList(Database& db, int32_t store, MovementList list, const std::string& from,
                                   const std::string& to);
+// The same rows handed to `row` one by one as they are read, in the list's order, and kept
+// nowhere; the answer holds no rows. A refusal may come after some rows.
+MovementListFill ForEachMovementRow(Database& db, int32_t store, MovementList list, const std::string& from,
+                                    const std::string& to,
+                                    const std::function<void(const MovementRow&)>& row);
 
 // The message of "OK" without a selection.
 int NoSelectionMessage(MovementList list);

@@ -77,6 +77,24 @@ int32_t LastReturnDay(Database& db, const CSetVydej& line, int32_t returnDay) {
     return later.firstFailingDay;
 }
 
+IssuedRow IssuedRowOf(const Statement& line) {
+    return {line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
+            line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
+}
+
+// The texts of a line's lot and client in the search's statement.
+ReturnLotInfo LotInfoOf(const Statement& line) {
+    return {line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10), line.ColumnDouble(11)};
+}
+
+ReturnClientInfo ClientInfoOf(const Statement& line) {
+    return {line.ColumnText(12), line.ColumnText(13), line.ColumnText(14)};
+}
+
+std::string ClientListText(const ReturnClientInfo& client) {
+    return FillPattern(lookup_texts::kListClientText, {client.code, client.firstName, client.surname});
+}
+
 }  // namespace
 
 void ReturnCard::EmptyLists() {
@@ -100,6 +118,21 @@ std::optional<Refusal> ReturnCard::Search(const ReturnFilters& filters, Interact
     if (auto refusal = Fetch(m_pageSize)) return refusal;
     if (m_issued.empty()) Inform(ui, texts::kNoIssueFound);
     return std::nullopt;
+}
+
+std::optional<Refusal> ReturnCard::SearchEach(const ReturnFilters& filters, Interaction& ui,
+                                              const IssuedLineVisitor& line) {
+    EmptyLists();
+    if (auto refusal = Filter(filters)) return refusal;
+    bool found = false;
+    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] {
+        return ReadLines(false, kWholeAnswer, [&](const Statement& columns) {
+            found = true;
+            line(IssuedRowOf(columns), LotInfoOf(columns), ClientInfoOf(columns));
+        });
+    });
+    if (!refusal && !found) Inform(ui, texts::kNoIssueFound);
+    return refusal;
 }
 
 std::optional<Refusal> ReturnCard::FetchMore() { return Fetch(m_pageSize); }
@@ -199,19 +232,28 @@ std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters) {
 }
 
 std::optional<Refusal> ReturnCard::Read(size_t count) {
+    size_t read = 0;
+    std::optional<Refusal> refusal = ReadLines(m_next->day != kNoDay, count, [&](const Statement& line) {
+        ++read;
+        AddLine(line);
+    });
+    if (refusal) return refusal;
+    if (read < count) m_next.reset();
+    return std::nullopt;
+}
+
+std::optional<Refusal> ReturnCard::ReadLines(bool after, size_t count,
+                                             const std::function<void(const Statement&)>& line) {
     SqlParams params;
-    const bool after = m_next->day != kNoDay;
     Statement lines(m_doc.Db().Handle(), LinesSql(after, params));
     lines.Bind(params);
     int index = static_cast<int>(params.size());
     if (after) lines.BindInt64(++index, m_next->rowid);
     lines.Bind(++index, SqlLimit(count));
-    size_t read = 0;
-    for (; lines.Step(); ++read) {
+    while (lines.Step()) {
         if (lines.ColumnInt(7) != 0) return Refuse(kIntegrityError);
-        AddLine(lines);
+        line(lines);
     }
-    if (read < count) m_next.reset();
     return std::nullopt;
 }
 
@@ -253,18 +295,11 @@ std::string ReturnCard::LinesSql(bool after, SqlParams& params) const {
 }
 
 void ReturnCard::AddLine(const Statement& line) {
-    IssuedRow row{line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
-                  line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
+    IssuedRow row = IssuedRowOf(line);
     // Many lines share a lot or a client: their texts are read only for the first.
-    if (!m_lots.contains({row.goodsId, row.receipt})) {
-        m_lots.emplace(LotId{row.goodsId, row.receipt},
-                       ReturnLotInfo{line.ColumnText(8), line.ColumnText(9), line.ColumnDouble(10),
-                                     line.ColumnDouble(11)});
-    }
-    if (!m_clients.contains(row.clientId)) {
-        m_clients.emplace(row.clientId,
-                          ReturnClientInfo{line.ColumnText(12), line.ColumnText(13), line.ColumnText(14)});
-    }
+    if (!m_lots.contains({row.goodsId, row.receipt}))
+        m_lots.emplace(LotId{row.goodsId, row.receipt}, LotInfoOf(line));
+    if (!m_clients.contains(row.clientId)) m_clients.emplace(row.clientId, ClientInfoOf(line));
     m_next = LineKey{row.issueDay, line.ColumnInt64(15)};
     m_issued.push_back(std::move(row));
 }
@@ -362,16 +397,17 @@ std::string ReturnCard::CarryOutNotice() const {
         issues.size() == 1 ? texts::kReturnedFromIssueNotice : texts::kReturnedFromIssuesNotice, {numbers});
 }
 
-std::string ReturnCard::ClientText(int32_t clientId) const {
-    const ReturnClientInfo& client = m_clients.at(clientId);
-    return FillPattern(lookup_texts::kListClientText, {client.code, client.firstName, client.surname});
-}
+std::string ReturnCard::ClientText(int32_t clientId) const { return ClientListText(m_clients.at(clientId)); }
 
 std::vector<std::string> ReturnCard::IssuedColumns(const IssuedRow& row) const {
-    const ReturnLotInfo& lot = LotOf(row.goodsId, row.receipt);
+    return IssuedColumns(row, LotOf(row.goodsId, row.receipt), m_clients.at(row.clientId));
+}
+
+std::vector<std::string> ReturnCard::IssuedColumns(const IssuedRow& row, const ReturnLotInfo& lot,
+                                                   const ReturnClientInfo& client) {
     return {lot.code,
             lot.name,
-            ClientText(row.clientId),
+            ClientListText(client),
             FormatAmount(row.pocet),
             FormatAmount(row.pocet * lot.UnitPrice()),
             FormatAmount(lot.UnitPrice()),

@@ -3,6 +3,7 @@
 // coming back and carries them all out at once under one return day.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -95,6 +96,12 @@ public:
 
     // Search (A); the notice of an empty result goes to `ui`.
     std::optional<Refusal> Search(const ReturnFilters& filters, Interaction& ui);
+    // The same search, each line handed to `line` as it is read, in the list's order, and
+    // kept nowhere: the card's lists stay empty. A refusal may come after some lines.
+    using IssuedLineVisitor =
+        std::function<void(const IssuedRow&, const ReturnLotInfo&, const ReturnClientInfo&)>;
+    std::optional<Refusal> SearchEach(const ReturnFilters& filters, Interaction& ui,
+                                      const IssuedLineVisitor& line);
     // Whether the search has lines not read yet.
     bool HasMoreIssued() const { return m_next.has_value(); }
     // Reads the next page of the search's lines, or all that are left; each follows the
@@ -123,6 +130,8 @@ public:
     bool ReturnDayFixed() const { return m_returnDay != kNoDay; }
     // Columns of the two lists as the card shows them.
     std::vector<std::string> IssuedColumns(const IssuedRow& row) const;
+    static std::vector<std::string> IssuedColumns(const IssuedRow& row, const ReturnLotInfo& lot,
+                                                  const ReturnClientInfo& client);
     std::vector<std::string> ReturnedColumns(const PolozkaVraceni& row) const;
     const ReturnLotInfo& LotOf(int32_t goodsId, int32_t receipt) const {
         return m_lots.at({goodsId, receipt});
@@ -140,6 +149,10 @@ private:
     std::optional<Refusal> Filter(const ReturnFilters& filters);
     std::optional<Refusal> Fetch(size_t count);
     std::optional<Refusal> Read(size_t count);
+    // Reads up to `count` lines of the search, from the top or after m_next; `line` gets
+    // each with the statement's row, which holds the texts of its lot and client too.
+    std::optional<Refusal> ReadLines(bool after, size_t count,
+                                     const std::function<void(const Statement&)>& line);
     // The statement of the search's lines from the top or, `after`, from the next page on;
     // the parameters of all placeholders but the rowid and the limit go into `params`.
     std::string LinesSql(bool after, SqlParams& params) const;

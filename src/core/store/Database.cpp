@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <regex>
@@ -58,6 +60,20 @@ constexpr const char* kIndexes[] = {
 PrepareObserver& Observer() {
     static PrepareObserver observer;
     return observer;
+}
+
+const std::regex& NoCasePattern() {
+    static const std::regex kNoCase(R"(COLLATE\s+["'`\[]?NOCASE["'`\]]?)", std::regex::icase);
+    return kNoCase;
+}
+
+// Whether a statement names SQLite's NOCASE collation. The pattern takes longer to build
+// than the rest of opening a file, so only a statement that holds the word is matched.
+bool NamesNoCase(const std::string& sql) {
+    const std::string word = "NOCASE";
+    auto same = [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; };
+    return std::search(sql.begin(), sql.end(), word.begin(), word.end(), same) != sql.end() &&
+           std::regex_search(sql, NoCasePattern());
 }
 
 }  // namespace
@@ -207,7 +223,6 @@ void Database::AddMissingIndexes() {
 // each such table is built anew with the program's collation, its columns in their order
 // and its rows under their row ids, and its indexes are made again from their definitions.
 void Database::MoveToOwnCollation() {
-    static const std::regex kNoCase(R"(COLLATE\s+["'`\[]?NOCASE["'`\]]?)", std::regex::icase);
     const std::string ownCollation = std::string("COLLATE ") + kTextCollation;
     for (const TableDescription& table : AllTables()) {
         std::string tableSql;
@@ -220,7 +235,7 @@ void Database::MoveToOwnCollation() {
                       indexSql.push_back(row.ColumnText(1));
                   }
               });
-        if (!std::regex_search(tableSql, kNoCase)) continue;
+        if (!NamesNoCase(tableSql)) continue;
         CheckIntegrity();
         if (m_writesRefused) throw DbError(*m_writesRefused);
         std::string columns = "rowid";
@@ -228,10 +243,11 @@ void Database::MoveToOwnCollation() {
               [&](const Statement& row) { columns += ", \"" + row.ColumnText(0) + "\""; });
         const std::string old = table.name + "_BEFORE_COLLATION";
         Execute("ALTER TABLE " + table.name + " RENAME TO " + old);
-        Execute(std::regex_replace(tableSql, kNoCase, ownCollation));
+        Execute(std::regex_replace(tableSql, NoCasePattern(), ownCollation));
         Execute("INSERT INTO " + table.name + " (" + columns + ") SELECT " + columns + " FROM " + old);
         Execute("DROP TABLE " + old);
-        for (const std::string& sql : indexSql) Execute(std::regex_replace(sql, kNoCase, ownCollation));
+        for (const std::string& sql : indexSql)
+            Execute(std::regex_replace(sql, NoCasePattern(), ownCollation));
     }
 }
 

@@ -162,6 +162,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) { return Folded(a
 // collation ignores, such as control characters) are ordered by their folded code points,
 // so that equality stays exactly "the same letters in any case".
 int CompareIgnoringCase(std::string_view a, std::string_view b) {
+    // The same bytes are the same letters; sorting and grouping compare many such pairs.
+    if (a == b) return 0;
     if (UCollator* collator = CaselessCollator()) {
         UErrorCode status = U_ZERO_ERROR;
         UCollationResult result = ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()),

@@ -31,7 +31,7 @@ std::string Quote(const std::string& word) {
 
 }  // namespace
 
-CliRunner::CliRunner(ProgramDir start) {
+CliRunner::CliRunner(ProgramDir start, std::filesystem::path program) : m_program(std::move(program)) {
     static std::atomic<int> counter{0};
     m_dir = std::filesystem::temp_directory_path() /
             ("vemoly-cli-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -55,7 +55,7 @@ CliResult CliRunner::RunBoundByPermissions(const std::vector<std::string>& argum
 }
 
 std::string CliRunner::CommandLine(const std::vector<std::string>& arguments) const {
-    std::string command = Quote(VEMOLY_CLI_PATH) + " --dir " + Quote(m_dir.string());
+    std::string command = Quote(m_program.string()) + " --dir " + Quote(m_dir.string());
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     return command;
 }
@@ -74,7 +74,7 @@ CliResult CliRunner::RunCommand(std::string command) const {
 
 std::optional<int> CliRunner::RunKilledAfter(const std::vector<std::string>& arguments,
                                              std::chrono::microseconds limit) const {
-    std::vector<std::string> words = {VEMOLY_CLI_PATH, "--dir", m_dir.string()};
+    std::vector<std::string> words = {m_program.string(), "--dir", m_dir.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

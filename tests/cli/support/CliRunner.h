@@ -1,6 +1,7 @@
 #pragma once
-// Runs vemoly-cli as its own process on a temporary program directory, which holds the
-// database of a first start unless the test starts from an empty folder.
+// Runs vemoly-cli (the one built, or a copy of it elsewhere) as its own process on a
+// temporary program directory, which holds the database of a first start unless the test
+// starts from an empty folder.
 
 #include <chrono>
 #include <filesystem>
@@ -20,7 +21,8 @@ enum class ProgramDir { AfterFirstStart, Empty };
 
 class CliRunner {
 public:
-    explicit CliRunner(ProgramDir start = ProgramDir::AfterFirstStart);
+    explicit CliRunner(ProgramDir start = ProgramDir::AfterFirstStart,
+                       std::filesystem::path program = VEMOLY_CLI_PATH);
     ~CliRunner();
     CliResult Run(const std::vector<std::string>& arguments) const;
     // The same, with no right to write where the permissions refuse it: the superuser, whom
@@ -36,6 +38,7 @@ private:
     std::string CommandLine(const std::vector<std::string>& arguments) const;
     CliResult RunCommand(std::string command) const;
 
+    std::filesystem::path m_program;
     std::filesystem::path m_dir;
 };
 

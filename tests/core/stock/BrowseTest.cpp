@@ -194,6 +194,34 @@ TEST_F(BrowseTest, ChooserSumsLotsAndHidesGoodsThatHoldNothing) {
     EXPECT_EQ(all[2].code, "A");
 }
 
+// Lots of one goods item written with other codes or names: the chooser shows the greatest
+// code (Czech order, any case), of equal codes the lot written last, and sums the pieces in
+// that order, so that the total is the same to the last bit whichever way the lots are read.
+TEST_F(BrowseTest, ChooserShowsTheGreatestCodeOfTheLastLotAndSumsInItsOrder) {
+    AddRow(*doc,
+           TestLot{.store = store, .goodsId = 5, .remaining = 0.1, .code = "kolo", .name = "Staré kolo"});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 5,
+                         .receipt = 1,
+                         .remaining = 0.2,
+                         .code = "KOLEČKO",
+                         .name = "Kolečko"});
+    AddRow(*doc, TestLot{.store = store,
+                         .goodsId = 5,
+                         .receipt = 2,
+                         .remaining = 0.01,
+                         .code = "KOLO",
+                         .name = "Nové kolo"});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 6, .remaining = 1, .code = "ČEP", .name = "Čep"});
+    std::vector<GoodsChoice> goods = ListGoods(Db(), store, true);
+    ASSERT_EQ(goods.size(), 2u);
+    EXPECT_EQ(goods[0].goodsId, 5);
+    EXPECT_EQ(goods[0].code, "KOLO");
+    EXPECT_EQ(goods[0].name, "Nové kolo");
+    EXPECT_EQ(goods[0].remaining, (0.01 + 0.1) + 0.2);
+    EXPECT_EQ(goods[1].code, "ČEP");
+}
+
 TEST_F(BrowseTest, GoodsCodeLookup) {
     AddRow(*doc, TestLot{.store = store, .goodsId = 9, .code = "Šroub"});
     EXPECT_EQ(FindGoodsByCode(Db(), store, " šroub ").goodsId, 9);

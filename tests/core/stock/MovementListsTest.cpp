@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/stock/IssueHistory.h"
 #include "core/stock/MovementLists.h"
 #include "support/TestSupport.h"
@@ -100,6 +102,49 @@ TEST_F(MovementListsTest, MissingClientStopsTheIssueList) {
     MovementListFill slip = Fill(MovementList::IssueSlip);
     EXPECT_EQ(slip.refusal->number, 104);
     EXPECT_TRUE(slip.rows.empty());
+}
+
+// Row by row and kept nowhere: the filled list's rows in its order, with its notice; an
+// issue whose client is missing ends the walk with the list's refusal.
+TEST_F(MovementListsTest, RowsOneByOneAreThoseOfTheFilledList) {
+    for (auto [number, date] : {std::pair{5, 20070301}, {6, 20070304}, {6, 20070302}})
+        AddRow(*doc,
+               TestIssueLine{
+                   .lot = {store, 1, 0}, .number = number, .client = 8, .date = date, .out = 1, .issued = 1});
+    auto shown = [](std::vector<std::string>& rows) {
+        return [&rows](const MovementRow& row) {
+            rows.push_back(ShownNumber(row.number) + " " + std::to_string(row.date) + " " + row.document +
+                           row.client);
+        };
+    };
+    struct Case {
+        MovementList list;
+        const char* from;
+        const char* to;
+    };
+    for (const Case& c :
+         {Case{MovementList::ReceiptSlip, "", ""}, Case{MovementList::ReceiptSlip, "6.1.2007", ""},
+          Case{MovementList::IssueSlip, "", ""}, Case{MovementList::IssueSlip, "3.3.2007", ""},
+          Case{MovementList::CancelIssue, "1.1.2030", ""}}) {
+        MovementListFill fill = Fill(c.list, c.from, c.to);
+        std::vector<std::string> expected, rows;
+        std::for_each(fill.rows.begin(), fill.rows.end(), shown(expected));
+        MovementListFill each = ForEachMovementRow(Db(), store, c.list, c.from, c.to, shown(rows));
+        EXPECT_EQ(rows, expected) << c.from;
+        EXPECT_TRUE(each.rows.empty());
+        EXPECT_EQ(each.notice, fill.notice);
+        EXPECT_FALSE(each.refusal);
+    }
+    std::vector<std::string> rows;
+    ASSERT_FALSE(ForEachMovementRow(Db(), store, MovementList::IssueSlip, "", "", shown(rows)).refusal);
+    EXPECT_EQ(rows, (std::vector<std::string>{"7 20070302 K8 (Jan Novák)", "6 20070301 K8 (Jan Novák)"}));
+
+    AddRow(*doc, TestIssueLine{.lot = {store, 1, 0}, .number = 1, .client = 99, .date = 20070201, .out = 1});
+    rows.clear();
+    EXPECT_EQ(
+        MessageOf(ForEachMovementRow(Db(), store, MovementList::IssueSlip, "", "", shown(rows)).refusal),
+        104);
+    EXPECT_EQ(rows.size(), 2u);
 }
 
 TEST_F(MovementListsTest, ReceiptDetailsInCodeOrder) {

@@ -136,6 +136,52 @@ TEST_F(ReturnCardTest, SearchListsNewestFirstAndFilters) {
     }
 }
 
+// The lines handed over one by one are the list's rows after the same search, in its order.
+TEST_F(ReturnCardTest, SearchEachHandsOverTheRowsOfTheList) {
+    int32_t other = AddRow(*doc, TestClient{.code = "SVOBODA"});
+    LotKey hammer = AddRow(*doc, TestLot{.date = 20070310, .bought = 5});
+    LotKey saw =
+        AddRow(*doc, TestLot{.date = 20070301, .bought = 3, .code = "PILA", .name = "Pila", .total = 90});
+    AddIssueLine(hammer, client, 20070312, 1);
+    AddIssueLine(saw, other, 20070315, 2);
+    AddIssueLine(hammer, other, 20070314, 1);
+    AddIssueLine(saw, client, 20070316, 0.5);
+
+    using Rows = std::vector<std::vector<std::string>>;
+    auto withIssue = [](std::vector<std::string> columns, const IssuedRow& row) {
+        columns.insert(columns.begin(), std::to_string(row.issue));
+        return columns;
+    };
+    ReturnCard listed(*doc), walked(*doc);
+    auto walk = [&](const ReturnFilters& filters, Rows& rows) {
+        return walked.SearchEach(
+            filters, ui, [&](const IssuedRow& row, const ReturnLotInfo& lot, const ReturnClientInfo& client) {
+                rows.push_back(withIssue(ReturnCard::IssuedColumns(row, lot, client), row));
+            });
+    };
+    for (const ReturnFilters& filters : {ReturnFilters{}, ReturnFilters{.goodsCode = "pila"},
+                                         ReturnFilters{.clientCode = "svoboda", .from = "14.3.2007"}}) {
+        ASSERT_EQ(listed.Search(filters, ui), std::nullopt);
+        Rows expected, rows;
+        for (const IssuedRow& row : listed.Issued())
+            expected.push_back(withIssue(listed.IssuedColumns(row), row));
+        ASSERT_EQ(walk(filters, rows), std::nullopt);
+        EXPECT_EQ(rows, expected) << filters.goodsCode << filters.clientCode;
+        EXPECT_TRUE(walked.Issued().empty());
+    }
+    EXPECT_TRUE(ui.shown.empty());
+
+    Rows none;
+    EXPECT_EQ(MessageOf(walk({.goodsCode = "NIC"}, none)), 130);
+    ASSERT_EQ(walk({.from = "17.3.2007"}, none), std::nullopt);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, texts::kNoIssueFound);
+    // A line whose lot is gone stops the walk with the card's integrity error.
+    Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = ?", {saw.goodsId});
+    EXPECT_EQ(MessageOf(walk({}, none)), 136);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST_F(ReturnCardTest, PagesReadTheWholeAnswerInItsOrder) {
     int32_t other = AddRow(*doc, TestClient{.code = "SVOBODA"});
     LotKey hammer = AddRow(*doc, TestLot{.date = 20070310, .bought = 20});

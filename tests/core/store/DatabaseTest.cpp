@@ -121,7 +121,8 @@ TEST(DatabaseFileTest, IndexesRebuiltByTheStockToolStayTheProgramsOwn) {
 }
 
 // A file of the time when the text columns took SQLite's NOCASE: its indexes are in the
-// order of whichever NOCASE built them last, here the stock one.
+// order of whichever NOCASE built them last, here the stock one. SQLite takes the name in
+// any case, and so does the program.
 TEST(DatabaseFileTest, FileWithTheBuiltInNoCaseMovesToTheProgramsCollation) {
     TempDir dir;
     const std::string path = DatabasePath(dir.Path().string());
@@ -130,7 +131,7 @@ TEST(DatabaseFileTest, FileWithTheBuiltInNoCaseMovesToTheProgramsCollation) {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
         for (const TableDescription& table : AllTables()) {
-            std::string sql = std::regex_replace(table.CreateSql(), std::regex(kTextCollation), "NOCASE");
+            std::string sql = std::regex_replace(table.CreateSql(), std::regex(kTextCollation), "NoCase");
             ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         }
         const char* fill =

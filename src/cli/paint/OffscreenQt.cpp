@@ -1,4 +1,4 @@
-#include "cli/OffscreenQt.h"
+#include "cli/paint/OffscreenQt.h"
 
 #include <iostream>
 
