@@ -1,7 +1,7 @@
 // The reports over the issue lines: issues (6, 11, 16), their sum per goods item (20), the
 // overdue issues (21, 22, 23) and the clients with issues (7, 12, 17).
 
-#include <set>
+#include <algorithm>
 #include <tuple>
 
 #include "core/reports/ReportSource.h"
@@ -103,6 +103,32 @@ std::vector<ValueId> ClientCells(CellValues& cells, const ClientData& client, co
     return {cells.Text(client.code), cells.Text(client.firstName), cells.Text(client.surname), of.code, of.name};
 }
 
+// The line of a client and goods item read first, with its place among the lines read.
+struct FirstLine {
+    int32_t client, goodsId, receipt;
+    uint32_t place;
+};
+
+// Of the lines of `query`, the first of each client and goods item, in the order read. The
+// lines are kept as four numbers each and sorted twice, a third of what a set of the pairs
+// seen would hold while the rows are added beside it.
+std::vector<FirstLine> FirstLinesOfEachClientAndGoods(FillContext& context, const SqlQuery& query) {
+    std::vector<FirstLine> lines;
+    ForEachIssue(context, query, [&](const IssueRow& line) {
+        lines.push_back({line.client, line.goodsId, line.receipt, static_cast<uint32_t>(lines.size())});
+    });
+    auto pair = [](const FirstLine& line) { return std::tie(line.client, line.goodsId); };
+    std::sort(lines.begin(), lines.end(), [&](const FirstLine& a, const FirstLine& b) {
+        return std::tie(a.client, a.goodsId, a.place) < std::tie(b.client, b.goodsId, b.place);
+    });
+    lines.erase(std::unique(lines.begin(), lines.end(),
+                            [&](const FirstLine& a, const FirstLine& b) { return pair(a) == pair(b); }),
+                lines.end());
+    std::sort(lines.begin(), lines.end(), [](const FirstLine& a, const FirstLine& b) { return a.place < b.place; });
+    lines.shrink_to_fit();
+    return lines;
+}
+
 }  // namespace
 
 void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& period) {
@@ -143,12 +169,10 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
         });
         groups.Finish();
     } else {
-        std::set<std::pair<int32_t, int32_t>> listed;  // client, goods
-        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
-            if (!listed.emplace(line.client, line.goodsId).second) return;
+        for (const FirstLine& line : FirstLinesOfEachClientAndGoods(context, query.OrderBy(kLinesInEntryOrder))) {
             context.AddRow(line.goodsId,
                            ClientCells(cells, lookups.Client(line.client), lookups.Lot(line.goodsId, line.receipt)));
-        });
+        }
     }
     context.SetFooter(Format(t::kClientsFooter, static_cast<int>(context.report.RowCount()), lookups.ClientCount()));
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "common/TestRows.h"
 #include "reports/ReportStore.h"
 
 namespace vemoly::test {
@@ -166,6 +167,15 @@ TEST_F(ReportKindsTest, EmptyResultHasItsColumnsAndTheNothingFoundFooter) {
         EXPECT_FALSE(report.columns.empty());
         EXPECT_EQ(report.footer, "nebyl nalezen žádný odpovídající záznam");
     }
+}
+
+// A client's goods items come in the order of their first issue, whatever their ids, each
+// once however many lines of it the client took (Eva Černá two of K1).
+TEST_F(ReportKindsTest, ClientsListEachGoodsItemOnceInTheOrderOfItsFirstIssue) {
+    AddRow(*doc, TestIssueLine{.lot = {store, kSroub, 3}, .number = 7, .client = novak, .date = 20240105, .issued = 1});
+    EXPECT_EQ(Lines(Fill(17)), (std::vector<std::string>{"A1|Jan|Novák|" + kScrewCells, "A1|Jan|Novák|K1|Kladivo",
+                                                         "A1|Jan|Novák|Č2|Čepice", "B2|Eva|Černá|K1|Kladivo",
+                                                         "B2|Eva|Černá|" + kScrewCells}));
 }
 
 // Rows repeat their codes, names, dates, amounts and clients: a fill keeps each distinct
