@@ -111,7 +111,7 @@ constexpr const char* kOverdueExplanation =
 constexpr const char* kSaveDialogTitle = "Zadejte jméno výstupního souboru";
 constexpr const char* kHtmlFilter = "WWW stránky v HTML (*.html)";
 constexpr const char* kXlsxFilter = "Microsoft Excel 2007 (*.xlsx)";
-constexpr const char* kSheetName = "Strana 1";
+constexpr const char* kSheetName = "Strana %s";
 constexpr const char* kFileFailed = "Selhal zápis sestavy do souboru, zkontrolujte prosím místo na disku.";
 
 }  // namespace vemoly::report_texts

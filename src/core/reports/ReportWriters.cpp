@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "core/reports/ReportTexts.h"
+#include "core/ui/TextPattern.h"
 
 namespace vemoly {
 namespace {
@@ -158,6 +160,55 @@ std::string TextOf(const FilledReport& report, TextWriter write) {
     return std::move(text).str();
 }
 
+struct XlsxFormats {
+    lxw_format* title;
+    lxw_format* heading;
+    lxw_format* data;
+    lxw_format* footer;
+};
+
+XlsxFormats AddXlsxFormats(lxw_workbook* workbook) {
+    XlsxFormats formats{FontFormat(workbook, "Arial", true), FontFormat(workbook, "Arial", true),
+                        FontFormat(workbook, "Times New Roman", false), FontFormat(workbook, "Arial", false)};
+    format_set_align(formats.title, LXW_ALIGN_CENTER);
+    format_set_align(formats.footer, LXW_ALIGN_CENTER);
+    return formats;
+}
+
+// One sheet "Strana N": the title, the headings and the rows from `first` up to `end`,
+// and after the last row of the report its footer.
+bool WriteXlsxSheet(lxw_workbook* workbook, const XlsxFormats& formats, const FilledReport& report, size_t sheetNumber,
+                    size_t first, size_t end) {
+    const std::string name = FillPattern(report_texts::kSheetName, {std::to_string(sheetNumber)});
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.c_str());
+    const auto columns = static_cast<lxw_col_t>(report.columns.size());
+    bool ok = sheet != nullptr;
+    auto check = [&ok](lxw_error error) { ok = ok && error == LXW_NO_ERROR; };
+    for (lxw_col_t c = 0; ok && c < columns; ++c) {
+        check(worksheet_set_column(sheet, c, c, report.columns[c].defaultWidth / 7.0, nullptr));
+    }
+    if (ok) check(WriteAcross(sheet, 0, columns, report.title, formats.title));
+    for (lxw_col_t c = 0; ok && c < columns; ++c) {
+        check(worksheet_write_string(sheet, 1, c, report.columns[c].heading.c_str(), formats.heading));
+    }
+    for (size_t r = first; ok && r < end; ++r) {
+        const auto row = static_cast<lxw_row_t>(r - first + 2);
+        for (lxw_col_t c = 0; ok && c < columns; ++c) {
+            const std::string& text = report.Cell(r, c);
+            std::optional<double> number = report.columns[c].IsNumeric() ? ShownNumber(text) : std::nullopt;
+            if (number) {
+                check(worksheet_write_number(sheet, row, c, *number, formats.data));
+            } else if (!text.empty()) {
+                check(worksheet_write_string(sheet, row, c, text.c_str(), formats.data));
+            }
+        }
+    }
+    if (ok && end == report.RowCount()) {
+        check(WriteAcross(sheet, static_cast<lxw_row_t>(end - first + 2), columns, report.footer, formats.footer));
+    }
+    return ok;
+}
+
 }  // namespace
 
 void WriteHtmlText(const FilledReport& report, std::ostream& out) {
@@ -189,7 +240,7 @@ bool WriteHtml(const FilledReport& report, const std::string& path) {
     return WriteTextFile(path, report, WriteHtmlText);
 }
 
-bool WriteXlsx(const FilledReport& report, const std::string& path) {
+bool WriteXlsx(const FilledReport& report, const std::string& path, size_t rowsPerSheet) {
     // The workbook opens its file only when it closes; a path that cannot be written fails
     // here, before the library would report it on standard error.
     if (!std::ofstream(path, std::ios::binary | std::ios::trunc)) return false;
@@ -198,39 +249,19 @@ bool WriteXlsx(const FilledReport& report, const std::string& path) {
     options.use_zip64 = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
     if (workbook == nullptr) return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, report_texts::kSheetName);
-    lxw_format* title = FontFormat(workbook, "Arial", true);
-    format_set_align(title, LXW_ALIGN_CENTER);
-    lxw_format* heading = FontFormat(workbook, "Arial", true);
-    lxw_format* data = FontFormat(workbook, "Times New Roman", false);
-    lxw_format* footer = FontFormat(workbook, "Arial", false);
-    format_set_align(footer, LXW_ALIGN_CENTER);
-
-    const auto columns = static_cast<lxw_col_t>(report.columns.size());
-    bool ok = sheet != nullptr;
-    auto check = [&ok](lxw_error error) { ok = ok && error == LXW_NO_ERROR; };
-    for (lxw_col_t c = 0; ok && c < columns; ++c) {
-        check(worksheet_set_column(sheet, c, c, report.columns[c].defaultWidth / 7.0, nullptr));
+    const XlsxFormats formats = AddXlsxFormats(workbook);
+    bool ok = true;
+    size_t sheetNumber = 1;
+    for (size_t first = 0; ok && (first < report.RowCount() || sheetNumber == 1); first += rowsPerSheet) {
+        ok = WriteXlsxSheet(workbook, formats, report, sheetNumber++, first,
+                            std::min(first + rowsPerSheet, report.RowCount()));
     }
-    if (ok) check(WriteAcross(sheet, 0, columns, report.title, title));
-    for (lxw_col_t c = 0; ok && c < columns; ++c) {
-        check(worksheet_write_string(sheet, 1, c, report.columns[c].heading.c_str(), heading));
-    }
-    for (size_t r = 0; ok && r < report.RowCount(); ++r) {
-        const auto row = static_cast<lxw_row_t>(r + 2);
-        for (lxw_col_t c = 0; ok && c < columns; ++c) {
-            const std::string& text = report.Cell(r, c);
-            std::optional<double> number = report.columns[c].IsNumeric() ? ShownNumber(text) : std::nullopt;
-            if (number) {
-                check(worksheet_write_number(sheet, row, c, *number, data));
-            } else if (!text.empty()) {
-                check(worksheet_write_string(sheet, row, c, text.c_str(), data));
-            }
-        }
-    }
-    if (ok) check(WriteAcross(sheet, static_cast<lxw_row_t>(report.RowCount() + 2), columns, report.footer, footer));
     lxw_error closed = workbook_close(workbook);
-    return ok && closed == LXW_NO_ERROR;
+    if (ok && closed == LXW_NO_ERROR) return true;
+    // Half a workbook would only mislead whoever opens it.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return false;
 }
 
 void WriteCsvText(const FilledReport& report, std::ostream& out) {

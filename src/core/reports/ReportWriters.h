@@ -3,6 +3,7 @@
 // the command line. Each reads a FilledReport in its current row order.
 
 #include <iosfwd>
+#include <cstddef>
 #include <string>
 
 #include "core/reports/Report.h"
@@ -23,9 +24,12 @@ std::string HtmlText(const FilledReport& report);
 // False when the file cannot be written (message 143).
 bool WriteHtml(const FilledReport& report, const std::string& path);
 
-// Sheet "Strana 1": title, headings, rows (numeric columns as numbers), footer.
-// False on any failure (message 146).
-bool WriteXlsx(const FilledReport& report, const std::string& path);
+// Sheet "Strana 1": title, headings, rows (numeric columns as numbers), footer. A report
+// longer than a sheet goes on over "Strana 2", "Strana 3", ..., each with the title and
+// the headings, the footer after the last row. False on any failure (message 146), the
+// file then removed.
+constexpr size_t kXlsxRowsPerSheet = 1'048'576 - 3;  // a sheet's rows less title, headings, footer
+bool WriteXlsx(const FilledReport& report, const std::string& path, size_t rowsPerSheet = kXlsxRowsPerSheet);
 
 // UTF-8 with a byte-order mark, ";" separated, decimal comma, quoted as RFC 4180 says.
 void WriteCsvText(const FilledReport& report, std::ostream& out);

@@ -1,6 +1,7 @@
 // The report written out: HTML byte for byte, the xlsx read back from its sheet XML, the
 // CSV read back by the stock sqlite3 tool, and the plain text of the command line.
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -84,6 +85,38 @@ TEST(ReportWritersTest, XlsxHoldsNumbersAsNumbers) {
     CommandResult workbook = RunCommand("unzip -p '" + path + "' xl/workbook.xml");
     EXPECT_NE(workbook.out.find("<sheet name=\"Strana 1\""), std::string::npos);
     EXPECT_FALSE(WriteXlsx(TwoColumns({}), dir.File("missing/Report.xlsx")));
+}
+
+// A report longer than a sheet goes on over further sheets, each with its title and
+// headings; only the last one ends with the footer. A failed workbook leaves no file.
+TEST(ReportWritersTest, XlsxGoesOnOverFurtherSheets) {
+    TempDir dir;
+    const std::string path = dir.File("Report.xlsx");
+    ASSERT_TRUE(WriteXlsx(TwoColumns({{"K1", "1"}, {"K2", "2"}, {"K3", "3"}, {"K4", "4"}, {"K5", "5"}}), path, 2));
+    CommandResult workbook = RunCommand("unzip -p '" + path + "' xl/workbook.xml");
+    for (const char* name : {"Strana 1", "Strana 2", "Strana 3"})
+        EXPECT_NE(workbook.out.find(std::string("<sheet name=\"") + name + "\""), std::string::npos) << name;
+    EXPECT_EQ(workbook.out.find("Strana 4"), std::string::npos);
+    auto sheet = [&](int number) {
+        return RunCommand("unzip -p '" + path + "' xl/worksheets/sheet" + std::to_string(number) + ".xml").out;
+    };
+    auto has = [](const std::string& xml, const std::string& pattern) {
+        return std::regex_search(xml, std::regex(pattern));
+    };
+    for (int number : {1, 2, 3}) {
+        EXPECT_TRUE(has(sheet(number), "<c r=\"A1\"[^>]*><is><t>Zboží &amp; &lt;spol.&gt;</t>")) << number;
+        EXPECT_TRUE(has(sheet(number), "<c r=\"B2\"[^>]*><is><t>Zůstatek</t>")) << number;
+    }
+    EXPECT_TRUE(has(sheet(2), "<c r=\"A3\"[^>]*><is><t>K3</t>"));
+    EXPECT_TRUE(has(sheet(2), "<c r=\"A4\"[^>]*><is><t>K4</t>"));
+    EXPECT_FALSE(has(sheet(2), "nalezeno"));
+    EXPECT_TRUE(has(sheet(3), "<c r=\"A3\"[^>]*><is><t>K5</t>"));
+    EXPECT_TRUE(has(sheet(3), "<c r=\"A4\"[^>]*><is><t[^>]*>nalezeno záznamů: 1 </t>"));
+
+    // A cell past a sheet cell's 32,767 characters makes the workbook fail; its file must
+    // not stay behind.
+    EXPECT_FALSE(WriteXlsx(TwoColumns({{"K1", "1"}, {std::string(40000, 'x'), "2"}}), path));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(ReportWritersTest, CsvReadsBackWithItsQuotesAndDecimalCommas) {
