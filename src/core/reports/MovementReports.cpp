@@ -234,14 +234,15 @@ void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& p
                                  int64_t rowsHeldWhole) {
     context.report.title = PeriodTitle(t::kMovement, period, true);
     // A fill by code reads every line of the codes, whatever the period; one of a few rows
-    // is read through the dates and held whole.
+    // is read through the dates and held whole. The rows are counted up to that limit only.
     DetailedMovementRows rows(context, period);
     int64_t toRead = 0;
-    for (const SqlQuery& query : {rows.Receipts(PeriodDates::Indexed), rows.Issues(PeriodDates::Indexed)}) {
-        context.db.Query("SELECT count(*) FROM (" + query.sql + ")", query.params,
+    for (SqlQuery query : {rows.Receipts(PeriodDates::Indexed), rows.Issues(PeriodDates::Indexed)}) {
+        query.params.push_back(static_cast<int32_t>(std::min<int64_t>(rowsHeldWhole + 1 - toRead, INT32_MAX)));
+        context.db.Query("SELECT count(*) FROM (" + query.sql + " LIMIT ?)", query.params,
                          [&](const Statement& s) { toRead += s.ColumnInt64(0); });
+        if (toRead > rowsHeldWhole) return FillDetailedMovementByCode(context, period, part);
     }
-    if (toRead > rowsHeldWhole) return FillDetailedMovementByCode(context, period, part);
     FillDetailedMovement(context, period);
     context.report.SortByColumn(0);
     if (context.report.RowCount() > 0) part(context.report);
