@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 #include <tuple>
 
 #include "core/reports/ReportSource.h"
@@ -79,13 +80,11 @@ public:
         AddRow(lot.goodsId, m_context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
                m_context.cells.Text({}));
     }
-    // `codeOnly`, when given, leaves out the lines of lots of any other code.
-    void AddIssue(const IssueRow& line, const std::string* codeOnly = nullptr) {
+    void AddIssue(const IssueRow& line) {
         const bool issued = WithinPeriod(line.date, m_period);
         const bool returned = WithinPeriod(line.lastReturn, m_period) && line.Returned() > 0;
         if (!issued && !returned) return;
         const LotData& lot = m_context.lookups.Lot(line.goodsId, line.receipt);
-        if (codeOnly && lot.code != *codeOnly) return;
         const ValueId client = m_context.cells.Client(m_context.lookups.Client(line.client));
         if (issued) AddRow(line.goodsId, lot, Movement::Issue, line.issued, line.date, client);
         if (returned) AddRow(line.goodsId, lot, Movement::Return, line.Returned(), line.lastReturn, client);
@@ -128,28 +127,52 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
 void FillDetailedMovementByCode(FillContext& context, const PeriodParameters& period, const ReportPart& part) {
     // Codes that differ in letter case alone are one in the column's collation and two here.
     std::vector<std::string> codes;
-    SqlQuery codesQuery{"SELECT DISTINCT KOD COLLATE BINARY FROM VECI WHERE ID_VECI_VEMOL = ?", {context.store}};
+    SqlQuery codesQuery{"SELECT DISTINCT IFNULL(KOD, '') COLLATE BINARY FROM VECI WHERE ID_VECI_VEMOL = ?",
+                        {context.store}};
     codesQuery.AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
     context.db.Query(codesQuery.sql, codesQuery.params, [&](const Statement& s) { codes.push_back(s.ColumnText(0)); });
     std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) { return CompareCzech(a, b) < 0; });
 
     DetailedMovementRows rows(context, period);
-    RepeatedQuery receipts(context.db, rows.Receipts(PeriodDates::Checked).And("KOD = ?", {std::string()}).OrderBy(kLotsInEntryOrder));
-    RepeatedQuery issues(context.db, rows.Issues(PeriodDates::Checked)
-                                         .And("(ID_VYDEJ_VECI, ID_VYDEJ_NAKUP) IN (SELECT ID_VECI_VECI, ID_VECI_NAKUP "
-                                              "FROM VECI WHERE ID_VECI_VEMOL = ? AND KOD = ?)",
-                                              {context.store, std::string()})
-                                         .OrderBy(kLinesInEntryOrder));
+    // The lots of a code and the lines of those lots, the code bound last.
+    struct CodeQueries {
+        RepeatedQuery lots, lines;
+        CodeQueries(FillContext& context, const DetailedMovementRows& rows, const std::string& codeIs)
+            : lots(context.db,
+                   rows.Receipts(PeriodDates::Checked).And(codeIs.c_str(), {std::string()}).OrderBy(kLotsInEntryOrder)),
+              lines(context.db, rows.Issues(PeriodDates::Checked)
+                                    .And(("(ID_VYDEJ_VECI, ID_VYDEJ_NAKUP) IN (SELECT ID_VECI_VECI, ID_VECI_NAKUP "
+                                          "FROM VECI WHERE ID_VECI_VEMOL = ? AND " + codeIs + ")").c_str(),
+                                         {context.store, std::string()})
+                                    .OrderBy(kLinesInEntryOrder)) {}
+    };
+    CodeQueries byCode(context, rows, "KOD = ?");
+    int64_t linesRead = 0;
     for (const std::string& code : codes) {
-        ForEachLot(context, receipts.With(code), [&](const LotRow& lot) {
+        // A lot without a code shows the empty one, in its turn (the first).
+        std::optional<CodeQueries> uncoded;
+        if (code.empty()) uncoded.emplace(context, rows, "(KOD = ? OR KOD IS NULL)");
+        CodeQueries& queries = uncoded ? *uncoded : byCode;
+        ForEachLot(context, queries.lots.With(code), [&](const LotRow& lot) {
             if (lot.code == code) rows.AddReceipt(lot);
         });
-        ForEachIssue(context, issues.With(code), [&](const IssueRow& line) { rows.AddIssue(line, &code); });
+        ForEachIssue(context, queries.lines.With(code), [&](const IssueRow& line) {
+            if (context.lookups.Lot(line.goodsId, line.receipt).code != code) return;
+            ++linesRead;
+            rows.AddIssue(line);
+        });
         context.lookups.ForgetLots();
         if (context.report.RowCount() == 0) continue;
         part(context.report);
         context.report.DropRows();
     }
+    // A line of a lot that the store does not hold is found by no code. (Counted along the
+    // table: through the two date indexes the count would gather the row ids of the period.)
+    const SqlQuery lines = rows.Issues(PeriodDates::Checked);
+    int64_t linesInPeriod = 0;
+    context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
+                     [&](const Statement& s) { linesInPeriod = s.ColumnInt64(0); });
+    if (linesRead != linesInPeriod) throw IntegrityError{};
     context.report.footer = rows.Footer();
 }
 

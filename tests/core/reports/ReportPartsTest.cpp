@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         store = AddRow(*doc, TestStore{.name = "Hlavní"});
-        const int32_t novak =
+        novak =
             AddRow(*doc, TestClient{.store = store, .code = "A1", .firstName = "Jan", .surname = "Novák"});
         auto lot = [&](int32_t goods, int32_t receipt, int32_t date, const char* code, const char* name) {
             AddRow(*doc, TestLot{.store = store, .goodsId = goods, .receipt = receipt, .date = date, .bought = 10,
@@ -73,7 +73,7 @@ protected:
         return parts;
     }
 
-    int32_t store = -1;
+    int32_t store = -1, novak = -1;
 };
 
 TEST_F(ReportPartsTest, DetailedMovementsComeACodeAtATimeInTheOrderOfTheFilledReport) {
@@ -134,6 +134,31 @@ TEST_F(ReportPartsTest, DetailedMovementsInCzechCodeOrderAndEntryOrder) {
                          "V1|Vrtačka|10. 1.2024|D2|10.00||2.00||15. 2.2024|A1 (Jan Novák)",
                          "V1|Vrtačka|10. 1.2024|D2|10.00|||1.00|15. 2.2024|A1 (Jan Novák)",
                      }));
+}
+
+TEST_F(ReportPartsTest, LotsWithoutACodeComeFirstWithThoseOfTheEmptyCode) {
+    Db().Execute("UPDATE VECI SET KOD = NULL WHERE ID_VECI_VECI = ?", {kC});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 7, .receipt = 8, .date = 20231231, .code = "", .name = "Bez kódu"});
+    AddRow(*doc, TestIssueLine{.lot = {store, kC, 7}, .number = 14, .client = novak, .date = 20240102});
+    std::vector<std::string> joined;
+    for (const std::vector<std::string>& part : InParts(4, PeriodParameters{}).lines)
+        joined.insert(joined.end(), part.begin(), part.end());
+    FillAnswer filled = FillReport(Db(), store, {4, kInputViewKind, PeriodParameters{}});
+    ASSERT_FALSE(filled.refusal);
+    EXPECT_EQ(joined, ReportStoreTest::Lines(filled.report));
+    ASSERT_GE(joined.size(), 3u);
+    EXPECT_EQ(joined[0].rfind("|Bez kódu|31.12.2023|", 0), 0u) << joined[0];
+    EXPECT_EQ(joined[1].rfind("|Cívka| 1. 1.2024|", 0), 0u) << joined[1];
+    EXPECT_EQ(joined[2].rfind("|Cívka| 1. 1.2024|D7|10.00||1.00||", 0), 0u) << joined[2];
+}
+
+TEST_F(ReportPartsTest, ALineOfAMissingLotIsRefusedAsTheFilledReportRefusesIt) {
+    AddRow(*doc, TestIssueLine{.lot = {store, 99, 99}, .number = 15, .client = novak, .date = 20240102});
+    ASSERT_TRUE(FillReport(Db(), store, {4, kInputViewKind, PeriodParameters{}}).refusal);
+    FillAnswer answer = FillReportInParts(Db(), store, {4, kInputViewKind, PeriodParameters{}},
+                                          [](const FilledReport&) {}, {}, 0);
+    ASSERT_TRUE(answer.refusal);
+    EXPECT_EQ(answer.refusal->number, 85);
 }
 
 TEST_F(ReportPartsTest, WrittenAsTheRowsComeByteForByteAsTheWholeReport) {
