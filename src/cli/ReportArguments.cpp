@@ -129,12 +129,29 @@ ReportRequest SearchRequestOf(Context& context) {
     return {kSearchResultKind, kSearchViewKind, form.Query()};
 }
 
+namespace {
+
+// The rows read, told on standard error once the fill takes long.
+FillProgress ToldProgress(Context& context, ProgressThrottle& throttle) {
+    return [&context, &throttle](int64_t rowsRead) {
+        if (throttle.Due()) context.Err() << "načteno záznamů: " << rowsRead << "\n";
+    };
+}
+
+}  // namespace
+
+FilledReport FillInPartsAsAsked(Context& context, const ReportRequest& request, const ReportPart& part) {
+    ProgressThrottle throttle;
+    FillAnswer answer = FillReportInParts(context.Doc().Db(), context.Doc().ActiveStoreId(), request, part,
+                                          ToldProgress(context, throttle));
+    RefuseIf(answer.refusal);
+    return std::move(answer.report);
+}
+
 FilledReport FillAsAsked(Context& context, const ReportRequest& request) {
     ProgressThrottle throttle;
     FillAnswer answer =
-        FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request, [&](int64_t rowsRead) {
-            if (throttle.Due()) context.Err() << "načteno záznamů: " << rowsRead << "\n";
-        });
+        FillReport(context.Doc().Db(), context.Doc().ActiveStoreId(), request, ToldProgress(context, throttle));
     RefuseIf(answer.refusal);
     FilledReport& report = answer.report;
     if (std::optional<std::string> sort = context.Args().Value("--sort")) {

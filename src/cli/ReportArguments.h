@@ -27,5 +27,8 @@ ReportRequest SearchRequestOf(Context& context);
 // by the column of --sort when it is given; a fill that fails stops the command
 // (RefusedError).
 FilledReport FillAsAsked(Context& context, const ReportRequest& request);
+// The same rows in the order of the fill, handed to `part` as they are read; the answer has
+// the footer and no rows. A fill that fails stops the command after the parts so far.
+FilledReport FillInPartsAsAsked(Context& context, const ReportRequest& request, const ReportPart& part);
 
 }  // namespace vemoly::cli

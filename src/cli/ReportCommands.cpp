@@ -1,5 +1,6 @@
 // Reports and the search: each kind filled through its parameter form, as the report views
 // show it, written as text, HTML, xlsx or CSV.
+#include <optional>
 #include <ostream>
 
 #include "cli/Cli.h"
@@ -13,33 +14,43 @@ namespace {
 
 const std::vector<std::string> kOutputOptions = {"--store", "--sort", "--format", "--out"};
 
+// The writer of a text --format.
+const TextFormat& TextFormatOf(const std::string& format) {
+    if (format == "text") return kPlainFormat;
+    if (format == "html") return kHtmlFormat;
+    if (format == "csv") return kCsvFormat;
+    throw UsageError{"neznámý formát: " + format};
+}
+
 // Fills the report (telling of the rows read on standard error when it takes long), sorts
-// it by --sort and writes it in --format to --out or standard output.
+// it by --sort and writes it in --format to --out or standard output. Without --sort the
+// text formats are written as the rows are read, in the order of the fill.
 int Show(Context& context, const ReportRequest& request) {
-    FilledReport report = FillAsAsked(context, request);
     const std::string format = context.Args().Value("--format").value_or("text");
     const std::optional<std::string> out = context.Args().Value("--out");
     if (format == "xlsx") {
         if (!out) throw UsageError{"formát xlsx potřebuje volbu --out"};
-        if (!WriteXlsx(report, *out)) return context.Refused(Refuse(146));
+        if (!WriteXlsx(FillAsAsked(context, request), *out)) return context.Refused(Refuse(146));
         return kExitOk;
     }
-    TextWriter write = nullptr;
-    if (format == "text") {
-        write = WritePlainText;
-    } else if (format == "html") {
-        write = WriteHtmlText;
-    } else if (format == "csv") {
-        write = WriteCsvText;
-    } else {
-        throw UsageError{"neznámý formát: " + format};
-    }
+    const TextFormat& text = TextFormatOf(format);
+    std::optional<FilledReport> sorted;  // filled whole before anything is written
+    if (context.Args().Value("--sort")) sorted = FillAsAsked(context, request);
+    auto write = [&](std::ostream& stream) {
+        PartWriter writer(text, stream);
+        if (sorted) {
+            writer.Part(*sorted);
+            writer.Finish(*sorted);
+            return;
+        }
+        writer.Finish(FillInPartsAsAsked(context, request, [&](const FilledReport& part) { writer.Part(part); }));
+    };
     if (!out) {
-        write(report, context.Out());
-    } else if (!WriteTextFile(*out, report, write)) {
-        return context.Refused(format == "html" ? Refuse(143) : RefuseWithText(report_texts::kFileFailed));
+        write(context.Out());
+        return kExitOk;
     }
-    return kExitOk;
+    if (WriteFileThrough(*out, write)) return kExitOk;
+    return context.Refused(format == "html" ? Refuse(143) : RefuseWithText(report_texts::kFileFailed));
 }
 
 int Report(Context& context) {

@@ -19,11 +19,6 @@ void RunSql(const fs::path& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 class BackupCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,10 +76,10 @@ TEST_F(BackupCommandsTest, SeriesOfMediaInOneFolder) {
                                 (media / "Zaloha.v00").string() + "\t1400036\n" +
                                 (media / "Zaloha.v01").string() + "\t" +
                                 std::to_string(size - 2'800'000 + 36) + "\n");
-    std::string atBackup = ReadBytes(database);
+    std::string atBackup = ReadFile(database);
 
     ASSERT_EQ(cli.Run({"store", "add", "Po záloze"}).status, 0);
-    std::string changed = ReadBytes(database);
+    std::string changed = ReadFile(database);
     fs::rename(media / "Zaloha.v00", media / "prohozeno");
     fs::rename(media / "Zaloha.v01", media / "Zaloha.v00");
     CliResult outOfOrder = cli.Run({"import-all", (media / "Zaloha.vml").string(), "--yes"});
@@ -92,18 +87,18 @@ TEST_F(BackupCommandsTest, SeriesOfMediaInOneFolder) {
     EXPECT_NE(outOfOrder.err.find("nebo jste vložili disk v nesprávném pořadí."), std::string::npos);
     EXPECT_NE(outOfOrder.err.find("message 0\nImport dat byl přerušen, obnova dat nebyla provedena!\n"),
               std::string::npos);
-    EXPECT_EQ(ReadBytes(database), changed);
+    EXPECT_EQ(ReadFile(database), changed);
 
     fs::rename(media / "Zaloha.v00", media / "Zaloha.v01");
     fs::rename(media / "prohozeno", media / "Zaloha.v00");
     ASSERT_EQ(cli.Run({"import-all", (media / "Zaloha.vml").string(), "--yes"}).status, 0);
-    EXPECT_EQ(ReadBytes(database), atBackup);
+    EXPECT_EQ(ReadFile(database), atBackup);
 }
 
 TEST_F(BackupCommandsTest, ForeignOrCutBackupLeavesTheDatabase) {
     ASSERT_EQ(cli.Run({"export-all", "--to", (cli.Dir() / "zaloha.vml").string()}).status, 0);
-    std::string medium = ReadBytes(cli.Dir() / "zaloha.vml");
-    std::string before = ReadBytes(database);
+    std::string medium = ReadFile(cli.Dir() / "zaloha.vml");
+    std::string before = ReadFile(database);
 
     std::ofstream(cli.Dir() / "cizi.vml", std::ios::binary)
         << medium.substr(0, 32) << std::string(medium.size() - 36, 'x') << medium.substr(medium.size() - 4);
@@ -119,7 +114,7 @@ TEST_F(BackupCommandsTest, ForeignOrCutBackupLeavesTheDatabase) {
     CliResult missing = cli.Run({"import-all", (cli.Dir() / "neni.vml").string(), "--yes"});
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.err.find("Soubor nebyl nalezen, přejete si pokus zopakovat?\n"), std::string::npos);
-    EXPECT_EQ(ReadBytes(database), before);
+    EXPECT_EQ(ReadFile(database), before);
 }
 
 TEST_F(BackupCommandsTest, ExportIntoAMissingFolderEndsWithItsQuestionAnsweredNo) {

@@ -67,6 +67,25 @@ TEST_F(ReportCommandsTest, SortByAColumnOtherThanTheFirst) {
         << sorted.out;
 }
 
+TEST_F(ReportCommandsTest, MovementsWrittenAsReadAsTheSortedReport) {
+    const std::string file = (cli.Dir() / "pohyby.csv").string();
+    for (const char* format : {"text", "csv"}) {
+        CliResult read = Run({"report", "4", "--store", "Sklad", "--format", format});
+        EXPECT_EQ(read.status, 0);
+        EXPECT_EQ(read.out, Run({"report", "4", "--store", "Sklad", "--format", format, "--sort", "0"}).out);
+        EXPECT_EQ(Run({"report", "4", "--store", "Sklad", "--format", format, "--out", file}).status, 0);
+        EXPECT_EQ(ReadFile(file), read.out) << format;
+    }
+    EXPECT_EQ(Run({"report", "4", "--store", "Sklad"}).out,
+              "Pohyb na vemolě\n"
+              "Kód zboží\tNázev\tZe dne\tZ dokladu\tCena ks.\tPříjem ks.\tVýdej ks.\tVrácení ks.\tDatum\tKlient\n"
+              "A2\tZboží A2\t 5. 1.2007\tD-1\t5.00\t2.00\t\t\t 5. 1.2007\t\n"
+              "B1\tZboží B1\t 5. 1.2007\tD-1\t10.00\t4.00\t\t\t 5. 1.2007\t\n"
+              "B1\tZboží B1\t 1. 2.2007\tD-2\t3.00\t1.00\t\t\t 1. 2.2007\t\n"
+              "B1\tZboží B1\t 5. 1.2007\tD-1\t10.00\t\t3.00\t\t 1. 3.2007\tK1 (Jan Novák)\n"
+              "příjem: 3 záznamů, 7.00 ks. -  výdej: 1 záznamů, 3.00 ks - vráceni: 0 záznamů, 0.00 ks\n");
+}
+
 struct Refused {
     std::vector<std::string> arguments;
     int status;

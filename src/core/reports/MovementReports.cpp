@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 #include <tuple>
 
 #include "core/reports/ReportSource.h"
 #include "core/reports/ReportTexts.h"
+#include "core/store/TextCollation.h"
 
 namespace vemoly::report_fill {
 namespace {
@@ -41,44 +43,137 @@ bool WithinPeriod(int32_t date, const PeriodParameters& period) {
     return (period.from == -1 || date >= period.from) && (period.to == -1 || date <= period.to);
 }
 
-void FillDetailedMovement(FillContext& context, const PeriodParameters& period) {
-    CellValues& cells = context.cells;
-    MovementTotals totals;
-    auto addRow = [&](int32_t goodsId, const LotData& lot, Movement movement, double count, int32_t date,
-                      ValueId client) {
+// Whether the dates of a period pick the index a statement reads (a fill of the whole
+// store), or are only checked on the rows that another index finds (a fill by goods code).
+enum class PeriodDates { Indexed, Checked };
+
+// The rows of report 4: a receipt row per lot, an issue row per line issued in the period
+// and a return row after it when the line's latest return falls into the period.
+class DetailedMovementRows {
+public:
+    DetailedMovementRows(FillContext& context, const PeriodParameters& period) : m_context(context), m_period(period) {}
+
+    // The lots received in the period, to be read in entry order.
+    SqlQuery Receipts(PeriodDates dates) const {
+        SqlQuery receipts = LotQuery(m_context.store);
+        if (dates == PeriodDates::Indexed) return AndLotPeriod(receipts, m_period);
+        return receipts.AndIf(m_period.from != -1, "+DATUM >= ?", {m_period.from})
+            .AndIf(m_period.to != -1, "+DATUM <= ?", {m_period.to})
+            .AndIf(m_period.goodsId != -1, "ID_VECI_VECI = ?", {m_period.goodsId});
+    }
+    // The lines issued in the period and those whose latest return falls into it (each half
+    // read through its own index when the dates pick them); to be read in entry order.
+    SqlQuery Issues(PeriodDates dates) const {
+        SqlQuery issues = IssueQuery(m_context.store);
+        if (m_period.from != -1 || m_period.to != -1) {
+            const int32_t from = m_period.from, to = m_period.to == -1 ? INT32_MAX : m_period.to;
+            issues.And(dates == PeriodDates::Indexed
+                           ? "((DATUM >= ? AND DATUM <= ?) OR (POSLEDNI_VRACENI >= ? AND POSLEDNI_VRACENI <= ?))"
+                           : "((+DATUM >= ? AND +DATUM <= ?) OR (+POSLEDNI_VRACENI >= ? AND +POSLEDNI_VRACENI <= ?))",
+                       {from, to, std::max(from, 0), to});
+        }
+        return issues.AndIf(m_period.goodsId != -1, "ID_VYDEJ_VECI = ?", {m_period.goodsId});
+    }
+
+    void AddReceipt(const LotRow& lot) {
+        m_context.lookups.RememberLot(lot);
+        AddRow(lot.goodsId, m_context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
+               m_context.cells.Text({}));
+    }
+    void AddIssue(const IssueRow& line) {
+        const bool issued = WithinPeriod(line.date, m_period);
+        const bool returned = WithinPeriod(line.lastReturn, m_period) && line.Returned() > 0;
+        if (!issued && !returned) return;
+        const LotData& lot = m_context.lookups.Lot(line.goodsId, line.receipt);
+        const ValueId client = m_context.cells.Client(m_context.lookups.Client(line.client));
+        if (issued) AddRow(line.goodsId, lot, Movement::Issue, line.issued, line.date, client);
+        if (returned) AddRow(line.goodsId, lot, Movement::Return, line.Returned(), line.lastReturn, client);
+    }
+
+    // The footer over every row added, or the "nothing found" one when there was none.
+    std::string Footer() const {
+        const int(&counts)[3] = m_totals.rows;
+        return counts[0] + counts[1] + counts[2] == 0 ? std::string(t::kNothingFound) : m_totals.Footer();
+    }
+
+private:
+    void AddRow(int32_t goodsId, const LotData& lot, Movement movement, double count, int32_t date, ValueId client) {
+        CellValues& cells = m_context.cells;
         const LotCells& of = cells.Lot(lot);
         const std::array<ValueId, 3> counts = CountCells(cells, movement, count);
-        context.AddRow(goodsId, {of.code, of.name, of.date, of.document, of.unitPrice, counts[0], counts[1],
-                                 counts[2], cells.Date(date), client});
-        totals.Add(movement, count);
-    };
-
-    SqlQuery receipts = LotQuery(context.store);
-    ForEachLot(context, AndLotPeriod(receipts, period).OrderBy(kLotsInEntryOrder), [&](const LotRow& lot) {
-        context.lookups.RememberLot(lot);
-        addRow(lot.goodsId, context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
-               cells.Text({}));
-    });
-
-    // The lines issued in the period and those whose latest return falls into it, each
-    // half read through its own index.
-    SqlQuery issues = IssueQuery(context.store);
-    if (period.from != -1 || period.to != -1) {
-        const int32_t from = period.from, to = period.to == -1 ? INT32_MAX : period.to;
-        issues.And("((DATUM >= ? AND DATUM <= ?) OR (POSLEDNI_VRACENI >= ? AND POSLEDNI_VRACENI <= ?))",
-                   {from, to, std::max(from, 0), to});
+        m_context.AddRow(goodsId, {of.code, of.name, of.date, of.document, of.unitPrice, counts[0], counts[1],
+                                   counts[2], cells.Date(date), client});
+        m_totals.Add(movement, count);
     }
-    issues.AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId}).OrderBy(kLinesInEntryOrder);
-    ForEachIssue(context, issues, [&](const IssueRow& line) {
-        const bool issued = WithinPeriod(line.date, period);
-        const bool returned = WithinPeriod(line.lastReturn, period) && line.Returned() > 0;
-        if (!issued && !returned) return;
-        const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
-        const ValueId client = cells.Client(context.lookups.Client(line.client));
-        if (issued) addRow(line.goodsId, lot, Movement::Issue, line.issued, line.date, client);
-        if (returned) addRow(line.goodsId, lot, Movement::Return, line.Returned(), line.lastReturn, client);
-    });
-    context.SetFooter(totals.Footer());
+
+    FillContext& m_context;
+    const PeriodParameters& m_period;
+    MovementTotals m_totals;
+};
+
+void FillDetailedMovement(FillContext& context, const PeriodParameters& period) {
+    DetailedMovementRows rows(context, period);
+    ForEachLot(context, rows.Receipts(PeriodDates::Indexed).OrderBy(kLotsInEntryOrder),
+               [&](const LotRow& lot) { rows.AddReceipt(lot); });
+    ForEachIssue(context, rows.Issues(PeriodDates::Indexed).OrderBy(kLinesInEntryOrder),
+                 [&](const IssueRow& line) { rows.AddIssue(line); });
+    context.report.footer = rows.Footer();
+}
+
+// Report 4 a goods code at a time, in the Czech order of the codes: the rows that the sort
+// of the filled report by its first column gives, as that sort is stable and only rows of
+// the same code compare equal in it. The lots and lines of a code are read through the code
+// index, which also finds the codes differing from it in letter case alone.
+void FillDetailedMovementByCode(FillContext& context, const PeriodParameters& period, const ReportPart& part) {
+    // Codes that differ in letter case alone are one in the column's collation and two here.
+    std::vector<std::string> codes;
+    SqlQuery codesQuery{"SELECT DISTINCT IFNULL(KOD, '') COLLATE BINARY FROM VECI WHERE ID_VECI_VEMOL = ?",
+                        {context.store}};
+    codesQuery.AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
+    context.db.Query(codesQuery.sql, codesQuery.params, [&](const Statement& s) { codes.push_back(s.ColumnText(0)); });
+    std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) { return CompareCzech(a, b) < 0; });
+
+    DetailedMovementRows rows(context, period);
+    // The lots of a code and the lines of those lots, the code bound last.
+    struct CodeQueries {
+        RepeatedQuery lots, lines;
+        CodeQueries(FillContext& context, const DetailedMovementRows& rows, const std::string& codeIs)
+            : lots(context.db,
+                   rows.Receipts(PeriodDates::Checked).And(codeIs.c_str(), {std::string()}).OrderBy(kLotsInEntryOrder)),
+              lines(context.db, rows.Issues(PeriodDates::Checked)
+                                    .And(("(ID_VYDEJ_VECI, ID_VYDEJ_NAKUP) IN (SELECT ID_VECI_VECI, ID_VECI_NAKUP "
+                                          "FROM VECI WHERE ID_VECI_VEMOL = ? AND " + codeIs + ")").c_str(),
+                                         {context.store, std::string()})
+                                    .OrderBy(kLinesInEntryOrder)) {}
+    };
+    CodeQueries byCode(context, rows, "KOD = ?");
+    int64_t linesRead = 0;
+    for (const std::string& code : codes) {
+        // A lot without a code shows the empty one, in its turn (the first).
+        std::optional<CodeQueries> uncoded;
+        if (code.empty()) uncoded.emplace(context, rows, "(KOD = ? OR KOD IS NULL)");
+        CodeQueries& queries = uncoded ? *uncoded : byCode;
+        ForEachLot(context, queries.lots.With(code), [&](const LotRow& lot) {
+            if (lot.code == code) rows.AddReceipt(lot);
+        });
+        ForEachIssue(context, queries.lines.With(code), [&](const IssueRow& line) {
+            if (context.lookups.Lot(line.goodsId, line.receipt).code != code) return;
+            ++linesRead;
+            rows.AddIssue(line);
+        });
+        context.lookups.ForgetLots();
+        if (context.report.RowCount() == 0) continue;
+        part(context.report);
+        context.report.DropRows();
+    }
+    // A line of a lot that the store does not hold is found by no code. (Counted along the
+    // table: through the two date indexes the count would gather the row ids of the period.)
+    const SqlQuery lines = rows.Issues(PeriodDates::Checked);
+    int64_t linesInPeriod = 0;
+    context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
+                     [&](const Statement& s) { linesInPeriod = s.ColumnInt64(0); });
+    if (linesRead != linesInPeriod) throw IntegrityError{};
+    context.report.footer = rows.Footer();
 }
 
 // Kinds 9 and 14: movements of one kind merged per goods item and client, and for kind 9
@@ -156,6 +251,25 @@ void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& pe
     } else {
         FillGroupedMovement(context, kind == 9, period);
     }
+}
+
+void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,
+                                 int64_t rowsHeldWhole) {
+    context.report.title = PeriodTitle(t::kMovement, period, true);
+    // A fill by code reads every line of the codes, whatever the period; one of a few rows
+    // is read through the dates and held whole. The rows are counted up to that limit only.
+    DetailedMovementRows rows(context, period);
+    int64_t toRead = 0;
+    for (SqlQuery query : {rows.Receipts(PeriodDates::Indexed), rows.Issues(PeriodDates::Indexed)}) {
+        query.params.push_back(static_cast<int32_t>(std::min<int64_t>(rowsHeldWhole + 1 - toRead, INT32_MAX)));
+        context.db.Query("SELECT count(*) FROM (" + query.sql + " LIMIT ?)", query.params,
+                         [&](const Statement& s) { toRead += s.ColumnInt64(0); });
+        if (toRead > rowsHeldWhole) return FillDetailedMovementByCode(context, period, part);
+    }
+    FillDetailedMovement(context, period);
+    context.report.SortByColumn(0);
+    if (context.report.RowCount() > 0) part(context.report);
+    context.report.DropRows();
 }
 
 }  // namespace vemoly::report_fill

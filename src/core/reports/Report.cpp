@@ -18,12 +18,16 @@ using namespace report_fill;
 
 constexpr const char* kWrongCellCount = "a report row needs one cell per column";
 
+// A period kind without its parameters takes every date, goods item and client.
+PeriodParameters PeriodOf(const ReportRequest& request) {
+    const auto* given = std::get_if<PeriodParameters>(&request.parameters);
+    return given ? *given : PeriodParameters{};
+}
+
 void FillKind(FillContext& context, const ReportRequest& request) {
     const int32_t kind = request.kind;
     const ReportParameters& parameters = request.parameters;
-    // A period kind without its parameters takes every date, goods item and client.
-    const auto* given = std::get_if<PeriodParameters>(&parameters);
-    const PeriodParameters period = given ? *given : PeriodParameters{};
+    const PeriodParameters period = PeriodOf(request);
     switch (ParameterFormOf(kind)) {
     case ParameterForm::None:
         FillStock(context, kind);
@@ -108,7 +112,13 @@ std::optional<PeriodFormKind> PeriodFormOf(int32_t kind) {
     }
 }
 
-FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress) {
+namespace {
+
+// Fills the answer's report through `fill(context)` and then, the fill's look-ups gone,
+// `finish(report)`; a failure of either becomes its refusal.
+template <typename Fill, typename Finish>
+FillAnswer FillWith(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress,
+                    Fill fill, Finish finish) {
     FillAnswer answer;
     FilledReport& report = answer.report;
     report.kind = request.kind;
@@ -122,12 +132,9 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
     try {
         {
             FillContext context{db, store, Lookups(db, store), report, progress, CellValues(report), 0};
-            FillKind(context, request);
+            fill(context);
         }
-        // The look-ups of a large fill leave their pages scattered over the heap; handed
-        // back, they make room for the sort instead of adding to the peak.
-        malloc_trim(0);
-        SortByColumn(report, 0);
+        finish(report);
     } catch (const DbError&) {
         fail(84);
     } catch (const IntegrityError&) {
@@ -136,6 +143,36 @@ FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request,
         fail(3);
     }
     return answer;
+}
+
+}  // namespace
+
+FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress) {
+    return FillWith(
+        db, store, request, progress, [&](FillContext& context) { FillKind(context, request); },
+        [](FilledReport& report) {
+            // The look-ups of a large fill leave their pages scattered over the heap; handed
+            // back, they make room for the sort instead of adding to the peak.
+            malloc_trim(0);
+            SortByColumn(report, 0);
+        });
+}
+
+FillAnswer FillReportInParts(Database& db, int32_t store, const ReportRequest& request, const ReportPart& part,
+                             const FillProgress& progress, int64_t rowsHeldWhole) {
+    const bool byCode = request.kind == 4;
+    return FillWith(
+        db, store, request, progress,
+        [&](FillContext& context) {
+            if (!byCode) return FillKind(context, request);
+            FillDetailedMovementInParts(context, PeriodOf(request), part, rowsHeldWhole);
+        },
+        [&](FilledReport& report) {
+            if (byCode) return;
+            SortByColumn(report, 0);
+            if (report.RowCount() > 0) part(report);
+            report.ClearRows();
+        });
 }
 
 FilledReport::ValueId FilledReport::AddValue(std::string text, double key) {
@@ -168,6 +205,11 @@ void FilledReport::ClearRows() {
     m_values.clear();
     m_cells.clear();
     m_goodsIds = {};
+}
+
+void FilledReport::DropRows() {
+    for (CompactColumn& column : m_cells) column.DropRows();
+    m_goodsIds.DropRows();
 }
 
 void FilledReport::SortByColumn(size_t column) {

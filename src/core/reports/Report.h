@@ -13,6 +13,8 @@
 //      message 84 (database), 85 (a missing client or lot) or 3 (memory) and no rows.
 //   3. SortByColumn(report, column) sorts the rows as a header click does (ascending, texts
 //      by Czech collation, numbers and dates by value).
+//      FillReportInParts hands the same rows over a part at a time, for writing a report
+//      too large to hold.
 //   4. The screen model, printing, ReportWriters.h (HTML, xlsx, CSV, plain text) and the
 //      command line all read that same value; nothing computes a report twice.
 
@@ -98,6 +100,9 @@ public:
     // A row of cells, each added as a value of its own.
     void AddRow(int32_t goodsId, const std::vector<ReportCell>& cells);
     void ClearRows();
+    // Drops the rows and keeps the values, for the next rows of a report handed over in
+    // parts.
+    void DropRows();
 
     // Sorts the shown rows by one column, ascending and stable (a second call sorts the
     // same way again): texts by Czech collation, numbers and dates by their value.
@@ -146,6 +151,19 @@ using FillProgress = std::function<void(int64_t rowsRead)>;
 // Fills the report of `request.kind` over the lots, issue lines and clients of `store`.
 // The rows come sorted by column 0. Never throws DbError.
 FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress = {});
+
+// The next rows of a report handed over while it is filled: `part` holds them (one or
+// more; title and columns set), and loses them once the call returns.
+using ReportPart = std::function<void(const FilledReport& part)>;
+
+// Fills the report as FillReport does, handing its rows over a part at a time in the same
+// order, so that a report too large to hold is written as it is read. The answer has the
+// footer and no rows; a refusal may come after some parts. Kind 4 comes a goods code at a
+// time when it reads more than `rowsHeldWhole` lots and issue lines (some 20 bytes a row
+// held); it and every other kind are otherwise filled whole and come as one part.
+constexpr int64_t kRowsHeldWhole = 250000;
+FillAnswer FillReportInParts(Database& db, int32_t store, const ReportRequest& request, const ReportPart& part,
+                             const FillProgress& progress = {}, int64_t rowsHeldWhole = kRowsHeldWhole);
 
 // Sorts all rows by one column as a header click does; a column the report lacks changes
 // nothing.

@@ -36,14 +36,22 @@ SqlQuery& AndPeriodDates(SqlQuery& query, const PeriodParameters& period) {
 
 // One row value refilled for every row read, so that its texts keep their buffers.
 template <typename Row>
-void ForEachRow(FillContext& context, const SqlQuery& query, void (*read)(const Statement&, Row&),
+void ForEachRow(FillContext& context, Statement& bound, void (*read)(const Statement&, Row&),
                 const std::function<void(const Row&)>& row) {
     Row value;
-    context.db.Query(query.sql, query.params, [&](const Statement& s) {
-        read(s, value);
+    while (bound.Step()) {
+        read(bound, value);
         row(value);
         context.CountRead();
-    });
+    }
+}
+
+template <typename Row>
+void ForEachRow(FillContext& context, const SqlQuery& query, void (*read)(const Statement&, Row&),
+                const std::function<void(const Row&)>& row) {
+    Statement statement(context.db.Handle(), query.sql);
+    statement.Bind(query.params);
+    ForEachRow(context, statement, read, row);
 }
 
 void ReadLot(const Statement& s, LotRow& lot) {
@@ -88,6 +96,10 @@ void ForEachLot(FillContext& context, const SqlQuery& query, const std::function
     ForEachRow(context, query, ReadLot, row);
 }
 
+void ForEachLot(FillContext& context, Statement& bound, const std::function<void(const LotRow&)>& row) {
+    ForEachRow(context, bound, ReadLot, row);
+}
+
 SqlQuery IssueQuery(int32_t store) {
     return {
         "SELECT ID_VYDEJ_VECI, ID_VYDEJ_NAKUP, ID_VYDEJ_LIDE, DATUM, VRATIT_DO, POSLEDNI_VRACENI, POCET, "
@@ -109,6 +121,20 @@ SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period) {
 
 void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
     ForEachRow(context, query, ReadIssue, row);
+}
+
+void ForEachIssue(FillContext& context, Statement& bound, const std::function<void(const IssueRow&)>& row) {
+    ForEachRow(context, bound, ReadIssue, row);
+}
+
+RepeatedQuery::RepeatedQuery(Database& db, SqlQuery query)
+    : m_statement(db.Handle(), query.sql), m_params(std::move(query.params)) {}
+
+Statement& RepeatedQuery::With(SqlValue last) {
+    m_statement.Reset();
+    m_params.back() = std::move(last);
+    m_statement.Bind(m_params);
+    return m_statement;
 }
 
 void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {
@@ -143,8 +169,13 @@ void Lookups::AddLot(int32_t goodsId, int32_t receipt, std::string_view code, st
                      std::string_view document, int32_t date, double unitPrice) {
     const int64_t key = LotKey(goodsId, receipt);
     if (m_lots.contains(key)) return;
-    const auto number = static_cast<uint32_t>(m_lots.size());
-    m_lots.emplace(key, LotData{Kept(code), Kept(name), Kept(document), date, number, unitPrice});
+    m_lots.emplace(key, LotData{Kept(code), Kept(name), Kept(document), date, m_lotsNumbered++, unitPrice});
+}
+
+void Lookups::ForgetLots() {
+    m_lots.clear();
+    m_goods.clear();
+    m_texts.clear();
 }
 
 std::string_view Lookups::Kept(std::string_view text) { return *m_texts.emplace(text).first; }

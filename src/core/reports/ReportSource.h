@@ -35,10 +35,11 @@ struct SqlQuery {
 };
 
 // The order of the reports that list single lots or issue lines: as they were entered,
-// so that rows equal in the sorted column keep an order of their own. "+ 0" keeps the
+// so that rows equal in the sorted column keep an order of their own, the same whichever
+// index finds them (rows of one day and number as they were written). "+ 0" keeps the
 // planner from walking a store's whole date index only to spare sorting the rows found.
-constexpr const char* kLotsInEntryOrder = "DATUM + 0, ID_VECI_NAKUP";
-constexpr const char* kLinesInEntryOrder = "DATUM + 0, ID_VYDEJ_VYDEJ";
+constexpr const char* kLotsInEntryOrder = "DATUM + 0, ID_VECI_NAKUP, rowid";
+constexpr const char* kLinesInEntryOrder = "DATUM + 0, ID_VYDEJ_VYDEJ, rowid";
 
 // The lot columns the reports read, in this order.
 struct LotRow {
@@ -101,6 +102,9 @@ public:
     // The pieces left and their value over all lots of the goods item in the store.
     const GoodsTotals& Goods(int32_t goodsId);
     int ClientCount() const { return static_cast<int>(m_clients.size()); }
+    // Forgets the lots and goods items read so far (a report read a goods code at a time
+    // needs each only for its code); the lots read later get numbers of their own.
+    void ForgetLots();
 
 private:
     static int64_t LotKey(int32_t goodsId, int32_t receipt) {
@@ -117,6 +121,7 @@ private:
     std::unordered_map<int64_t, LotData> m_lots;
     std::unordered_map<int32_t, ClientData> m_clients;
     std::unordered_map<int32_t, GoodsTotals> m_goods;
+    uint32_t m_lotsNumbered = 0;
     std::unique_ptr<Statement> m_goodsQuery, m_clientQuery;
 };
 
@@ -187,6 +192,21 @@ struct FillContext {
 // Run the query and call `row` for each lot or issue line.
 void ForEachLot(FillContext& context, const SqlQuery& query, const std::function<void(const LotRow&)>& row);
 void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
+// A query prepared once and run again and again, each time with another value of its last
+// parameter (a report read a goods code at a time).
+class RepeatedQuery {
+public:
+    RepeatedQuery(Database& db, SqlQuery query);
+    // The statement bound to the query's parameters, `last` in place of the last of them.
+    Statement& With(SqlValue last);
+
+private:
+    Statement m_statement;
+    SqlParams m_params;
+};
+// Each lot or issue line of a bound statement.
+void ForEachLot(FillContext& context, Statement& bound, const std::function<void(const LotRow&)>& row);
+void ForEachIssue(FillContext& context, Statement& bound, const std::function<void(const IssueRow&)>& row);
 // The issue lines of a query read outside a report fill (the reminders).
 void ForEachIssue(Database& db, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
 
@@ -228,6 +248,10 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
 void FillLowStock(FillContext& context, const LimitParameters& limit);              // 19
 void FillSearchResult(FillContext& context, const SearchQuery& query);              // 18
 void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& period);  // 4, 9, 14
+// Kind 4 handed over a goods code at a time, each part's rows dropped after it, or in one
+// part when it reads at most `rowsHeldWhole` lots and lines.
+void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,
+                                 int64_t rowsHeldWhole);
 void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& period);    // 6, 11, 16, 20
 void FillClients(FillContext& context, int32_t kind, const PeriodParameters& period);   // 7, 12, 17
 void FillOverdue(FillContext& context, int32_t kind, const OverdueParameters& overdue);  // 21, 22, 23

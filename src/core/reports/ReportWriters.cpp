@@ -6,6 +6,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -61,11 +62,15 @@ public:
         return m_line;
     }
     void Write() { m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size())); }
-    // Each heading line, then each row line, through `append(line, cells)`.
+    // The heading line through `append(line, cells)`.
     template <typename Append>
-    void Lines(const FilledReport& report, Append append) {
+    void Headings(const FilledReport& report, Append append) {
         append(Start(), ReportLine{report, std::nullopt});
         Write();
+    }
+    // Each row line through `append(line, cells)`.
+    template <typename Append>
+    void Rows(const FilledReport& report, Append append) {
         for (size_t row = 0; row < report.RowCount(); ++row) {
             append(Start(), ReportLine{report, row});
             Write();
@@ -145,15 +150,6 @@ lxw_error WriteAcross(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t columns, co
     return worksheet_write_string(sheet, row, 0, text.c_str(), format);
 }
 
-// Writes through `write` into a new file at `path`; false when the file cannot be written.
-template <typename Write>
-bool WriteFileWith(const std::string& path, Write write) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    write(file);
-    file.close();
-    return !file.fail();
-}
-
 std::string TextOf(const FilledReport& report, TextWriter write) {
     std::ostringstream text;
     write(report, text);
@@ -209,9 +205,9 @@ bool WriteXlsxSheet(lxw_workbook* workbook, const XlsxFormats& formats, const Fi
     return ok;
 }
 
-}  // namespace
+void AppendHtmlDataRow(std::string& html, const ReportLine& cells) { AppendHtmlRow(html, cells, "ALIGN=\"LEFT\"", "", ""); }
 
-void WriteHtmlText(const FilledReport& report, std::ostream& out) {
+void WriteHtmlTop(const FilledReport& report, std::ostream& out) {
     LineWriter writer(out);
     std::string& top = writer.Start();
     top.append("<meta charset=\"utf-8\">").append(kCrLf).append("<H2 ALIGN=\"CENTER\"><U>");
@@ -219,20 +215,60 @@ void WriteHtmlText(const FilledReport& report, std::ostream& out) {
     top.append("</U></H2>").append(kCrLf).append("<BR>").append(kCrLf);
     top.append("<CENTER><TABLE BORDER=\"1\" WIDTH=\"90%\">").append(kCrLf);
     writer.Write();
-    writer.Lines(report, [](std::string& html, const ReportLine& cells) {
-        if (cells.row) {
-            AppendHtmlRow(html, cells, "ALIGN=\"LEFT\"", "", "");
-        } else {
-            AppendHtmlRow(html, cells, "BGCOLOR=\"BLUE\" ALIGN=\"LEFT\"", "<FONT FACE=\"Arial\" COLOR=\"YELLOW\"><B>",
-                          "</B></FONT>");
-        }
+    writer.Headings(report, [](std::string& html, const ReportLine& cells) {
+        AppendHtmlRow(html, cells, "BGCOLOR=\"BLUE\" ALIGN=\"LEFT\"", "<FONT FACE=\"Arial\" COLOR=\"YELLOW\"><B>",
+                      "</B></FONT>");
     });
+}
+
+void WriteHtmlRows(const FilledReport& report, std::ostream& out) { LineWriter(out).Rows(report, AppendHtmlDataRow); }
+
+void WriteHtmlBottom(const FilledReport& report, std::ostream& out) {
+    LineWriter writer(out);
     std::string& bottom = writer.Start();
     bottom.append("</TABLE></CENTER>").append(kCrLf).append("<BR>").append(kCrLf).append("<CENTER>");
     AppendHtmlEscaped(bottom, report.footer);
     bottom.append("</CENTER>").append(kCrLf).append("<BR>").append(kCrLf);
     writer.Write();
 }
+
+void WriteCsvTop(const FilledReport& report, std::ostream& out) {
+    out << "\xEF\xBB\xBF";
+    LineWriter(out).Headings(report, AppendCsvLine);
+}
+
+void WriteCsvRows(const FilledReport& report, std::ostream& out) { LineWriter(out).Rows(report, AppendCsvLine); }
+
+void WriteNothing(const FilledReport&, std::ostream&) {}
+
+void WritePlainTop(const FilledReport& report, std::ostream& out) {
+    LineWriter writer(out);
+    writer.Start().append(report.title).append("\n");
+    writer.Write();
+    writer.Headings(report, AppendPlainLine);
+}
+
+void WritePlainRows(const FilledReport& report, std::ostream& out) { LineWriter(out).Rows(report, AppendPlainLine); }
+
+void WritePlainBottom(const FilledReport& report, std::ostream& out) {
+    LineWriter writer(out);
+    writer.Start().append(report.footer).append("\n");
+    writer.Write();
+}
+
+void WriteWhole(const TextFormat& format, const FilledReport& report, std::ostream& out) {
+    format.top(report, out);
+    format.rows(report, out);
+    format.bottom(report, out);
+}
+
+}  // namespace
+
+const TextFormat kHtmlFormat = {WriteHtmlTop, WriteHtmlRows, WriteHtmlBottom};
+const TextFormat kCsvFormat = {WriteCsvTop, WriteCsvRows, WriteNothing};
+const TextFormat kPlainFormat = {WritePlainTop, WritePlainRows, WritePlainBottom};
+
+void WriteHtmlText(const FilledReport& report, std::ostream& out) { WriteWhole(kHtmlFormat, report, out); }
 
 std::string HtmlText(const FilledReport& report) { return TextOf(report, WriteHtmlText); }
 
@@ -264,30 +300,39 @@ bool WriteXlsx(const FilledReport& report, const std::string& path, size_t rowsP
     return false;
 }
 
-void WriteCsvText(const FilledReport& report, std::ostream& out) {
-    out << "\xEF\xBB\xBF";
-    LineWriter(out).Lines(report, AppendCsvLine);
-}
+void WriteCsvText(const FilledReport& report, std::ostream& out) { WriteWhole(kCsvFormat, report, out); }
 
 std::string CsvText(const FilledReport& report) { return TextOf(report, WriteCsvText); }
 
-void WritePlainText(const FilledReport& report, std::ostream& out) {
-    LineWriter writer(out);
-    writer.Start().append(report.title).append("\n");
-    writer.Write();
-    writer.Lines(report, AppendPlainLine);
-    writer.Start().append(report.footer).append("\n");
-    writer.Write();
-}
+void WritePlainText(const FilledReport& report, std::ostream& out) { WriteWhole(kPlainFormat, report, out); }
 
 std::string PlainText(const FilledReport& report) { return TextOf(report, WritePlainText); }
 
+bool WriteFileThrough(const std::string& path, const std::function<void(std::ostream&)>& write) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    write(file);
+    file.close();
+    return !file.fail();
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    return WriteFileWith(path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+    return WriteFileThrough(path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
 }
 
 bool WriteTextFile(const std::string& path, const FilledReport& report, TextWriter write) {
-    return WriteFileWith(path, [&](std::ostream& out) { write(report, out); });
+    return WriteFileThrough(path, [&](std::ostream& out) { write(report, out); });
+}
+
+void PartWriter::Part(const FilledReport& part) {
+    if (!m_topWritten) m_format.top(part, m_out);
+    m_topWritten = true;
+    m_format.rows(part, m_out);
+}
+
+void PartWriter::Finish(const FilledReport& report) {
+    if (!m_topWritten) m_format.top(report, m_out);
+    m_topWritten = true;
+    m_format.bottom(report, m_out);
 }
 
 }  // namespace vemoly

@@ -2,6 +2,7 @@
 // The report written out: an HTML page, an xlsx workbook, a CSV file and the plain text of
 // the command line. Each reads a FilledReport in its current row order.
 
+#include <functional>
 #include <iosfwd>
 #include <cstddef>
 #include <string>
@@ -39,8 +40,33 @@ std::string CsvText(const FilledReport& report);
 void WritePlainText(const FilledReport& report, std::ostream& out);
 std::string PlainText(const FilledReport& report);
 
-// Writes `bytes`, or the report through `write`, as the whole file; false when it cannot.
+// Writes the whole file through `write`, `bytes`, or the report through `write`; false when
+// it cannot.
+bool WriteFileThrough(const std::string& path, const std::function<void(std::ostream&)>& write);
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 bool WriteTextFile(const std::string& path, const FilledReport& report, TextWriter write);
+
+// A text format in its three pieces: the top (title and headings), the lines of the rows
+// and the bottom (the footer).
+struct TextFormat {
+    TextWriter top, rows, bottom;
+};
+extern const TextFormat kHtmlFormat, kCsvFormat, kPlainFormat;
+
+// Writes a report handed over in parts (FillReportInParts) as its rows come, each byte as
+// the whole report would be written.
+class PartWriter {
+public:
+    PartWriter(const TextFormat& format, std::ostream& out) : m_format(format), m_out(out) {}
+    // The part's rows, after the top at the first part.
+    void Part(const FilledReport& part);
+    // The bottom, after the top when no part came; `report` is the answer of the fill.
+    void Finish(const FilledReport& report);
+
+private:
+    const TextFormat& m_format;
+    std::ostream& m_out;
+    bool m_topWritten = false;
+};
 
 }  // namespace vemoly

@@ -14,7 +14,6 @@
 #include "core/store/CVemolDoc.h"
 
 namespace vemoly::test {
-namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -22,6 +21,8 @@ std::string ReadFile(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+namespace {
 
 std::string Quote(const std::string& word) {
     std::string quoted = "'";

@@ -17,6 +17,9 @@ struct CliResult {
     std::string err;
 };
 
+// The bytes of a file, none when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
 enum class ProgramDir { AfterFirstStart, Empty };
 
 class CliRunner {

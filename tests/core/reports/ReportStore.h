@@ -13,12 +13,14 @@
 namespace vemoly::test {
 
 class ReportStoreTest : public DbTest {
+public:
+    // The rows as lines of their cell texts, separated by "|".
+    static std::vector<std::string> Lines(const FilledReport& report);
+
 protected:
     void SetUp() override;
 
     FilledReport Fill(int32_t kind, ReportParameters parameters = {});
-    // The rows as tab-separated lines of their cell texts.
-    static std::vector<std::string> Lines(const FilledReport& report);
 
     int32_t store = -1, other = -1;
     int32_t novak = -1, cerna = -1, otherClient = -1;

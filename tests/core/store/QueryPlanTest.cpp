@@ -231,6 +231,10 @@ protected:
             for (const ReportParameters& parameter : parameters) {
                 FillAnswer answer = FillReport(Db(), store, {kind, kInputViewKind, parameter});
                 EXPECT_FALSE(answer.refusal) << "kind " << kind;
+                // The detailed movements read a goods code at a time through statements of their own.
+                if (kind != 4) continue;
+                const ReportRequest request{kind, kInputViewKind, parameter};
+                EXPECT_FALSE(FillReportInParts(Db(), store, request, [](const FilledReport&) {}).refusal);
             }
         }
     }

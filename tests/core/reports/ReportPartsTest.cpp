@@ -1,0 +1,195 @@
+// A report handed over in parts while it is filled: the same rows in the same order as the
+// filled report, the detailed movements a goods code at a time.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/TestRows.h"
+#include "core/reports/ReportWriters.h"
+#include "reports/ReportStore.h"
+#include "support/TestSupport.h"
+
+namespace vemoly::test {
+namespace {
+
+// Two goods items under the code "V1", one under "v1" (the code index finds it beside
+// them, the report sorts it apart), and codes that Czech orders otherwise than their bytes.
+class ReportPartsTest : public DbTest {
+protected:
+    static constexpr int32_t kVrtacka = 1, kVrtak = 2, kMaly = 3, kCh = 4, kH = 5, kC = 6;
+
+    void SetUp() override {
+        DbTest::SetUp();
+        store = AddRow(*doc, TestStore{.name = "Hlavní"});
+        novak =
+            AddRow(*doc, TestClient{.store = store, .code = "A1", .firstName = "Jan", .surname = "Novák"});
+        auto lot = [&](int32_t goods, int32_t receipt, int32_t date, const char* code, const char* name) {
+            AddRow(*doc, TestLot{.store = store, .goodsId = goods, .receipt = receipt, .date = date, .bought = 10,
+                                 .code = code, .name = name, .total = 100,
+                                 .document = "D" + std::to_string(receipt)});
+        };
+        // Two receipts of the same day, the later number written first.
+        lot(kVrtacka, 2, 20240110, "V1", "Vrtačka");
+        lot(kVrtacka, 1, 20240110, "V1", "Vrtačka");
+        lot(kVrtak, 3, 20240105, "V1", "Vrták");
+        lot(kMaly, 4, 20240105, "v1", "Malý vrták");
+        lot(kCh, 5, 20240101, "CH5", "Chladič");
+        lot(kH, 6, 20240101, "H5", "Hrot");
+        lot(kC, 7, 20240101, "C5", "Cívka");
+        auto line = [&](LotKey of, int32_t number, int32_t date, double out, int32_t lastReturn) {
+            AddRow(*doc, TestIssueLine{.lot = of, .number = number, .client = novak, .date = date, .out = out,
+                                       .issued = 2, .lastReturn = lastReturn});
+        };
+        // One issue of both V1 goods items, the line of the second written first; a return
+        // on the day of its issue; a line issued before March and returned in it.
+        line({store, kVrtak, 3}, 10, 20240201, 2, -1);
+        line({store, kVrtacka, 1}, 10, 20240201, 2, -1);
+        line({store, kVrtacka, 2}, 11, 20240215, 1, 20240215);
+        line({store, kMaly, 4}, 12, 20240220, 0, 20240310);
+        line({store, kH, 6}, 13, 20240305, 2, -1);
+    }
+
+    struct Parts {
+        std::vector<std::vector<std::string>> lines;  // of each part
+        FilledReport answer;
+    };
+
+    // By goods code unless `rowsHeldWhole` says otherwise.
+    Parts InParts(int32_t kind, ReportParameters parameters, int64_t rowsHeldWhole = 0) {
+        Parts parts;
+        FillAnswer answer = FillReportInParts(
+            Db(), store, {kind, kInputViewKind, std::move(parameters)},
+            [&](const FilledReport& part) {
+                EXPECT_EQ(part.columns.size(), ReportColumns(kind).size());
+                parts.lines.push_back(ReportStoreTest::Lines(part));
+            },
+            {}, rowsHeldWhole);
+        EXPECT_FALSE(answer.refusal);
+        parts.answer = std::move(answer.report);
+        return parts;
+    }
+
+    int32_t store = -1, novak = -1;
+};
+
+TEST_F(ReportPartsTest, DetailedMovementsComeACodeAtATimeInTheOrderOfTheFilledReport) {
+    PeriodParameters march;
+    march.from = 20240301;
+    march.to = 20240331;
+    PeriodParameters vrtacka;
+    vrtacka.goodsId = kVrtacka;
+    vrtacka.goodsName = "Vrtačka";
+    PeriodParameters empty;
+    empty.from = 20300101;
+    for (const PeriodParameters& period : {PeriodParameters{}, march, vrtacka, empty}) {
+        FillAnswer filled = FillReport(Db(), store, {4, kInputViewKind, period});
+        ASSERT_FALSE(filled.refusal);
+        for (const int64_t rowsHeldWhole : {int64_t{0}, kRowsHeldWhole}) {
+            SCOPED_TRACE(std::to_string(period.from) + " " + std::to_string(rowsHeldWhole));
+            Parts parts = InParts(4, period, rowsHeldWhole);
+            std::vector<std::string> joined;
+            for (const std::vector<std::string>& part : parts.lines) {
+                ASSERT_FALSE(part.empty());
+                joined.insert(joined.end(), part.begin(), part.end());
+                if (rowsHeldWhole > 0) continue;
+                // By code: one code a part, each code in one part only.
+                std::set<std::string> codes;
+                for (const std::string& line : part) codes.insert(line.substr(0, line.find('|')));
+                EXPECT_EQ(codes.size(), 1u) << part.front();
+            }
+            if (rowsHeldWhole > 0) {
+                EXPECT_LE(parts.lines.size(), 1u);
+            }
+            EXPECT_EQ(joined, ReportStoreTest::Lines(filled.report));
+            EXPECT_EQ(parts.answer.RowCount(), 0u);
+            EXPECT_EQ(parts.answer.title, filled.report.title);
+            EXPECT_EQ(parts.answer.footer, filled.report.footer);
+        }
+    }
+}
+
+TEST_F(ReportPartsTest, DetailedMovementsInCzechCodeOrderAndEntryOrder) {
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& part : InParts(4, PeriodParameters{}).lines)
+        lines.insert(lines.end(), part.begin(), part.end());
+    // Receipts before issue lines; of the same day the lower number first; two lines of one
+    // issue as written; a return after its issue on the same day.
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "C5|Cívka| 1. 1.2024|D7|10.00|10.00||| 1. 1.2024|",
+                         "H5|Hrot| 1. 1.2024|D6|10.00|10.00||| 1. 1.2024|",
+                         "H5|Hrot| 1. 1.2024|D6|10.00||2.00|| 5. 3.2024|A1 (Jan Novák)",
+                         "CH5|Chladič| 1. 1.2024|D5|10.00|10.00||| 1. 1.2024|",
+                         "v1|Malý vrták| 5. 1.2024|D4|10.00|10.00||| 5. 1.2024|",
+                         "v1|Malý vrták| 5. 1.2024|D4|10.00||2.00||20. 2.2024|A1 (Jan Novák)",
+                         "v1|Malý vrták| 5. 1.2024|D4|10.00|||2.00|10. 3.2024|A1 (Jan Novák)",
+                         "V1|Vrták| 5. 1.2024|D3|10.00|10.00||| 5. 1.2024|",
+                         "V1|Vrtačka|10. 1.2024|D1|10.00|10.00|||10. 1.2024|",
+                         "V1|Vrtačka|10. 1.2024|D2|10.00|10.00|||10. 1.2024|",
+                         "V1|Vrták| 5. 1.2024|D3|10.00||2.00|| 1. 2.2024|A1 (Jan Novák)",
+                         "V1|Vrtačka|10. 1.2024|D1|10.00||2.00|| 1. 2.2024|A1 (Jan Novák)",
+                         "V1|Vrtačka|10. 1.2024|D2|10.00||2.00||15. 2.2024|A1 (Jan Novák)",
+                         "V1|Vrtačka|10. 1.2024|D2|10.00|||1.00|15. 2.2024|A1 (Jan Novák)",
+                     }));
+}
+
+TEST_F(ReportPartsTest, LotsWithoutACodeComeFirstWithThoseOfTheEmptyCode) {
+    Db().Execute("UPDATE VECI SET KOD = NULL WHERE ID_VECI_VECI = ?", {kC});
+    AddRow(*doc, TestLot{.store = store, .goodsId = 7, .receipt = 8, .date = 20231231, .code = "", .name = "Bez kódu"});
+    AddRow(*doc, TestIssueLine{.lot = {store, kC, 7}, .number = 14, .client = novak, .date = 20240102});
+    std::vector<std::string> joined;
+    for (const std::vector<std::string>& part : InParts(4, PeriodParameters{}).lines)
+        joined.insert(joined.end(), part.begin(), part.end());
+    FillAnswer filled = FillReport(Db(), store, {4, kInputViewKind, PeriodParameters{}});
+    ASSERT_FALSE(filled.refusal);
+    EXPECT_EQ(joined, ReportStoreTest::Lines(filled.report));
+    ASSERT_GE(joined.size(), 3u);
+    EXPECT_EQ(joined[0].rfind("|Bez kódu|31.12.2023|", 0), 0u) << joined[0];
+    EXPECT_EQ(joined[1].rfind("|Cívka| 1. 1.2024|", 0), 0u) << joined[1];
+    EXPECT_EQ(joined[2].rfind("|Cívka| 1. 1.2024|D7|10.00||1.00||", 0), 0u) << joined[2];
+}
+
+TEST_F(ReportPartsTest, ALineOfAMissingLotIsRefusedAsTheFilledReportRefusesIt) {
+    AddRow(*doc, TestIssueLine{.lot = {store, 99, 99}, .number = 15, .client = novak, .date = 20240102});
+    ASSERT_TRUE(FillReport(Db(), store, {4, kInputViewKind, PeriodParameters{}}).refusal);
+    FillAnswer answer = FillReportInParts(Db(), store, {4, kInputViewKind, PeriodParameters{}},
+                                          [](const FilledReport&) {}, {}, 0);
+    ASSERT_TRUE(answer.refusal);
+    EXPECT_EQ(answer.refusal->number, 85);
+}
+
+TEST_F(ReportPartsTest, WrittenAsTheRowsComeByteForByteAsTheWholeReport) {
+    struct Format {
+        const TextFormat& parts;
+        std::string (*whole)(const FilledReport&);
+    };
+    PeriodParameters empty;
+    empty.from = 20300101;
+    for (const Format& format : {Format{kPlainFormat, PlainText}, Format{kCsvFormat, CsvText},
+                                 Format{kHtmlFormat, HtmlText}}) {
+        for (const PeriodParameters& period : {PeriodParameters{}, empty}) {
+            const ReportRequest request{4, kInputViewKind, period};
+            std::ostringstream out;
+            PartWriter writer(format.parts, out);
+            FillAnswer answer = FillReportInParts(
+                Db(), store, request, [&](const FilledReport& part) { writer.Part(part); }, {}, 0);
+            writer.Finish(answer.report);
+            EXPECT_EQ(out.str(), format.whole(FillReport(Db(), store, request).report));
+        }
+    }
+}
+
+TEST_F(ReportPartsTest, AnotherKindComesAsOneSortedPart) {
+    FillAnswer filled = FillReport(Db(), store, {6, kInputViewKind, PeriodParameters{}});
+    ASSERT_FALSE(filled.refusal);
+    Parts parts = InParts(6, PeriodParameters{});
+    ASSERT_EQ(parts.lines.size(), 1u);
+    EXPECT_EQ(parts.lines.front(), ReportStoreTest::Lines(filled.report));
+    EXPECT_EQ(parts.answer.footer, filled.report.footer);
+}
+
+}  // namespace
+}  // namespace vemoly::test
