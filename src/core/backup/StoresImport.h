@@ -40,7 +40,8 @@ StoresImportResult ImportStores(CVemolDoc& doc, const std::string& path, Interac
 
 enum class StoresReadEnd { Read, Cancelled, Damaged };
 
-// The four sections and the trailer, after the header has been read.
-StoresReadEnd ReadStoresSections(StoresReader& reader, StoresData& data, StoresProgress& progress);
+// The four sections and the trailer, after the header has been read: the stores kept,
+// the other records counted.
+StoresReadEnd ReadStoresSections(StoresReader& reader, StoresSummary& file, StoresProgress& progress);
 
 }  // namespace vemoly
