@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "common/TestRows.h"
@@ -19,11 +20,15 @@ namespace fs = std::filesystem;
 // Records the sections and cancels after `cancelAfter` records of one section.
 class RecordedProgress : public StoresProgress {
 public:
-    void Section(const char* label, int64_t count) override { sections.push_back({label, count}); }
+    void Section(const char* label, int64_t count) override {
+        sections.push_back({label, count});
+        if (onSection) onSection(label);
+    }
     bool Step(int64_t done) override { return done != cancelAfter; }
 
     std::vector<std::pair<std::string, int64_t>> sections;
     int64_t cancelAfter = -1;
+    std::function<void(const std::string& label)> onSection;
 };
 
 std::string FileBytes(const fs::path& path) {
@@ -227,6 +232,47 @@ TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbe
     EXPECT_EQ(Rows(Db(), indexes), programIndexes);
     EXPECT_FALSE(fs::exists(dir.Path() / "Temp"));
     EXPECT_FALSE(fs::exists(dir.Path() / "backup.mdb"));
+}
+
+TEST_F(StoresFileTest, ImportReadsTheFileThroughThenAddsTheKeptStoresAndTheFileAgain) {
+    ASSERT_EQ(Export({10, 11}).refusal, std::nullopt);
+    AddRow(*doc, TestStore{.name = "Ostatní"});
+    progress.sections.clear();
+    ASSERT_EQ(Import().outcome, StoresImportOutcome::Imported);
+    using namespace stores_texts;
+    EXPECT_EQ(progress.sections,
+              (std::vector<std::pair<std::string, int64_t>>{
+                  {kReadingStores, 2},    {kReadingClients, 2},   {kReadingLots, 3},    {kReadingIssues, 1},
+                  {kCheckingDatabase, 0}, {kImportingStores, 1},  {kImportingClients, 0}, {kImportingLots, 0},
+                  {kImportingIssues, 0},  {kImportingStores, 2},  {kImportingClients, 2}, {kImportingLots, 3},
+                  {kImportingIssues, 1}}));
+}
+
+TEST_F(StoresFileTest, FileChangedAfterItsCheckLeavesTheDatabaseAsItWas) {
+    ASSERT_EQ(Export({10}).refusal, std::nullopt);
+    const std::string good = FileBytes(file);
+    AddRow(*doc, TestStore{.name = "Sklad"});
+    const std::vector<std::string> before = Everything();
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut in a record", good.substr(0, good.size() / 2)},
+        {"bytes after the trailer", good + "x"},
+        {"another header magic", good.substr(0, 4) + Le(0) + good.substr(8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(file, good);
+        progress.onSection = [&](const std::string& label) {
+            if (label == stores_texts::kCheckingDatabase) WriteBytes(file, c.bytes);
+        };
+        StoresImportResult result = Import();
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->number, 97);
+        EXPECT_EQ(Everything(), before);
+        EXPECT_FALSE(fs::exists(dir.Path() / "Temp"));
+    }
 }
 
 TEST_F(StoresFileTest, StoresWithoutClientsRoundTripIntoAnEmptyDatabase) {
