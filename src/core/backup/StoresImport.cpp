@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/backup/DatabaseReplace.h"
 #include "core/backup/StoresRecords.h"
@@ -46,7 +47,7 @@ public:
     int32_t Next() const { return m_next; }
 
 private:
-    std::map<int32_t, int32_t> m_ids;
+    std::unordered_map<int32_t, int32_t> m_ids;
     int32_t m_next;
 };
 
