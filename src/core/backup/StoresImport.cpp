@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/backup/DatabaseReplace.h"
 #include "core/backup/StoresRecords.h"
@@ -53,12 +53,21 @@ private:
 
 using LotKeyTuple = std::tuple<int32_t, int32_t, int32_t>;
 
+struct LotKeyHash {
+    size_t operator()(const LotKeyTuple& key) const {
+        auto [goods, receipt, store] = key;
+        uint64_t mixed = (uint64_t{static_cast<uint32_t>(goods)} << 32 | static_cast<uint32_t>(receipt)) * 31 +
+                         static_cast<uint32_t>(store);
+        return std::hash<uint64_t>{}(mixed);
+    }
+};
+
 // The maps of one step, with what the references are checked against: the store of each
 // new client and the new lots.
 struct Numbering {
     IdMap stores{0}, clients{0}, goods{0}, receipts{0}, issues{0};
     std::map<int32_t, int32_t> clientStore;
-    std::set<LotKeyTuple> lots;
+    std::unordered_set<LotKeyTuple, LotKeyHash> lots;
 
     // The next step's maps start where this one's numbers stopped.
     Numbering Continued() const {
