@@ -275,6 +275,42 @@ TEST_F(StoresFileTest, FileChangedAfterItsCheckLeavesTheDatabaseAsItWas) {
     }
 }
 
+TEST_F(StoresFileTest, RecordsThatDisagreeWithEachOtherAreRefused) {
+    AddRow(*doc, TestStore{.name = "Sklad"});
+    const std::vector<std::string> before = Everything();
+    const std::string line =
+        "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, POCET, POZNAMKA, "
+        "ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) VALUES ";
+    struct Case {
+        const char* what;
+        std::string sql;
+    } cases[] = {
+        {"one lot twice",
+         "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
+         "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Pila', 20070310, 1, 1, '', '', 'PILA', 1, 41, 60, 10)"},
+        {"one client twice",
+         "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) VALUES "
+         "('Jiný', 'Klient', 'JINY', '', 20, 1, 10)"},
+        {"issue line of the other store's lot", line + "(81, 40, 10, 20, 20070312, 1, '', 61, 1, -1, -1)"},
+        {"issue line of the other store's client", line + "(81, 40, 11, 20, 20070312, 1, '', 61, 1, -1, -1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database& source = sourceDoc->Db();
+        source.BeginTrans();
+        source.Execute(c.sql);
+        StoresExportResult exported = Export({10, 11});
+        source.Rollback();
+        ASSERT_EQ(exported.refusal, std::nullopt);
+        StoresImportResult result = Import();
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->number, 97);
+        EXPECT_EQ(Everything(), before);
+    }
+    ASSERT_EQ(Export({10, 11}).refusal, std::nullopt);
+    EXPECT_EQ(Import().outcome, StoresImportOutcome::Imported);
+}
+
 TEST_F(StoresFileTest, StoresWithoutClientsRoundTripIntoAnEmptyDatabase) {
     ASSERT_EQ(Export({11, 12}).refusal, std::nullopt);
     StoresImportResult imported = Import();
