@@ -53,6 +53,7 @@ private:
 
 using LotKeyTuple = std::tuple<int32_t, int32_t, int32_t>;
 
+// Every issue line looks its lot up: hashed, a million lines do not walk a tree each.
 struct LotKeyHash {
     size_t operator()(const LotKeyTuple& key) const {
         auto [goods, receipt, store] = key;
