@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // merge and the swap, which are slow.
     QuietProgress progress;
     vemoly::StoresReader reader(file.string());
-    vemoly::StoresData read;
+    vemoly::StoresSummary read;
     if (!reader.Header() || vemoly::ReadStoresSections(reader, read, progress) != vemoly::StoresReadEnd::Read)
         return 0;
 

@@ -7,6 +7,7 @@
 #include "core/backup/StoresRecords.h"
 #include "core/backup/StoresTexts.h"
 #include "core/store/DateValue.h"
+#include "core/store/RecordSets.h"
 
 namespace vemoly {
 namespace fs = std::filesystem;

@@ -1,7 +1,9 @@
 #include "core/backup/StoresFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
+#include <string_view>
 
 #include "core/ui/TypedInput.h"
 
@@ -9,6 +11,12 @@ namespace vemoly {
 namespace {
 
 constexpr size_t kFlushBytes = 64000;
+
+// Code page 1250 holds the ASCII characters as UTF-8 does, byte for byte: most texts of a
+// file need no converter.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 }  // namespace
 
@@ -34,7 +42,7 @@ bool StoresWriter::Finish() {
 }
 
 void StoresWriter::Text(std::string& utf8) {
-    std::optional<std::string> bytes = ConvertToCp1250(utf8);
+    std::optional<std::string> bytes = IsAscii(utf8) ? utf8 : ConvertToCp1250(utf8);
     if (!bytes) {
         m_good = false;
         return;
@@ -91,7 +99,7 @@ void StoresReader::Text(std::string& utf8) {
     }
     std::string bytes(static_cast<size_t>(length), '\0');
     if (!Bytes(bytes.data(), bytes.size())) return;
-    std::optional<std::string> text = ConvertFromCp1250(bytes);
+    std::optional<std::string> text = IsAscii(bytes) ? std::move(bytes) : ConvertFromCp1250(bytes);
     if (!text) {
         Fail();
         return;

@@ -73,13 +73,12 @@ void Exchange(Io& io, IssueRecord& r) {
     io.Double(r.issued), io.Long(r.returnBy), io.Long(r.lastReturn);
 }
 
-// Everything a .vms file holds.
-struct StoresData {
+// What a .vms file holds: its stores, and how many clients, lots and issue lines come
+// with them (those can be a million, so they are read again as they are imported).
+struct StoresSummary {
     int32_t created = 0;
     std::vector<StoreRecord> stores;
-    std::vector<ClientRecord> clients;
-    std::vector<LotRecord> lots;
-    std::vector<IssueRecord> issues;
+    int64_t clients = 0, lots = 0, issues = 0;
 };
 
 // Writes the file field by field, flushing after every 64,000 bytes. A failed write

@@ -4,14 +4,16 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/backup/DatabaseReplace.h"
 #include "core/backup/StoresRecords.h"
 #include "core/backup/StoresTexts.h"
 #include "core/store/Counters.h"
 #include "core/store/DateValue.h"
+#include "core/store/RecordSets.h"
 #include "core/store/TextCollation.h"
 #include "core/ui/TextPattern.h"
 
@@ -45,18 +47,28 @@ public:
     int32_t Next() const { return m_next; }
 
 private:
-    std::map<int32_t, int32_t> m_ids;
+    std::unordered_map<int32_t, int32_t> m_ids;
     int32_t m_next;
 };
 
 using LotKeyTuple = std::tuple<int32_t, int32_t, int32_t>;
+
+// Every issue line looks its lot up: hashed, a million lines do not walk a tree each.
+struct LotKeyHash {
+    size_t operator()(const LotKeyTuple& key) const {
+        auto [goods, receipt, store] = key;
+        uint64_t mixed = (uint64_t{static_cast<uint32_t>(goods)} << 32 | static_cast<uint32_t>(receipt)) * 31 +
+                         static_cast<uint32_t>(store);
+        return std::hash<uint64_t>{}(mixed);
+    }
+};
 
 // The maps of one step, with what the references are checked against: the store of each
 // new client and the new lots.
 struct Numbering {
     IdMap stores{0}, clients{0}, goods{0}, receipts{0}, issues{0};
     std::map<int32_t, int32_t> clientStore;
-    std::set<LotKeyTuple> lots;
+    std::unordered_set<LotKeyTuple, LotKeyHash> lots;
 
     // The next step's maps start where this one's numbers stopped.
     Numbering Continued() const {
@@ -123,27 +135,26 @@ void WriteCounters(Database& work, const Numbering& n) {
 enum class StepEnd { Done, Cancelled, Failed };
 
 // Adds the records of one table to the working database in one transaction, with the
-// counters as they stand after them; `forEach` hands the records over until told to stop.
+// counters as they stand after them; `forEach` hands the records over until told to stop,
+// and answers false when it stopped or could not hand over the rest.
 template <typename Record>
 StepEnd AddTable(Database& work, Numbering& n, const char* label, int64_t count, StoresProgress& progress,
                  const std::function<bool(const std::function<bool(Record&)>&)>& forEach) {
     progress.Section(label, count);
     work.BeginTrans();
-    typename StoresTable<Record>::Set rows(work);
-    rows.Open(StoresTable<Record>::kNone);
+    RowInserter<Record> rows(work);
     int64_t done = 0;
     StepEnd end = StepEnd::Done;
-    forEach([&](Record& record) {
+    bool whole = forEach([&](Record& record) {
         if (!Translate(record, n)) {
             end = StepEnd::Failed;
             return false;
         }
-        rows.AddNew();
-        StoresTable<Record>::ToRow(record, rows);
-        rows.Update();
+        rows.Add(record);
         if (!progress.Step(++done)) end = StepEnd::Cancelled;
         return end == StepEnd::Done;
     });
+    if (!whole && end == StepEnd::Done) end = StepEnd::Failed;
     if (end != StepEnd::Done) {
         work.Rollback();
         return end;
@@ -153,17 +164,33 @@ StepEnd AddTable(Database& work, Numbering& n, const char* label, int64_t count,
     return StepEnd::Done;
 }
 
+// The file's next section, record by record as it is read.
 template <typename Record>
-StepEnd AddImported(Database& work, Numbering& n, const char* label, std::vector<Record>& records,
+StepEnd AddImported(Database& work, Numbering& n, const char* label, StoresReader& reader,
                     StoresProgress& progress) {
-    return AddTable<Record>(work, n, label, static_cast<int64_t>(records.size()), progress,
-                            [&records](const std::function<bool(Record&)>& add) {
-                                for (Record& record : records) {
-                                    Record copy = record;
-                                    if (!add(copy)) return false;
+    std::optional<int64_t> count = reader.Count<Record>();
+    if (!count) return StepEnd::Failed;
+    return AddTable<Record>(work, n, label, *count, progress,
+                            [&reader, count = *count](const std::function<bool(Record&)>& add) {
+                                Record record;
+                                for (int64_t done = 0; done < count; ++done) {
+                                    if (!reader.Read(record) || !add(record)) return false;
                                 }
                                 return true;
                             });
+}
+
+// The file's records after the kept ones, read from its start again.
+StepEnd AddFile(Database& work, Numbering& n, const std::string& path, StoresProgress& progress) {
+    using namespace stores_texts;
+    StoresReader reader(path);
+    if (!reader.Header()) return StepEnd::Failed;
+    StepEnd end = AddImported<StoreRecord>(work, n, kImportingStores, reader, progress);
+    if (end == StepEnd::Done) end = AddImported<ClientRecord>(work, n, kImportingClients, reader, progress);
+    if (end == StepEnd::Done) end = AddImported<LotRecord>(work, n, kImportingLots, reader, progress);
+    if (end == StepEnd::Done) end = AddImported<IssueRecord>(work, n, kImportingIssues, reader, progress);
+    if (end == StepEnd::Done && !reader.Trailer()) end = StepEnd::Failed;
+    return end;
 }
 
 template <typename Record>
@@ -190,13 +217,13 @@ bool NamesUnique(const std::vector<StoreRecord>& stores) {
 }
 
 // The stores of the current database whose names the file does not bring.
-std::vector<int32_t> KeptStores(Database& current, const StoresData& data) {
+std::vector<int32_t> KeptStores(Database& current, const std::vector<StoreRecord>& imported) {
     std::vector<int32_t> kept;
     CSetVemol stores(current);
     stores.Open("SELECT * FROM VEMOL");
     for (; !stores.IsEOF(); stores.MoveNext()) {
-        bool replaced = std::any_of(data.stores.begin(), data.stores.end(), [&](const StoreRecord& imported) {
-            return EqualIgnoringCase(imported.name, stores.m_NAZEV);
+        bool replaced = std::any_of(imported.begin(), imported.end(), [&](const StoreRecord& store) {
+            return EqualIgnoringCase(store.name, stores.m_NAZEV);
         });
         if (!replaced) kept.push_back(stores.m_ID_VEMOL_VEMOL);
     }
@@ -204,11 +231,11 @@ std::vector<int32_t> KeptStores(Database& current, const StoresData& data) {
 }
 
 // Step 4 (the kept stores, numbered from 0) and step 5 (the file's records after them).
-StepEnd BuildDatabase(Database& current, Database& work, StoresData& data, StoresProgress& progress,
-                      int64_t& keptCount) {
+StepEnd BuildDatabase(Database& current, Database& work, const std::string& path, const StoresSummary& file,
+                      StoresProgress& progress, int64_t& keptCount) {
     using namespace stores_texts;
     progress.Section(kCheckingDatabase, 0);
-    std::vector<int32_t> kept = KeptStores(current, data);
+    std::vector<int32_t> kept = KeptStores(current, file.stores);
     keptCount = static_cast<int64_t>(kept.size());
     // The working file's indexes are made once its rows are in, each sorted in one pass:
     // kept up row by row, the seven indexes of a million issue lines would have their
@@ -225,10 +252,7 @@ StepEnd BuildDatabase(Database& current, Database& work, StoresData& data, Store
             end = AddKept<IssueRecord>(current, work, n, kImportingIssues, kept, progress);
     }
     Numbering imported = n.Continued();
-    if (end == StepEnd::Done) end = AddImported(work, imported, kImportingStores, data.stores, progress);
-    if (end == StepEnd::Done) end = AddImported(work, imported, kImportingClients, data.clients, progress);
-    if (end == StepEnd::Done) end = AddImported(work, imported, kImportingLots, data.lots, progress);
-    if (end == StepEnd::Done) end = AddImported(work, imported, kImportingIssues, data.issues, progress);
+    if (end == StepEnd::Done) end = AddFile(work, imported, path, progress);
     if (end == StepEnd::Done) {
         work.BeginTrans();
         for (const std::string& index : indexes) work.Execute(index);
@@ -237,15 +261,18 @@ StepEnd BuildDatabase(Database& current, Database& work, StoresData& data, Store
     return end;
 }
 
+// Reads one section through, handing each record to `keep` when there is one.
 template <typename Record>
-StoresReadEnd ReadSection(StoresReader& reader, const char* label, std::vector<Record>& records,
-                          StoresProgress& progress) {
-    std::optional<int64_t> count = reader.Count<Record>();
-    if (!count) return StoresReadEnd::Damaged;
-    progress.Section(label, *count);
-    records.reserve(static_cast<size_t>(*count));
-    for (int64_t done = 0; done < *count; ++done) {
-        if (!reader.Read(records.emplace_back())) return StoresReadEnd::Damaged;
+StoresReadEnd ReadSection(StoresReader& reader, const char* label, StoresProgress& progress, int64_t& count,
+                          const std::function<void(const Record&)>& keep = {}) {
+    std::optional<int64_t> read = reader.Count<Record>();
+    if (!read) return StoresReadEnd::Damaged;
+    count = *read;
+    progress.Section(label, count);
+    Record record;
+    for (int64_t done = 0; done < count; ++done) {
+        if (!reader.Read(record)) return StoresReadEnd::Damaged;
+        if (keep) keep(record);
         if (!progress.Step(done + 1)) return StoresReadEnd::Cancelled;
     }
     return StoresReadEnd::Read;
@@ -285,16 +312,17 @@ StoresImportResult Swap(CVemolDoc& doc, const fs::path& working, StoresImportRes
     return Finished(StoresImportOutcome::Broken, kBroken);
 }
 
-// Reads the file and builds the working database; the swap follows when both succeed.
-StoresImportResult Merge(CVemolDoc& doc, StoresReader& reader, Database& work, Interaction& ui,
-                         StoresProgress& progress) {
+// Reads the file through, then builds the working database from the kept stores and the
+// file read once more; the swap follows when both succeed.
+StoresImportResult Merge(CVemolDoc& doc, const std::string& path, StoresReader& reader, Database& work,
+                         Interaction& ui, StoresProgress& progress) {
     std::optional<int32_t> created = reader.Header();
     if (!created) return Finished(StoresImportOutcome::Refused, kDamaged);
     if (!Ask(ui, FillPattern(stores_texts::kImportQuestion, {DisplayDate(*created)})))
         return Finished(StoresImportOutcome::Cancelled);
-    StoresData data;
-    data.created = *created;
-    switch (ReadStoresSections(reader, data, progress)) {
+    StoresSummary file;
+    file.created = *created;
+    switch (ReadStoresSections(reader, file, progress)) {
         case StoresReadEnd::Cancelled:
             return Finished(StoresImportOutcome::Cancelled);
         case StoresReadEnd::Damaged:
@@ -302,12 +330,11 @@ StoresImportResult Merge(CVemolDoc& doc, StoresReader& reader, Database& work, I
         case StoresReadEnd::Read:
             break;
     }
-    if (!NamesUnique(data.stores)) return Finished(StoresImportOutcome::Refused, kDamaged);
+    if (!NamesUnique(file.stores)) return Finished(StoresImportOutcome::Refused, kDamaged);
     StoresImportResult result;
-    result.imported = {static_cast<int64_t>(data.stores.size()), static_cast<int64_t>(data.clients.size()),
-                       static_cast<int64_t>(data.lots.size()), static_cast<int64_t>(data.issues.size())};
-    for (const StoreRecord& store : data.stores) result.importedStores.push_back(store.name);
-    switch (BuildDatabase(doc.Db(), work, data, progress, result.keptStores)) {
+    result.imported = {static_cast<int64_t>(file.stores.size()), file.clients, file.lots, file.issues};
+    for (const StoreRecord& store : file.stores) result.importedStores.push_back(store.name);
+    switch (BuildDatabase(doc.Db(), work, path, file, progress, result.keptStores)) {
         case StepEnd::Cancelled:
             return Finished(StoresImportOutcome::Cancelled);
         case StepEnd::Failed:
@@ -321,12 +348,15 @@ StoresImportResult Merge(CVemolDoc& doc, StoresReader& reader, Database& work, I
 
 }  // namespace
 
-StoresReadEnd ReadStoresSections(StoresReader& reader, StoresData& data, StoresProgress& progress) {
+StoresReadEnd ReadStoresSections(StoresReader& reader, StoresSummary& file, StoresProgress& progress) {
     using namespace stores_texts;
-    StoresReadEnd end = ReadSection(reader, kReadingStores, data.stores, progress);
-    if (end == StoresReadEnd::Read) end = ReadSection(reader, kReadingClients, data.clients, progress);
-    if (end == StoresReadEnd::Read) end = ReadSection(reader, kReadingLots, data.lots, progress);
-    if (end == StoresReadEnd::Read) end = ReadSection(reader, kReadingIssues, data.issues, progress);
+    int64_t stores = 0;
+    StoresReadEnd end = ReadSection<StoreRecord>(reader, kReadingStores, progress, stores,
+                                                 [&file](const StoreRecord& store) { file.stores.push_back(store); });
+    if (end == StoresReadEnd::Read)
+        end = ReadSection<ClientRecord>(reader, kReadingClients, progress, file.clients);
+    if (end == StoresReadEnd::Read) end = ReadSection<LotRecord>(reader, kReadingLots, progress, file.lots);
+    if (end == StoresReadEnd::Read) end = ReadSection<IssueRecord>(reader, kReadingIssues, progress, file.issues);
     if (end == StoresReadEnd::Read && !reader.Trailer()) end = StoresReadEnd::Damaged;
     return end;
 }
@@ -361,7 +391,7 @@ StoresImportResult ImportStores(CVemolDoc& doc, const std::string& path, Interac
             result = Finished(StoresImportOutcome::Refused, kNotPrepared);
         } else {
             try {
-                result = Merge(doc, reader, work, ui, progress);
+                result = Merge(doc, path, reader, work, ui, progress);
             } catch (const DbError&) {
                 result = Finished(StoresImportOutcome::Refused, kDamaged);
             }

@@ -3,7 +3,9 @@
 // (letter case ignored, as the store forms compare names); every other store of the
 // current database is kept. Both go into a fresh database made by the program, every
 // record with a new identifier, and that database then takes the place of Vemol.mdb.
-// Whatever fails before the swap leaves Vemol.mdb as it was.
+// Whatever fails before the swap leaves Vemol.mdb as it was. The file is read through
+// once to check it and again as its records are added, so that of a file of a million
+// lines no more than its stores and the new identifiers are held.
 
 #include <optional>
 #include <string>
@@ -40,7 +42,8 @@ StoresImportResult ImportStores(CVemolDoc& doc, const std::string& path, Interac
 
 enum class StoresReadEnd { Read, Cancelled, Damaged };
 
-// The four sections and the trailer, after the header has been read.
-StoresReadEnd ReadStoresSections(StoresReader& reader, StoresData& data, StoresProgress& progress);
+// The four sections and the trailer, after the header has been read: the stores kept,
+// the other records counted.
+StoresReadEnd ReadStoresSections(StoresReader& reader, StoresSummary& file, StoresProgress& progress);
 
 }  // namespace vemoly

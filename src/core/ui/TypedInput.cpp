@@ -56,6 +56,14 @@ Converter OpenStrictCp1250() {
     return converter;
 }
 
+// Opening a converter costs more than converting a short text, and files convert texts
+// by the million: each thread keeps one, reset before each use.
+UConverter* StrictCp1250() {
+    thread_local Converter converter = OpenStrictCp1250();
+    ucnv_reset(converter.get());
+    return converter.get();
+}
+
 }  // namespace
 
 std::string Trim(std::string_view text) {
@@ -135,11 +143,11 @@ bool HasForbiddenCharacters(std::string_view text) { return text.find_first_of("
 
 std::optional<std::string> ConvertToCp1250(std::string_view utf8) {
     if (HasUndefinedCp1250Character(utf8)) return std::nullopt;
-    Converter converter = OpenStrictCp1250();
+    UConverter* converter = StrictCp1250();
     UErrorCode status = U_ZERO_ERROR;
     // Code page 1250 has one byte a character, never more bytes than the UTF-8 text.
     std::string out(utf8.size() + 1, '\0');
-    int32_t length = ucnv_fromAlgorithmic(converter.get(), UCNV_UTF8, out.data(), static_cast<int32_t>(out.size()),
+    int32_t length = ucnv_fromAlgorithmic(converter, UCNV_UTF8, out.data(), static_cast<int32_t>(out.size()),
                                           utf8.data(), static_cast<int32_t>(utf8.size()), &status);
     if (U_FAILURE(status)) return std::nullopt;
     out.resize(length);
@@ -164,10 +172,10 @@ std::string FromCp1250(std::string_view bytes) {
 std::optional<std::string> ConvertFromCp1250(std::string_view bytes) {
     // A character takes at most three bytes of UTF-8; the converter counts in 32 bits.
     if (bytes.size() > (std::numeric_limits<int32_t>::max() - 1) / 3) return std::nullopt;
-    Converter converter = OpenStrictCp1250();
+    UConverter* converter = StrictCp1250();
     UErrorCode status = U_ZERO_ERROR;
     std::string out(bytes.size() * 3 + 1, '\0');
-    int32_t length = ucnv_toAlgorithmic(UCNV_UTF8, converter.get(), out.data(), static_cast<int32_t>(out.size()),
+    int32_t length = ucnv_toAlgorithmic(UCNV_UTF8, converter, out.data(), static_cast<int32_t>(out.size()),
                                         bytes.data(), static_cast<int32_t>(bytes.size()), &status);
     if (U_FAILURE(status)) return std::nullopt;
     out.resize(length);

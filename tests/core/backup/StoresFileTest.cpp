@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "common/TestRows.h"
@@ -19,11 +20,15 @@ namespace fs = std::filesystem;
 // Records the sections and cancels after `cancelAfter` records of one section.
 class RecordedProgress : public StoresProgress {
 public:
-    void Section(const char* label, int64_t count) override { sections.push_back({label, count}); }
+    void Section(const char* label, int64_t count) override {
+        sections.push_back({label, count});
+        if (onSection) onSection(label);
+    }
     bool Step(int64_t done) override { return done != cancelAfter; }
 
     std::vector<std::pair<std::string, int64_t>> sections;
     int64_t cancelAfter = -1;
+    std::function<void(const std::string& label)> onSection;
 };
 
 std::string FileBytes(const fs::path& path) {
@@ -227,6 +232,83 @@ TEST_F(StoresFileTest, ImportReplacesTheStoreOfTheSameNameKeepsTheOthersAndNumbe
     EXPECT_EQ(Rows(Db(), indexes), programIndexes);
     EXPECT_FALSE(fs::exists(dir.Path() / "Temp"));
     EXPECT_FALSE(fs::exists(dir.Path() / "backup.mdb"));
+}
+
+TEST_F(StoresFileTest, ImportReadsTheFileThroughThenAddsTheKeptStoresAndTheFileAgain) {
+    ASSERT_EQ(Export({10, 11}).refusal, std::nullopt);
+    AddRow(*doc, TestStore{.name = "Ostatní"});
+    progress.sections.clear();
+    ASSERT_EQ(Import().outcome, StoresImportOutcome::Imported);
+    using namespace stores_texts;
+    EXPECT_EQ(progress.sections,
+              (std::vector<std::pair<std::string, int64_t>>{
+                  {kReadingStores, 2},    {kReadingClients, 2},   {kReadingLots, 3},    {kReadingIssues, 1},
+                  {kCheckingDatabase, 0}, {kImportingStores, 1},  {kImportingClients, 0}, {kImportingLots, 0},
+                  {kImportingIssues, 0},  {kImportingStores, 2},  {kImportingClients, 2}, {kImportingLots, 3},
+                  {kImportingIssues, 1}}));
+}
+
+TEST_F(StoresFileTest, FileChangedAfterItsCheckLeavesTheDatabaseAsItWas) {
+    ASSERT_EQ(Export({10}).refusal, std::nullopt);
+    const std::string good = FileBytes(file);
+    AddRow(*doc, TestStore{.name = "Sklad"});
+    const std::vector<std::string> before = Everything();
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut in a record", good.substr(0, good.size() / 2)},
+        {"bytes after the trailer", good + "x"},
+        {"another header magic", good.substr(0, 4) + Le(0) + good.substr(8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(file, good);
+        progress.onSection = [&](const std::string& label) {
+            if (label == stores_texts::kCheckingDatabase) WriteBytes(file, c.bytes);
+        };
+        StoresImportResult result = Import();
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->number, 97);
+        EXPECT_EQ(Everything(), before);
+        EXPECT_FALSE(fs::exists(dir.Path() / "Temp"));
+    }
+}
+
+TEST_F(StoresFileTest, RecordsThatDisagreeWithEachOtherAreRefused) {
+    AddRow(*doc, TestStore{.name = "Sklad"});
+    const std::vector<std::string> before = Everything();
+    const std::string line =
+        "INSERT INTO VYDEJ (ID_VYDEJ_VYDEJ, ID_VYDEJ_VECI, ID_VYDEJ_VEMOL, ID_VYDEJ_LIDE, DATUM, POCET, POZNAMKA, "
+        "ID_VYDEJ_NAKUP, POCET_ORIG, VRATIT_DO, POSLEDNI_VRACENI) VALUES ";
+    struct Case {
+        const char* what;
+        std::string sql;
+    } cases[] = {
+        {"one lot twice",
+         "INSERT INTO VECI (NAZEV, DATUM, KOUPENO_KUSU, CENA_CELKEM, DOKLAD, POZNAMKA, KOD, ZUSTATEK, "
+         "ID_VECI_VECI, ID_VECI_NAKUP, ID_VECI_VEMOL) VALUES ('Pila', 20070310, 1, 1, '', '', 'PILA', 1, 41, 60, 10)"},
+        {"one client twice",
+         "INSERT INTO LIDE (JMENO, PRIJMENI, KOD, POZNAMKA, ID_LIDE_LIDE, UKAZOVAT, ID_LIDE_VEMOL) VALUES "
+         "('Jiný', 'Klient', 'JINY', '', 20, 1, 10)"},
+        {"issue line of the other store's lot", line + "(81, 40, 10, 20, 20070312, 1, '', 61, 1, -1, -1)"},
+        {"issue line of the other store's client", line + "(81, 40, 11, 20, 20070312, 1, '', 61, 1, -1, -1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database& source = sourceDoc->Db();
+        source.BeginTrans();
+        source.Execute(c.sql);
+        StoresExportResult exported = Export({10, 11});
+        source.Rollback();
+        ASSERT_EQ(exported.refusal, std::nullopt);
+        StoresImportResult result = Import();
+        ASSERT_TRUE(result.refusal);
+        EXPECT_EQ(result.refusal->number, 97);
+        EXPECT_EQ(Everything(), before);
+    }
+    ASSERT_EQ(Export({10, 11}).refusal, std::nullopt);
+    EXPECT_EQ(Import().outcome, StoresImportOutcome::Imported);
 }
 
 TEST_F(StoresFileTest, StoresWithoutClientsRoundTripIntoAnEmptyDatabase) {
