@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "support/CliRunner.h"
@@ -36,6 +37,9 @@ TEST(ReadOnlyFolderTest, EveryChangeFailsWithItsMessageAndNothingMoves) {
         ASSERT_EQ(result.status, 0) << setup[0] << ": " << result.err;
     }
     const fs::path database = cli.Dir() / "Vemol.mdb", settings = cli.Dir() / "vemolset.dat";
+    // A file of an older version lacks an index that the program makes at its first open;
+    // in a folder that takes no journal it is read without it.
+    ASSERT_EQ(std::system(("sqlite3 '" + database.string() + "' 'DROP INDEX VECI_LOT'").c_str()), 0);
     // The files themselves stay writable: only the folder refuses new entries.
     fs::permissions(database, fs::perms::all, fs::perm_options::add);
     fs::permissions(settings, fs::perms::all, fs::perm_options::add);
@@ -64,6 +68,9 @@ TEST(ReadOnlyFolderTest, EveryChangeFailsWithItsMessageAndNothingMoves) {
         {"optimize"},
         {"settings", "set", "--name", "Petr Král"},
     };
+    CliResult lots = cli.RunBoundByPermissions({"lots", "--store", "Sklad", "PILA"});
+    EXPECT_EQ(lots.status, 0) << lots.err;
+    EXPECT_NE(lots.out.find("Pila"), std::string::npos) << lots.out;
     for (const std::vector<std::string>& change : changes) {
         SCOPED_TRACE(change[0] + (change.size() > 1 ? " " + change[1] : ""));
         CliResult result = cli.RunBoundByPermissions(change);
@@ -75,6 +82,10 @@ TEST(ReadOnlyFolderTest, EveryChangeFailsWithItsMessageAndNothingMoves) {
     fs::permissions(cli.Dir(), fs::perms::owner_all);
     // Given its folder back, the program goes on from the same data.
     EXPECT_EQ(cli.Run({"store", "add", "Kancelář"}).status, 0);
+    EXPECT_EQ(std::system(("sqlite3 '" + database.string() +
+                           "' \"SELECT 1 FROM sqlite_master WHERE name = 'VECI_LOT'\" | grep -q 1")
+                              .c_str()),
+              0);
 }
 
 }  // namespace

@@ -205,7 +205,9 @@ void Database::CheckSchema() {
     }
 }
 
-// A file written before an index joined the program's set gets it at its first open.
+// A file written before an index joined the program's set gets it at its first open. An
+// index only makes the rows quicker to find: a file that cannot take one now (a folder
+// that takes no journal) is read without it and gets it at a later open.
 void Database::AddMissingIndexes() {
     std::set<std::string> present;
     Query("SELECT name FROM sqlite_master WHERE type = 'index'", {},
@@ -214,7 +216,11 @@ void Database::AddMissingIndexes() {
         // "CREATE INDEX NAME ON ..."
         const size_t nameStart = definition.find("INDEX ") + 6;
         const std::string name = definition.substr(nameStart, definition.find(' ', nameStart) - nameStart);
-        if (!present.contains(name)) Execute(definition);
+        if (present.contains(name)) continue;
+        try {
+            Execute(definition);
+        } catch (const DbError&) {
+        }
     }
 }
 
