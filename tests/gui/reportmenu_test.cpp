@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "common/ReportText.h"
 #include "common/TestRows.h"
 #include "core/reports/ReportViewRules.h"
 #include "core/reports/ReportWriters.h"
@@ -356,7 +357,7 @@ private slots:
         QCOMPARE(file, QStringLiteral("sestava.html"));
         QFile html(exportFolder + "/stav.html");
         QVERIFY(html.open(QIODevice::ReadOnly));
-        QCOMPARE(html.readAll().toStdString(), HtmlText(view->Report()));
+        QCOMPARE(html.readAll().toStdString(), vemoly::test::ReportText(view->Report(), WriteHtmlText));
         {
             test::ModalDriver driver({SaveAs(&folder, &file, "stav")});
             program.frame->RunCommand(CommandId::ReportToExcel);

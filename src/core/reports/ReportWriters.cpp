@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 
 #include "core/reports/ReportTexts.h"
@@ -150,12 +149,6 @@ lxw_error WriteAcross(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t columns, co
     return worksheet_write_string(sheet, row, 0, text.c_str(), format);
 }
 
-std::string TextOf(const FilledReport& report, TextWriter write) {
-    std::ostringstream text;
-    write(report, text);
-    return std::move(text).str();
-}
-
 struct XlsxFormats {
     lxw_format* title;
     lxw_format* heading;
@@ -270,8 +263,6 @@ const TextFormat kPlainFormat = {WritePlainTop, WritePlainRows, WritePlainBottom
 
 void WriteHtmlText(const FilledReport& report, std::ostream& out) { WriteWhole(kHtmlFormat, report, out); }
 
-std::string HtmlText(const FilledReport& report) { return TextOf(report, WriteHtmlText); }
-
 bool WriteHtml(const FilledReport& report, const std::string& path) {
     return WriteTextFile(path, report, WriteHtmlText);
 }
@@ -302,21 +293,13 @@ bool WriteXlsx(const FilledReport& report, const std::string& path, size_t rowsP
 
 void WriteCsvText(const FilledReport& report, std::ostream& out) { WriteWhole(kCsvFormat, report, out); }
 
-std::string CsvText(const FilledReport& report) { return TextOf(report, WriteCsvText); }
-
 void WritePlainText(const FilledReport& report, std::ostream& out) { WriteWhole(kPlainFormat, report, out); }
-
-std::string PlainText(const FilledReport& report) { return TextOf(report, WritePlainText); }
 
 bool WriteFileThrough(const std::string& path, const std::function<void(std::ostream&)>& write) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     write(file);
     file.close();
     return !file.fail();
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    return WriteFileThrough(path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
 }
 
 bool WriteTextFile(const std::string& path, const FilledReport& report, TextWriter write) {

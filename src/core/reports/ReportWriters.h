@@ -16,12 +16,11 @@ constexpr const char* kDefaultHtmlFile = "sestava.html";
 constexpr const char* kDefaultXlsxFile = "Report.xlsx";
 
 // Each text format is written to a stream a line at a time (a report of a million rows is
-// never held as one text), or answered as the whole text.
+// never held as one text).
 using TextWriter = void (*)(const FilledReport& report, std::ostream& out);
 
 // The HTML page, UTF-8, CR LF line ends, every text escaped.
 void WriteHtmlText(const FilledReport& report, std::ostream& out);
-std::string HtmlText(const FilledReport& report);
 // False when the file cannot be written (message 143).
 bool WriteHtml(const FilledReport& report, const std::string& path);
 
@@ -34,16 +33,12 @@ bool WriteXlsx(const FilledReport& report, const std::string& path, size_t rowsP
 
 // UTF-8 with a byte-order mark, ";" separated, decimal comma, quoted as RFC 4180 says.
 void WriteCsvText(const FilledReport& report, std::ostream& out);
-std::string CsvText(const FilledReport& report);
 
 // Title line, heading line, one line a row, footer line; cells tab-separated as shown.
 void WritePlainText(const FilledReport& report, std::ostream& out);
-std::string PlainText(const FilledReport& report);
 
-// Writes the whole file through `write`, `bytes`, or the report through `write`; false when
-// it cannot.
+// Writes the whole file through `write`, or the report through `write`; false when it cannot.
 bool WriteFileThrough(const std::string& path, const std::function<void(std::ostream&)>& write);
-bool WriteWholeFile(const std::string& path, const std::string& bytes);
 bool WriteTextFile(const std::string& path, const FilledReport& report, TextWriter write);
 
 // A text format in its three pieces: the top (title and headings), the lines of the rows

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ReportText.h"
 #include "common/TestRows.h"
 #include "core/reports/ReportWriters.h"
 #include "reports/ReportStore.h"
@@ -164,12 +165,12 @@ TEST_F(ReportPartsTest, ALineOfAMissingLotIsRefusedAsTheFilledReportRefusesIt) {
 TEST_F(ReportPartsTest, WrittenAsTheRowsComeByteForByteAsTheWholeReport) {
     struct Format {
         const TextFormat& parts;
-        std::string (*whole)(const FilledReport&);
+        TextWriter whole;
     };
     PeriodParameters empty;
     empty.from = 20300101;
-    for (const Format& format : {Format{kPlainFormat, PlainText}, Format{kCsvFormat, CsvText},
-                                 Format{kHtmlFormat, HtmlText}}) {
+    for (const Format& format : {Format{kPlainFormat, WritePlainText}, Format{kCsvFormat, WriteCsvText},
+                                 Format{kHtmlFormat, WriteHtmlText}}) {
         for (const PeriodParameters& period : {PeriodParameters{}, empty}) {
             const ReportRequest request{4, kInputViewKind, period};
             std::ostringstream out;
@@ -177,7 +178,7 @@ TEST_F(ReportPartsTest, WrittenAsTheRowsComeByteForByteAsTheWholeReport) {
             FillAnswer answer = FillReportInParts(
                 Db(), store, request, [&](const FilledReport& part) { writer.Part(part); }, {}, 0);
             writer.Finish(answer.report);
-            EXPECT_EQ(out.str(), format.whole(FillReport(Db(), store, request).report));
+            EXPECT_EQ(out.str(), ReportText(FillReport(Db(), store, request).report, format.whole));
         }
     }
 }

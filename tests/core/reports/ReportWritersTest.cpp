@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "common/ReportText.h"
 #include "core/reports/ReportWriters.h"
 #include "support/TestSupport.h"
 
@@ -122,7 +123,7 @@ TEST(ReportWritersTest, XlsxGoesOnOverFurtherSheets) {
 TEST(ReportWritersTest, CsvReadsBackWithItsQuotesAndDecimalCommas) {
     TempDir dir;
     const std::string path = dir.File("report.csv");
-    ASSERT_TRUE(WriteWholeFile(path, CsvText(TwoColumns({{"a;b \"c\"", "1234.50"}, {"x.y", ""}}))));
+    ASSERT_TRUE(WriteTextFile(path, TwoColumns({{"a;b \"c\"", "1234.50"}, {"x.y", ""}}), WriteCsvText));
     EXPECT_EQ(FileBytes(path).substr(0, 3), "\xEF\xBB\xBF");
     CommandResult read = RunCommand("sqlite3 :memory: -cmd '.mode csv' -cmd '.separator ;' '.import " + path +
                                     " t' '.mode tabs' 'SELECT name FROM pragma_table_info(\"t\")' 'SELECT * FROM t'");
@@ -143,7 +144,7 @@ TEST(ReportWritersTest, CsvFileHasDecimalCommasInCellsOnly) {
 }
 
 TEST(ReportWritersTest, PlainTextAsTheViewShowsIt) {
-    EXPECT_EQ(PlainText(TwoColumns({{"K1", "1.50"}})),
+    EXPECT_EQ(ReportText(TwoColumns({{"K1", "1.50"}}), WritePlainText),
               "Zboží & <spol.>\nKód zboží\tZůstatek\nK1\t1.50\nnalezeno záznamů: 1 \n");
 }
 
