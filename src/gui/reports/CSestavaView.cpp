@@ -173,8 +173,13 @@ void CSestavaView::paintEvent(QPaintEvent*) {
     // The bands are light: the texts take the dark green so that they stay readable.
     painter.setPen(kMiddleGreen);
     painter.setFont(BandFont());
-    painter.drawText(top, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(Report().title));
-    painter.drawText(bottom, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(Report().footer));
+    // A text wider than the window keeps its start and ends with an ellipsis, rather than
+    // losing both ends as a centred line would.
+    auto fitted = [&](const std::string& text) {
+        return painter.fontMetrics().elidedText(QString::fromStdString(text), Qt::ElideRight, width());
+    };
+    painter.drawText(top, Qt::AlignCenter | Qt::TextSingleLine, fitted(Report().title));
+    painter.drawText(bottom, Qt::AlignCenter | Qt::TextSingleLine, fitted(Report().footer));
 }
 
 void CSestavaView::resizeEvent(QResizeEvent* event) {
