@@ -231,9 +231,9 @@ Lookups::GoodsLots& Lookups::ReadGoods(int32_t goodsId) {
 
 ValueId CellValues::Text(std::string_view text) {
     auto found = m_texts.find(text);
-    if (found != m_texts.end()) return found->second;
+    if (found != m_texts.end()) return *found;
     const ValueId value = m_report.AddValue(std::string(text));
-    m_texts.emplace(m_report.ValueText(value), value);
+    m_texts.insert(value);
     return value;
 }
 

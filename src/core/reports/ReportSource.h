@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,8 @@ struct LotCells {
 // when there is none).
 class CellValues {
 public:
-    explicit CellValues(FilledReport& report) : m_report(report) {}
+    explicit CellValues(FilledReport& report)
+        : m_report(report), m_texts(0, TextHash{{&report}}, TextEqual{{&report}}) {}
 
     ValueId Text(std::string_view text);
     ValueId Amount(double value);
@@ -115,8 +117,28 @@ public:
     ValueId Client(const ClientData& client);
 
 private:
+    // The text values are found by their text: a set of their ids, each hashed and compared
+    // by the report's text of it, takes two thirds of what a map of views to the ids does.
+    struct TextOf {
+        const FilledReport* report;
+        std::string_view operator()(std::string_view text) const { return text; }
+        std::string_view operator()(ValueId value) const { return report->ValueText(value); }
+    };
+    struct TextHash {
+        using is_transparent = void;
+        TextOf text;
+        template <typename Key>
+        size_t operator()(const Key& key) const { return std::hash<std::string_view>{}(text(key)); }
+    };
+    struct TextEqual {
+        using is_transparent = void;
+        TextOf text;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const { return text(a) == text(b); }
+    };
+
     FilledReport& m_report;
-    std::unordered_map<std::string_view, ValueId> m_texts;  // views of the report's own values
+    std::unordered_set<ValueId, TextHash, TextEqual> m_texts;
     std::unordered_map<double, ValueId> m_amounts;
     std::unordered_map<int32_t, ValueId> m_dates;
     std::optional<ValueId> m_emptyAmount;
