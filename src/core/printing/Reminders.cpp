@@ -63,7 +63,9 @@ std::optional<Refusal> ReadReminders(Database& db, const ActiveStore& store, con
             query.And("ID_VYDEJ_LIDE = ?", {client->id});
         }
         query.OrderBy("ID_VYDEJ_LIDE, VRATIT_DO, DATUM");
-        report_fill::Lookups lookups(db, store.id);
+        FilledReport lotTexts;
+        report_fill::CellValues cells(lotTexts);
+        report_fill::Lookups lookups(db, store.id, cells);
         std::map<int32_t, Letter> letters;  // by client id
         report_fill::ForEachIssue(db, query, [&](const IssueRow& line) {
             const report_fill::ClientData& client = lookups.Client(line.client);
@@ -76,9 +78,10 @@ std::optional<Refusal> ReadReminders(Database& db, const ActiveStore& store, con
             const report_fill::LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             double value = line.out * lot.unitPrice;
             int32_t daysOver = DayNumber(request.referenceDate) - DayNumber(line.returnBy);
-            letter.printout.rows.push_back({std::string(lot.code), std::string(lot.name), DisplayDate(lot.date), FormatAmount(line.out),
-                                            FormatAmount(value), DisplayDate(line.date),
-                                            DisplayDate(line.returnBy), std::to_string(daysOver)});
+            letter.printout.rows.push_back({lotTexts.ValueText(lot.code), lotTexts.ValueText(lot.name),
+                                            DisplayDate(lot.date), FormatAmount(line.out), FormatAmount(value),
+                                            DisplayDate(line.date), DisplayDate(line.returnBy),
+                                            std::to_string(daysOver)});
             letter.pieces += line.out;
             letter.value += value;
         });

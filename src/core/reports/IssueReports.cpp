@@ -16,7 +16,7 @@ namespace t = report_texts;
 // Sums over the lines of one list row; code and name are those of the first line's lot.
 struct IssueSums {
     int lines = 0;
-    std::string code, name;
+    ValueId code = 0, name = 0;
     double issued = 0, returned = 0, out = 0;
 
     void Add(const IssueRow& line, const LotData& lot) {
@@ -29,8 +29,8 @@ struct IssueSums {
         out += line.out;
     }
     std::vector<ValueId> Cells(CellValues& cells, double goodsRemaining) const {
-        return {cells.Text(code),       cells.Text(name),  cells.Amount(issued),
-                cells.Amount(returned), cells.Amount(out), cells.Amount(goodsRemaining)};
+        return {code, name, cells.Amount(issued), cells.Amount(returned), cells.Amount(out),
+                cells.Amount(goodsRemaining)};
     }
 };
 
@@ -47,7 +47,7 @@ void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
     if (unit == IssueUnit::Line) {
         ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
-            const LotCells& of = cells.Lot(lot);
+            const LotCells of = lookups.Cells(lot);
             context.AddRow(line.goodsId, {of.code, of.name, of.date, of.document, of.unitPrice,
                                           cells.Amount(line.issued), cells.Amount(line.Returned()),
                                           cells.Amount(line.out), cells.Date(line.date), cells.Date(line.returnBy),
@@ -99,8 +99,7 @@ IssueUnit UnitOfKind(int32_t kind) {
 
 // The client's code, first name and surname and the lot's code and name.
 std::vector<ValueId> ClientCells(CellValues& cells, const ClientData& client, const LotData& lot) {
-    const LotCells& of = cells.Lot(lot);
-    return {cells.Text(client.code), cells.Text(client.firstName), cells.Text(client.surname), of.code, of.name};
+    return {cells.Text(client.code), cells.Text(client.firstName), cells.Text(client.surname), lot.code, lot.name};
 }
 
 // The line of a client and goods item read first, with its place among the lines read.
@@ -152,7 +151,7 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
         ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
             const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
             std::vector<ValueId> row = ClientCells(cells, lookups.Client(line.client), lot);
-            const LotCells& of = cells.Lot(lot);
+            const LotCells of = lookups.Cells(lot);
             row.insert(row.end(), {of.date, of.document, cells.Date(line.date)});
             context.AddRow(line.goodsId, row);
         });

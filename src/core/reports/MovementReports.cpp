@@ -76,7 +76,6 @@ public:
     }
 
     void AddReceipt(const LotRow& lot) {
-        m_context.lookups.RememberLot(lot);
         AddRow(lot.goodsId, m_context.lookups.Lot(lot.goodsId, lot.receipt), Movement::Receipt, lot.bought, lot.date,
                m_context.cells.Text({}));
     }
@@ -99,7 +98,7 @@ public:
 private:
     void AddRow(int32_t goodsId, const LotData& lot, Movement movement, double count, int32_t date, ValueId client) {
         CellValues& cells = m_context.cells;
-        const LotCells& of = cells.Lot(lot);
+        const LotCells of = m_context.lookups.Cells(lot);
         const std::array<ValueId, 3> counts = CountCells(cells, movement, count);
         m_context.AddRow(goodsId, {of.code, of.name, of.date, of.document, of.unitPrice, counts[0], counts[1],
                                    counts[2], cells.Date(date), client});
@@ -157,7 +156,7 @@ void FillDetailedMovementByCode(FillContext& context, const PeriodParameters& pe
             if (lot.code == code) rows.AddReceipt(lot);
         });
         ForEachIssue(context, queries.lines.With(code), [&](const IssueRow& line) {
-            if (context.lookups.Lot(line.goodsId, line.receipt).code != code) return;
+            if (context.report.ValueText(context.lookups.Lot(line.goodsId, line.receipt).code) != code) return;
             ++linesRead;
             rows.AddIssue(line);
         });
@@ -184,13 +183,13 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client (-1 for receipts), day (0 for kind 14)
     struct Group {
         bool named = false;
-        std::string code, name;  // of the first row
+        ValueId code = 0, name = 0;  // of the first row
         double count = 0;
     };
     auto addGroups = [&](Movement movement) {
         return MakeConsecutive<Key, Group>([&, movement](const Key& key, const Group& group) {
             auto [goodsId, clientId, day] = key;
-            std::vector<ValueId> row = {cells.Text(group.code), cells.Text(group.name)};
+            std::vector<ValueId> row = {group.code, group.name};
             for (ValueId count : CountCells(cells, movement, group.count)) row.push_back(count);
             if (byDay) row.push_back(cells.Date(day));
             row.push_back(clientId == -1 ? cells.Text({}) : cells.Client(context.lookups.Client(clientId)));
@@ -198,7 +197,7 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
             totals.Add(movement, group.count);
         });
     };
-    auto addTo = [&](auto& groups, const Key& key, std::string_view code, std::string_view name, double count) {
+    auto addTo = [&](auto& groups, const Key& key, ValueId code, ValueId name, double count) {
         Group& group = groups.At(key);
         if (!group.named) {
             group.code = code;
@@ -212,7 +211,8 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
     SqlQuery receipts = LotQuery(context.store);
     AndLotPeriod(receipts, period).OrderBy(byDay ? "+ID_VECI_VECI, +DATUM" : "+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM");
     ForEachLot(context, receipts, [&](const LotRow& lot) {
-        addTo(receiptGroups, {lot.goodsId, -1, byDay ? lot.date : 0}, lot.code, lot.name, lot.bought);
+        addTo(receiptGroups, {lot.goodsId, -1, byDay ? lot.date : 0}, cells.Text(lot.code), cells.Text(lot.name),
+              lot.bought);
     });
     receiptGroups.Finish();
 

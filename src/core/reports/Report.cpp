@@ -131,7 +131,7 @@ FillAnswer FillWith(Database& db, int32_t store, const ReportRequest& request, c
     if (!IsReportKind(request.kind)) return answer;
     try {
         {
-            FillContext context{db, store, Lookups(db, store), report, progress, CellValues(report), 0};
+            FillContext context(db, store, report, progress);
             fill(context);
         }
         finish(report);

@@ -1,5 +1,6 @@
 #include "core/reports/ReportSource.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/reports/ReportTexts.h"
@@ -152,33 +153,33 @@ Statement& Lookups::Prepared(std::unique_ptr<Statement>& statement, const char* 
 }
 
 const LotData& Lookups::Lot(int32_t goodsId, int32_t receipt) {
-    auto lot = m_lots.find(LotKey(goodsId, receipt));
-    if (lot == m_lots.end()) {
-        Goods(goodsId);
-        lot = m_lots.find(LotKey(goodsId, receipt));
-        if (lot == m_lots.end()) throw IntegrityError{};
-    }
-    return lot->second;
+    const GoodsLots& goods = ReadGoods(goodsId);
+    const auto first = m_lots.begin() + goods.first, last = first + goods.count;
+    const auto lot = std::lower_bound(first, last, receipt,
+                                      [](const StoredLot& lot, int32_t receipt) { return lot.receipt < receipt; });
+    if (lot == last || lot->receipt != receipt) throw IntegrityError{};
+    return lot->data;
 }
 
-void Lookups::RememberLot(const LotRow& lot) {
-    AddLot(lot.goodsId, lot.receipt, lot.code, lot.name, lot.document, lot.date, lot.UnitPrice());
+LotCells Lookups::Cells(const LotData& lot) {
+    return {lot.code, lot.name, m_cells.Date(lot.date), m_cells.Text(m_documents[lot.document]),
+            m_cells.Amount(lot.unitPrice)};
 }
 
-void Lookups::AddLot(int32_t goodsId, int32_t receipt, std::string_view code, std::string_view name,
-                     std::string_view document, int32_t date, double unitPrice) {
-    const int64_t key = LotKey(goodsId, receipt);
-    if (m_lots.contains(key)) return;
-    m_lots.emplace(key, LotData{Kept(code), Kept(name), Kept(document), date, m_lotsNumbered++, unitPrice});
+uint32_t Lookups::DocumentIndex(std::string_view document) {
+    auto found = m_documentIndex.find(document);
+    if (found != m_documentIndex.end()) return found->second;
+    const auto index = static_cast<uint32_t>(m_documents.size());
+    m_documentIndex.emplace(m_documents.emplace_back(document), index);
+    return index;
 }
 
 void Lookups::ForgetLots() {
     m_lots.clear();
     m_goods.clear();
-    m_texts.clear();
+    m_documentIndex.clear();
+    m_documents.clear();
 }
-
-std::string_view Lookups::Kept(std::string_view text) { return *m_texts.emplace(text).first; }
 
 const ClientData& Lookups::Client(int32_t clientId) {
     auto [it, added] = m_clients.try_emplace(clientId);
@@ -200,30 +201,39 @@ const ClientData& Lookups::Client(int32_t clientId) {
     return client;
 }
 
-const GoodsTotals& Lookups::Goods(int32_t goodsId) {
-    auto [totals, added] = m_goods.try_emplace(goodsId);
-    if (!added) return totals->second;
+const GoodsTotals& Lookups::Goods(int32_t goodsId) { return ReadGoods(goodsId).totals; }
+
+Lookups::GoodsLots& Lookups::ReadGoods(int32_t goodsId) {
+    auto [goods, added] = m_goods.try_emplace(goodsId);
+    GoodsLots& lots = goods->second;
+    if (!added) return lots;
     Statement& query =
         Prepared(m_goodsQuery,
                  "SELECT ID_VECI_NAKUP, KOD, NAZEV, DOKLAD, DATUM, CENA_CELKEM, KOUPENO_KUSU, ZUSTATEK "
                  "FROM VECI WHERE ID_VECI_VEMOL = ? AND ID_VECI_VECI = ?");
     query.Bind({m_store, goodsId});
+    lots.first = static_cast<uint32_t>(m_lots.size());
     while (query.Step()) {
         const double unitPrice = query.ColumnDouble(5) / query.ColumnDouble(6);
         const double remaining = query.ColumnDouble(7);
-        AddLot(goodsId, query.ColumnInt(0), query.ColumnText(1), query.ColumnText(2), query.ColumnText(3),
-               query.ColumnInt(4), unitPrice);
-        totals->second.remaining += remaining;
-        totals->second.value += unitPrice * remaining;
+        const LotData lot{m_cells.Text(query.ColumnText(1)), m_cells.Text(query.ColumnText(2)),
+                          DocumentIndex(query.ColumnText(3)), query.ColumnInt(4), unitPrice};
+        m_lots.push_back({query.ColumnInt(0), lot});
+        lots.totals.remaining += remaining;
+        lots.totals.value += unitPrice * remaining;
     }
-    return totals->second;
+    lots.count = static_cast<uint32_t>(m_lots.size() - lots.first);
+    // Stable, so that of two rows of one lot the first read is the one found.
+    std::stable_sort(m_lots.begin() + lots.first, m_lots.end(),
+                     [](const StoredLot& a, const StoredLot& b) { return a.receipt < b.receipt; });
+    return lots;
 }
 
 ValueId CellValues::Text(std::string_view text) {
     auto found = m_texts.find(text);
-    if (found != m_texts.end()) return found->second;
+    if (found != m_texts.end()) return *found;
     const ValueId value = m_report.AddValue(std::string(text));
-    m_texts.emplace(m_report.ValueText(value), value);
+    m_texts.insert(value);
     return value;
 }
 
@@ -242,13 +252,6 @@ ValueId CellValues::Date(int32_t date) {
 ValueId CellValues::EmptyAmount() {
     if (!m_emptyAmount) m_emptyAmount = m_report.AddValue(std::string(), std::numeric_limits<double>::lowest());
     return *m_emptyAmount;
-}
-
-const LotCells& CellValues::Lot(const LotData& lot) {
-    if (lot.number >= m_lots.size()) m_lots.resize(lot.number + 1);
-    std::optional<LotCells>& cells = m_lots[lot.number];
-    if (!cells) cells = LotCells{Text(lot.code), Text(lot.name), Date(lot.date), Text(lot.document), Amount(lot.unitPrice)};
-    return *cells;
 }
 
 ValueId CellValues::Client(const ClientData& client) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -70,12 +71,16 @@ SqlQuery OverdueQuery(int32_t store, int32_t referenceDate);
 // The period conditions on VYDEJ (dates, goods and client).
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period);
 
-// A lot's texts are views of the texts its Lookups keep once each (ten lots of a goods item
-// share its code and name).
+using ValueId = FilledReport::ValueId;
+
+// A lot as the reports read it: its code and name are values of the report, kept once
+// however many lots share them (ten lots of a goods item share its code and name); its
+// document (an index of its Lookups' documents), date and unit price become values only
+// where a row shows them (few kinds do).
 struct LotData {
-    std::string_view code, name, document;
+    ValueId code, name;
+    uint32_t document;
     int32_t date = -1;
-    uint32_t number = 0;  // the lots of one report numbered from 0 as they are read
     double unitPrice = 0;
 };
 
@@ -90,43 +95,6 @@ struct GoodsTotals {
     double value = 0;
 };
 
-// Each client and goods item read once per report, from the report's store only: the first
-// need of a lot reads all lots of its goods item, which also gives the goods item's totals.
-class Lookups {
-public:
-    Lookups(Database& db, int32_t store) : m_db(db), m_store(store) {}
-
-    const LotData& Lot(int32_t goodsId, int32_t receipt);
-    void RememberLot(const LotRow& lot);
-    const ClientData& Client(int32_t clientId);
-    // The pieces left and their value over all lots of the goods item in the store.
-    const GoodsTotals& Goods(int32_t goodsId);
-    int ClientCount() const { return static_cast<int>(m_clients.size()); }
-    // Forgets the lots and goods items read so far (a report read a goods code at a time
-    // needs each only for its code); the lots read later get numbers of their own.
-    void ForgetLots();
-
-private:
-    static int64_t LotKey(int32_t goodsId, int32_t receipt) {
-        return (static_cast<int64_t>(goodsId) << 32) | static_cast<uint32_t>(receipt);
-    }
-    Statement& Prepared(std::unique_ptr<Statement>& statement, const char* sql);
-    void AddLot(int32_t goodsId, int32_t receipt, std::string_view code, std::string_view name,
-                std::string_view document, int32_t date, double unitPrice);
-    std::string_view Kept(std::string_view text);
-
-    Database& m_db;
-    int32_t m_store;
-    std::unordered_set<std::string> m_texts;
-    std::unordered_map<int64_t, LotData> m_lots;
-    std::unordered_map<int32_t, ClientData> m_clients;
-    std::unordered_map<int32_t, GoodsTotals> m_goods;
-    uint32_t m_lotsNumbered = 0;
-    std::unique_ptr<Statement> m_goodsQuery, m_clientQuery;
-};
-
-using ValueId = FilledReport::ValueId;
-
 // The cells of the lot columns that many rows repeat: code, name, receipt date, document
 // and unit price.
 struct LotCells {
@@ -138,25 +106,87 @@ struct LotCells {
 // when there is none).
 class CellValues {
 public:
-    explicit CellValues(FilledReport& report) : m_report(report) {}
+    explicit CellValues(FilledReport& report)
+        : m_report(report), m_texts(0, TextHash{{&report}}, TextEqual{{&report}}) {}
 
     ValueId Text(std::string_view text);
     ValueId Amount(double value);
     ValueId Date(int32_t date);
     // The empty cell of a number column, sorting before every number.
     ValueId EmptyAmount();
-    // The cells of a lot's columns, made at its first row.
-    const LotCells& Lot(const LotData& lot);
     ValueId Client(const ClientData& client);
 
 private:
+    // The text values are found by their text: a set of their ids, each hashed and compared
+    // by the report's text of it, takes two thirds of what a map of views to the ids does.
+    struct TextOf {
+        const FilledReport* report;
+        std::string_view operator()(std::string_view text) const { return text; }
+        std::string_view operator()(ValueId value) const { return report->ValueText(value); }
+    };
+    struct TextHash {
+        using is_transparent = void;
+        TextOf text;
+        template <typename Key>
+        size_t operator()(const Key& key) const { return std::hash<std::string_view>{}(text(key)); }
+    };
+    struct TextEqual {
+        using is_transparent = void;
+        TextOf text;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const { return text(a) == text(b); }
+    };
+
     FilledReport& m_report;
-    std::unordered_map<std::string_view, ValueId> m_texts;  // views of the report's own values
+    std::unordered_set<ValueId, TextHash, TextEqual> m_texts;
     std::unordered_map<double, ValueId> m_amounts;
     std::unordered_map<int32_t, ValueId> m_dates;
     std::optional<ValueId> m_emptyAmount;
-    std::vector<std::optional<LotCells>> m_lots;  // by the lot's number
     std::vector<std::optional<ValueId>> m_clients;  // by the client's number
+};
+
+// Each client and goods item read once per report, from the report's store only: the first
+// need of a lot reads all lots of its goods item, which also gives the goods item's totals.
+// The lots' codes and names become values of `cells`.
+class Lookups {
+public:
+    Lookups(Database& db, int32_t store, CellValues& cells) : m_db(db), m_store(store), m_cells(cells) {}
+
+    const LotData& Lot(int32_t goodsId, int32_t receipt);
+    // The cells of a lot's columns.
+    LotCells Cells(const LotData& lot);
+    const ClientData& Client(int32_t clientId);
+    // The pieces left and their value over all lots of the goods item in the store.
+    const GoodsTotals& Goods(int32_t goodsId);
+    int ClientCount() const { return static_cast<int>(m_clients.size()); }
+    // Forgets the lots and goods items read so far (a report read a goods code at a time
+    // needs each only for its code).
+    void ForgetLots();
+
+private:
+    struct StoredLot {
+        int32_t receipt;
+        LotData data;
+    };
+    // A goods item's totals and its lots, m_lots[first] to m_lots[first + count - 1] in
+    // the order of their receipts.
+    struct GoodsLots {
+        GoodsTotals totals;
+        uint32_t first = 0, count = 0;
+    };
+    Statement& Prepared(std::unique_ptr<Statement>& statement, const char* sql);
+    GoodsLots& ReadGoods(int32_t goodsId);
+    uint32_t DocumentIndex(std::string_view document);
+
+    Database& m_db;
+    int32_t m_store;
+    CellValues& m_cells;
+    std::deque<StoredLot> m_lots;  // never moved once added: the fill keeps references to them
+    std::deque<std::string> m_documents;  // never moved once added: m_documentIndex keeps views of them
+    std::unordered_map<std::string_view, uint32_t> m_documentIndex;
+    std::unordered_map<int32_t, ClientData> m_clients;
+    std::unordered_map<int32_t, GoodsLots> m_goods;
+    std::unique_ptr<Statement> m_goodsQuery, m_clientQuery;
 };
 
 // printf into a string, for the titles and footers.
@@ -173,12 +203,15 @@ std::string PeriodTitle(const char* heading, const PeriodParameters& period, boo
 
 // Everything one fill works with.
 struct FillContext {
+    FillContext(Database& db, int32_t store, FilledReport& report, const FillProgress& progress)
+        : db(db), store(store), report(report), progress(progress), cells(report), lookups(db, store, cells) {}
+
     Database& db;
     int32_t store;
-    Lookups lookups;
     FilledReport& report;
     const FillProgress& progress;
     CellValues cells;
+    Lookups lookups;
     int64_t rowsRead = 0;
 
     void AddRow(int32_t goodsId, std::initializer_list<ValueId> values) { report.AddRow(goodsId, values); }
