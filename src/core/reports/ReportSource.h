@@ -281,6 +281,33 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
 void FillLowStock(FillContext& context, const LimitParameters& limit);              // 19
 void FillSearchResult(FillContext& context, const SearchQuery& query);              // 18
 void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& period);  // 4, 9, 14
+// Report 4 read a goods code at a time, in the Czech order of the codes: the rows that the
+// sort of the filled report by its first column gives, as that sort is stable and only rows
+// of the same code compare equal in it. The lots and lines of a code are read through the
+// code index. Sets the report's title.
+class DetailedMovementByCode {
+public:
+    DetailedMovementByCode(FillContext& context, const PeriodParameters& period);
+    ~DetailedMovementByCode();
+
+    bool HasMore() const;
+    // Adds the rows of the next code to the report (none when nothing of it falls into the
+    // period).
+    void ReadCode();
+    // After the last code: throws IntegrityError when a line of the period was not read.
+    void CheckEveryLineRead();
+    // The footer over the rows read so far.
+    std::string Footer() const;
+    // The footer of every row of the period, counted by the database without reading them.
+    std::string CountedFooter();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+// Whether report 4 over the period reads more than `rows` lots and issue lines (counted up
+// to that number only).
+bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
 // Kind 4 handed over a goods code at a time, each part's rows dropped after it, or in one
 // part when it reads at most `rowsHeldWhole` lots and lines.
 void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,
