@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -69,6 +70,7 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
     }
     m_list->setPalette(palette);
     connect(header, &QHeaderView::sectionClicked, this, &CSestavaView::SortByColumn);
+    m_model.OnReadFailure([this](const Refusal& refusal) { ShowFailure(refusal); });
     // A double click on a row, or Enter on the selected one, activates it.
     connect(m_list, &QTableView::activated, this, &CSestavaView::OpenRowDetail);
 }
@@ -77,19 +79,36 @@ bool CSestavaView::Serves(int32_t kind) const { return ReportViewClassOf(kind) =
 
 void CSestavaView::RunReport(const ReportRequest& request) {
     m_parameters = request.parameters;
-    FillAnswer answer;
+    std::optional<Refusal> refusal;
     {
         WaitCursor wait;
-        answer = FillReport(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
+        refusal = m_model.Read(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
     }
-    ShowReport(std::move(answer.report));
-    if (answer.refusal) ShowRefusal(m_services.Ui(), *answer.refusal);
+    SetColumnWidths();
+    update();
+    ShowFailure(refusal);
 }
 
 void CSestavaView::ShowReport(FilledReport report) {
     m_model.SetReport(std::move(report));
     SetColumnWidths();
     update();
+}
+
+const FilledReport* CSestavaView::WholeReport() {
+    std::optional<Refusal> refusal;
+    {
+        WaitCursor wait;
+        refusal = m_model.ReadRest();
+    }
+    ShowFailure(refusal);
+    return refusal ? nullptr : &Report();
+}
+
+void CSestavaView::ShowFailure(const std::optional<Refusal>& refusal) {
+    if (!refusal) return;
+    update();
+    ShowRefusal(m_services.Ui(), *refusal);
 }
 
 void CSestavaView::ClearReport() {
@@ -129,15 +148,18 @@ bool CSestavaView::CanNavigate(Navigation move) const {
 }
 
 void CSestavaView::Navigate(Navigation move) {
+    if (move == Navigation::Last && !WholeReport()) return;
     if (std::optional<int> row = MoveSelection(MoveOf(move), SelectedRow(), m_model.rowCount()))
         SelectRow(*row);
 }
 
 void CSestavaView::SortByColumn(int column) {
+    std::optional<Refusal> refusal;
     {
         WaitCursor wait;
-        m_model.Sort(column);
+        refusal = m_model.Sort(column);
     }
+    ShowFailure(refusal);
     if (m_model.rowCount() > 0) SelectRow(0);
 }
 
@@ -155,6 +177,11 @@ void CSestavaView::OpenRowDetail(const QModelIndex& index) {
     CGoodsDetailsDlg details(m_services, goodsId, this);
     details.exec();
     m_list->setFocus();
+}
+
+void CSestavaView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) ClearReport();
 }
 
 int CSestavaView::BandHeight() const {
