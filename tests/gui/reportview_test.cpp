@@ -179,9 +179,10 @@ private slots:
         QCOMPARE(driver.Pending(), size_t{0});
     }
 
-    // The first rows at once with the whole report's footer, the next ones when the list is
-    // scrolled to the end of those read, also by the keyboard; every row for End, a
-    // header click and what acts on the whole report; a view left drops its rows.
+    // The first rows at once and the footer as soon as the view waits for input, the next
+    // rows when the list is scrolled to the end of those read, also by the keyboard; every
+    // row for End, a header click and what acts on the whole report; a view left drops its
+    // rows.
     void detailedMovementsAreReadAsTheListReachesTheirEnd() {
         test::FakeServices services;
         const DetailedMovements movements(services);
@@ -190,12 +191,16 @@ private slots:
         auto firstRowsOnly = [&](CSestavaView& view) {
             const std::vector<std::string> read = Rows(view.Report());
             return read.size() == ReportModel::kRowsAtOnce && view.List()->model()->rowCount() == 512 &&
-                   std::equal(read.begin(), read.end(), whole.begin()) &&
-                   view.Report().footer == movements.filled.footer;
+                   std::equal(read.begin(), read.end(), whole.begin());
         };
 
+        // The footer comes once the view has waited for input.
         std::unique_ptr<CSestavaView> scrolled = ReadByCode(services, movements);
         QVERIFY(firstRowsOnly(*scrolled));
+        QVERIFY(scrolled->Model().CountsFooter());
+        QCOMPARE(scrolled->Report().footer, std::string());
+        QTRY_VERIFY(!scrolled->Model().CountsFooter());
+        QCOMPARE(scrolled->Report().footer, movements.filled.footer);
         QScrollBar* bar = scrolled->List()->verticalScrollBar();
         bar->setValue(bar->maximum());
         QCOMPARE(Rows(scrolled->Report()), whole);
@@ -226,6 +231,7 @@ private slots:
         const FilledReport* report = printed->WholeReport();
         QVERIFY(report != nullptr);
         QCOMPARE(Rows(*report), whole);
+        QCOMPARE(report->footer, movements.filled.footer);
         QCOMPARE(printed->List()->model()->rowCount(), DetailedMovements::kRows);
     }
 };

@@ -12,11 +12,13 @@
 #include "core/store/TextCollation.h"
 
 namespace vemoly::report_fill {
-namespace {
-
 namespace t = report_texts;
 
-enum class Movement { Receipt, Issue, Return };
+std::string MovementTotals::Footer() const {
+    return Format(t::kMovementFooter, rows[0], sums[0], rows[1], sums[1], rows[2], sums[2]);
+}
+
+namespace {
 
 // The three count columns: the count in the column of its movement, the other two empty.
 std::array<ValueId, 3> CountCells(CellValues& cells, Movement movement, double count) {
@@ -25,23 +27,6 @@ std::array<ValueId, 3> CountCells(CellValues& cells, Movement movement, double c
     counts[static_cast<size_t>(movement)] = cells.Amount(count);
     return counts;
 }
-
-struct MovementTotals {
-    int rows[3] = {0, 0, 0};
-    double sums[3] = {0, 0, 0};
-
-    void Add(Movement movement, double count) {
-        ++rows[static_cast<int>(movement)];
-        sums[static_cast<int>(movement)] += count;
-    }
-    void Set(Movement movement, int count, double sum) {
-        rows[static_cast<int>(movement)] = count;
-        sums[static_cast<int>(movement)] = sum;
-    }
-    std::string Footer() const {
-        return Format(t::kMovementFooter, rows[0], sums[0], rows[1], sums[1], rows[2], sums[2]);
-    }
-};
 
 // The footer over the rows counted, or the "nothing found" one when there was none.
 std::string FooterOf(const MovementTotals& totals) {
@@ -75,6 +60,9 @@ public:
     // read through its own index when the dates pick them); to be read in entry order.
     SqlQuery Issues(PeriodDates dates) const {
         SqlQuery issues = IssueQuery(m_context.store);
+        return AndIssues(issues, dates);
+    }
+    SqlQuery& AndIssues(SqlQuery& issues, PeriodDates dates) const {
         if (m_period.from != -1 || m_period.to != -1) {
             const int32_t from = m_period.from, to = m_period.to == -1 ? INT32_MAX : m_period.to;
             issues.And(dates == PeriodDates::Indexed
@@ -154,7 +142,6 @@ struct DetailedMovementByCode::State {
     std::vector<std::string> codes;
     size_t next = 0;
     int64_t linesRead = 0;
-    std::optional<int64_t> linesInPeriod;  // once counted
 };
 
 // Codes that differ in letter case alone are one in the column's collation and two here:
@@ -193,46 +180,67 @@ void DetailedMovementByCode::ReadCode() {
     context.lookups.ForgetLots();
 }
 
-// A line of a lot that the store does not hold is found by no code. (Counted along the
-// table: through the two date indexes the count would gather the row ids of the period.)
-void DetailedMovementByCode::CheckEveryLineRead() {
-    State& state = *m_state;
-    if (!state.linesInPeriod) {
-        const SqlQuery lines = state.rows.Issues(PeriodDates::Checked);
-        state.context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
-                               [&](const Statement& s) { state.linesInPeriod = s.ColumnInt64(0); });
-    }
-    if (state.linesRead != state.linesInPeriod) throw IntegrityError{};
+// Counted along the table: through the two date indexes the count would gather the row ids
+// of the period.
+int64_t DetailedMovementByCode::CountLinesInPeriod() const {
+    const SqlQuery lines = m_state->rows.Issues(PeriodDates::Checked);
+    int64_t count = 0;
+    m_state->context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
+                              [&](const Statement& s) { count = s.ColumnInt64(0); });
+    return count;
+}
+
+// A line of a lot that the store does not hold is found by no code.
+void DetailedMovementByCode::CheckEveryLineRead(int64_t linesInPeriod) const {
+    if (m_state->linesRead != linesInPeriod) throw IntegrityError{};
 }
 
 std::string DetailedMovementByCode::Footer() const { return m_state->rows.Footer(); }
 
-std::string DetailedMovementByCode::CountedFooter() {
-    State& state = *m_state;
-    MovementTotals totals;
-    const PeriodParameters& period = state.rows.Period();
-    const SqlQuery lots = state.rows.Receipts(PeriodDates::Checked);
-    state.context.db.Query("SELECT count(*), total(KOUPENO_KUSU) FROM (" + lots.sql + ")", lots.params,
-                           [&](const Statement& s) { totals.Set(Movement::Receipt, s.ColumnInt(0), s.ColumnDouble(1)); });
-    // The conditions of AddIssue: issued within the period; returned within it, some pieces back.
-    const char* kIssued = "((? = -1 OR DATUM >= ?) AND (? = -1 OR DATUM <= ?))";
-    const char* kReturned = "((? = -1 OR POSLEDNI_VRACENI >= ?) AND (? = -1 OR POSLEDNI_VRACENI <= ?) "
-                            "AND POCET_ORIG - POCET > 0)";
-    const SqlQuery lines = state.rows.Issues(PeriodDates::Checked);
-    SqlParams params;
-    for (int condition = 0; condition < 4; ++condition)
-        params.insert(params.end(), {period.from, period.from, period.to, period.to});
-    params.insert(params.end(), lines.params.begin(), lines.params.end());
-    state.context.db.Query(Format("SELECT count(*), sum(%s), total(CASE WHEN %s THEN POCET_ORIG END), sum(%s), "
-                                  "total(CASE WHEN %s THEN POCET_ORIG - POCET END) FROM (%s)",
-                                  kIssued, kIssued, kReturned, kReturned, lines.sql.c_str()),
-                           params, [&](const Statement& s) {
-                               state.linesInPeriod = s.ColumnInt64(0);
-                               totals.Set(Movement::Issue, s.ColumnInt(1), s.ColumnDouble(2));
-                               totals.Set(Movement::Return, s.ColumnInt(3), s.ColumnDouble(4));
-                           });
-    return FooterOf(totals);
+// The lots are few beside the lines, and counted at once.
+DetailedMovementCount::DetailedMovementCount(FillContext& context, const PeriodParameters& period)
+    : m_context(context), m_period(period) {
+    DetailedMovementRows rows(context, period);
+    const SqlQuery lots = rows.Receipts(PeriodDates::Checked);
+    context.db.Query("SELECT count(*), total(KOUPENO_KUSU) FROM (" + lots.sql + ")", lots.params,
+                     [&](const Statement& s) { m_totals.Add(Movement::Receipt, s.ColumnInt(0), s.ColumnDouble(1)); });
+    context.db.Query("SELECT IFNULL(max(rowid), 0) FROM VYDEJ", {},
+                     [&](const Statement& s) { m_lastRowid = s.ColumnInt64(0); });
 }
+
+DetailedMovementCount::~DetailedMovementCount() = default;
+
+// Along the table by row id ("+" keeps the planner off the store's indexes, through which
+// each slice would walk all of the store's lines), under the conditions of AddIssue: issued
+// within the period; returned within it, some pieces back.
+void DetailedMovementCount::CountSlice() {
+    const PeriodParameters& period = m_period;
+    SqlQuery issued{"1", {}};
+    issued.AndIf(period.from != -1, "DATUM >= ?", {period.from}).AndIf(period.to != -1, "DATUM <= ?", {period.to});
+    SqlQuery returned{"POCET_ORIG - POCET > 0", {}};
+    returned.AndIf(period.from != -1, "POSLEDNI_VRACENI >= ?", {period.from})
+        .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to});
+    SqlQuery slice{Format("SELECT count(*), sum(%s), total(CASE WHEN %s THEN POCET_ORIG END), sum(%s), "
+                          "total(CASE WHEN %s THEN POCET_ORIG - POCET END) FROM VYDEJ "
+                          "WHERE rowid > ? AND rowid <= ? AND +ID_VYDEJ_VEMOL = ?",
+                          issued.sql.c_str(), issued.sql.c_str(), returned.sql.c_str(), returned.sql.c_str()),
+                   {}};
+    for (const SqlQuery* condition : {&issued, &issued, &returned, &returned})
+        slice.params.insert(slice.params.end(), condition->params.begin(), condition->params.end());
+    const int64_t end = std::min(m_counted + kSliceRowids, m_lastRowid);
+    // Row ids bound as reals, exact far beyond any table's count.
+    slice.params.insert(slice.params.end(),
+                        {static_cast<double>(m_counted), static_cast<double>(end), m_context.store});
+    DetailedMovementRows(m_context, period).AndIssues(slice, PeriodDates::Checked);
+    m_context.db.Query(slice.sql, slice.params, [&](const Statement& s) {
+        m_linesInPeriod += s.ColumnInt64(0);
+        m_totals.Add(Movement::Issue, s.ColumnInt(1), s.ColumnDouble(2));
+        m_totals.Add(Movement::Return, s.ColumnInt(3), s.ColumnDouble(4));
+    });
+    m_counted = end;
+}
+
+std::string DetailedMovementCount::Footer() const { return FooterOf(m_totals); }
 
 bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
     // A fill by code reads every line of the codes, whatever the period; one of a few rows
@@ -345,7 +353,7 @@ void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& p
         part(context.report);
         context.report.DropRows();
     }
-    byCode.CheckEveryLineRead();
+    byCode.CheckEveryLineRead(byCode.CountLinesInPeriod());
     context.report.footer = byCode.Footer();
 }
 

@@ -273,15 +273,17 @@ void SortByColumn(FilledReport& report, int column) {
 
 
 // Report 4 read by code: the period, the fill's context and look-ups, kept from one part to
-// the next (the reading keeps references to them).
+// the next (the reading and the count keep references to them).
 struct ReportReading::ByCode {
     ByCode(Database& db, int32_t store, FilledReport& report, const PeriodParameters& period)
-        : period(period), context(db, store, report, noProgress), reading(context, this->period) {}
+        : period(period), context(db, store, report, noProgress), reading(context, this->period),
+          count(context, this->period) {}
 
     const PeriodParameters period;
     const FillProgress noProgress;
     FillContext context;
     DetailedMovementByCode reading;
+    DetailedMovementCount count;
 };
 
 ReportReading::ReportReading() = default;
@@ -311,7 +313,7 @@ std::optional<Refusal> ReportReading::Start(Database& db, int32_t store, const R
     StartReport(m_report, request);
     failure = FailureOf([&] {
         m_byCode = std::make_unique<ByCode>(db, store, m_report, period);
-        m_report.footer = m_byCode->reading.CountedFooter();
+        CountSlices(0);
     });
     return failure ? Failed(*failure) : ReadMore(rows);
 }
@@ -328,10 +330,25 @@ std::optional<Refusal> ReportReading::ReadMore(size_t rows) {
         DetailedMovementByCode& reading = m_byCode->reading;
         while (reading.HasMore() && m_report.RowCount() < until) reading.ReadCode();
         if (reading.HasMore()) return;
-        reading.CheckEveryLineRead();
+        CountSlices(SIZE_MAX);
+        reading.CheckEveryLineRead(m_byCode->count.LinesInPeriod());
         m_byCode.reset();
     });
     return failure ? Failed(*failure) : std::nullopt;
+}
+
+bool ReportReading::CountsFooter() const { return m_byCode != nullptr && !m_byCode->count.Done(); }
+
+std::optional<Refusal> ReportReading::CountFooter() {
+    if (!CountsFooter()) return std::nullopt;
+    std::optional<int> failure = FailureOf([&] { CountSlices(1); });
+    return failure ? Failed(*failure) : std::nullopt;
+}
+
+void ReportReading::CountSlices(size_t slices) {
+    DetailedMovementCount& count = m_byCode->count;
+    for (size_t slice = 0; slice < slices && !count.Done(); ++slice) count.CountSlice();
+    if (count.Done()) m_report.footer = count.Footer();
 }
 
 std::optional<Refusal> ReportReading::Sort(int column) {

@@ -172,9 +172,9 @@ void SortByColumn(FilledReport& report, int column);
 
 // A report read as it is shown. Kind 4 over more lots and issue lines than a report holds
 // whole comes a goods code at a time: its first rows at once, the next ones when the list
-// reaches the end of those read, and its footer counted at once by the database. Every
-// other report is filled whole at the start. The rows read are those of FillReport, in its
-// order.
+// reaches the end of those read, and its footer counted by the database a slice at a time
+// while the list waits for input. Every other report is filled whole at the start. The rows
+// read are those of FillReport, in its order.
 class ReportReading {
 public:
     ReportReading();
@@ -199,9 +199,16 @@ public:
     std::optional<Refusal> ReadRest() { return ReadMore(SIZE_MAX); }
     // Sorts every row by one column as a header click does, the rows left read first.
     std::optional<Refusal> Sort(int column);
+    // Whether the footer is still being counted (it is empty until then; reading every row
+    // ends the count too).
+    bool CountsFooter() const;
+    // Counts the next slice of the footer; a refusal as for Start.
+    std::optional<Refusal> CountFooter();
 
 private:
     struct ByCode;
+    // Counts up to `slices` slices of the footer, and sets it once they are all counted.
+    void CountSlices(size_t slices);
     std::optional<Refusal> Failed(int number);
 
     FilledReport m_report;

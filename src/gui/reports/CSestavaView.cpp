@@ -50,7 +50,11 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
       m_services(services),
       m_viewClass(viewClass),
       m_model(this),
-      m_list(new QTableView(this)) {
+      m_list(new QTableView(this)),
+      m_footerCount(new QTimer(this)) {
+    m_footerCount->setSingleShot(true);
+    m_footerCount->setInterval(0);
+    connect(m_footerCount, &QTimer::timeout, this, &CSestavaView::CountFooter);
     m_list->setModel(&m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -70,7 +74,7 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
     }
     m_list->setPalette(palette);
     connect(header, &QHeaderView::sectionClicked, this, &CSestavaView::SortByColumn);
-    m_model.OnReadFailure([this](const Refusal& refusal) { ShowFailure(refusal); });
+    m_model.OnReadFailure([this](const Refusal& refusal) { Refresh(refusal); });
     // A double click on a row, or Enter on the selected one, activates it.
     connect(m_list, &QTableView::activated, this, &CSestavaView::OpenRowDetail);
 }
@@ -85,8 +89,17 @@ void CSestavaView::RunReport(const ReportRequest& request) {
         refusal = m_model.Read(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
     }
     SetColumnWidths();
-    update();
-    ShowFailure(refusal);
+    Refresh(refusal);
+    if (m_model.CountsFooter()) m_footerCount->start();
+}
+
+void CSestavaView::CountFooter() {
+    std::optional<Refusal> refusal = m_model.CountFooter();
+    if (m_model.CountsFooter()) {
+        m_footerCount->start();
+        return;
+    }
+    Refresh(refusal);
 }
 
 void CSestavaView::ShowReport(FilledReport report) {
@@ -101,14 +114,13 @@ const FilledReport* CSestavaView::WholeReport() {
         WaitCursor wait;
         refusal = m_model.ReadRest();
     }
-    ShowFailure(refusal);
+    Refresh(refusal);
     return refusal ? nullptr : &Report();
 }
 
-void CSestavaView::ShowFailure(const std::optional<Refusal>& refusal) {
-    if (!refusal) return;
+void CSestavaView::Refresh(const std::optional<Refusal>& refusal) {
     update();
-    ShowRefusal(m_services.Ui(), *refusal);
+    if (refusal) ShowRefusal(m_services.Ui(), *refusal);
 }
 
 void CSestavaView::ClearReport() {
@@ -159,7 +171,7 @@ void CSestavaView::SortByColumn(int column) {
         WaitCursor wait;
         refusal = m_model.Sort(column);
     }
-    ShowFailure(refusal);
+    Refresh(refusal);
     if (m_model.rowCount() > 0) SelectRow(0);
 }
 

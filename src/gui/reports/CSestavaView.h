@@ -5,6 +5,7 @@
 // the subclasses name their kinds and the size of their print dialog.
 
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -82,8 +83,12 @@ private:
     int BandHeight() const;
     void SetColumnWidths();
     void SelectRow(int row);
-    // Shows the failure of a reading: the view is left empty with the title and columns.
-    void ShowFailure(const std::optional<Refusal>& refusal);
+    // Paints the bands again (a reading may have counted the footer) and shows the failure
+    // of a reading, which leaves the view empty with the title and columns.
+    void Refresh(const std::optional<Refusal>& refusal);
+    // Counts the next slice of the footer, and the one after it while the list waits for
+    // input, until the footer is shown.
+    void CountFooter();
     void OpenRowDetail(const QModelIndex& index);
 
     AppServices& m_services;
@@ -91,6 +96,7 @@ private:
     ReportModel m_model;
     ReportParameters m_parameters;
     QTableView* m_list;
+    QTimer* m_footerCount;
 };
 
 // The report view classes, named by the size of their print dialog; each serves the kinds

@@ -47,6 +47,13 @@ std::optional<Refusal> ReportModel::ReadMore(size_t rows) {
     return refusal;
 }
 
+std::optional<Refusal> ReportModel::CountFooter() {
+    std::optional<Refusal> refusal = m_reading.CountFooter();
+    // The reading dropped its rows.
+    if (refusal) Reset([] { return std::nullopt; });
+    return refusal;
+}
+
 bool ReportModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && m_reading.HasMore(); }
 
 void ReportModel::fetchMore(const QModelIndex& parent) {

@@ -29,6 +29,9 @@ public:
     std::optional<Refusal> ReadRest() { return ReadMore(SIZE_MAX); }
     // Sorts every row by one column as a header click does.
     std::optional<Refusal> Sort(int column);
+    // Whether the footer is still being counted, and the next slice of that count.
+    bool CountsFooter() const { return m_reading.CountsFooter(); }
+    std::optional<Refusal> CountFooter();
     // Told when a reading that the list asked for failed (the rows are then gone).
     void OnReadFailure(std::function<void(const Refusal&)> failed) { m_failed = std::move(failed); }
 

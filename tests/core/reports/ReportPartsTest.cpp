@@ -215,6 +215,14 @@ TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
             ReportReading reading;
             ASSERT_FALSE(reading.Start(Db(), store, request, 1, rowsHeldWhole));
             EXPECT_EQ(reading.Report().title, filled.report.title);
+            // A reading by code with rows left counts its footer while the list waits for
+            // input; one held whole has it at once.
+            EXPECT_EQ(reading.CountsFooter(), reading.HasMore());
+            if (reading.CountsFooter()) {
+                EXPECT_EQ(reading.Report().footer, "");
+                ASSERT_FALSE(reading.CountFooter());
+                EXPECT_FALSE(reading.CountsFooter());
+            }
             // Held whole, or a code at a time (the whole period has codes left after its first).
             const bool wholePeriod = period.from == -1 && period.goodsId == -1;
             EXPECT_TRUE(rowsHeldWhole == 0 ? reading.HasMore() || !wholePeriod : !reading.HasMore());
@@ -231,6 +239,36 @@ TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
             EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), whole);
             EXPECT_EQ(reading.Report().footer, filled.report.footer);
         }
+    }
+}
+
+// The issue lines far apart in the table and a line of another store between them: the
+// footer takes several slices, the other store's lines count in none. Reading every row
+// counts the rest.
+TEST_F(ReportPartsTest, ReadAsShownCountsTheFooterASliceAtATime) {
+    const int32_t other = AddRow(*doc, TestStore{.name = "Dílna"});
+    AddRow(*doc, TestLot{.store = other, .goodsId = 1, .receipt = 1, .code = "V1"});
+    AddRow(*doc, TestIssueLine{.lot = {other, 1, 1}, .number = 1, .client = novak, .date = 20240301});
+    // On the last and first row ids of the slices (of 65,536 row ids).
+    Db().Execute("UPDATE VYDEJ SET rowid = rowid * 65536 + rowid % 2", {});
+    PeriodParameters march;
+    march.from = 20240301;
+    march.to = 20240331;
+    for (const PeriodParameters& period : {PeriodParameters{}, march}) {
+        const ReportRequest request{4, kInputViewKind, period};
+        FillAnswer filled = FillReport(Db(), store, request);
+        ASSERT_FALSE(filled.refusal);
+        ReportReading counted;
+        ASSERT_FALSE(counted.Start(Db(), store, request, 1, 0));
+        int slices = 0;
+        for (; counted.CountsFooter() && slices < 100; ++slices) ASSERT_FALSE(counted.CountFooter());
+        EXPECT_GT(slices, 5);
+        EXPECT_EQ(counted.Report().footer, filled.report.footer);
+        ReportReading read;
+        ASSERT_FALSE(read.Start(Db(), store, request, 1, 0));
+        ASSERT_FALSE(read.ReadRest());
+        EXPECT_FALSE(read.CountsFooter());
+        EXPECT_EQ(read.Report().footer, filled.report.footer);
     }
 }
 
