@@ -337,6 +337,17 @@ std::optional<Refusal> ReportReading::ReadMore(size_t rows) {
     return failure ? Failed(*failure) : std::nullopt;
 }
 
+std::optional<Refusal> ReportReading::ReadRest() {
+    if (!m_byCode) return std::nullopt;
+    Database& db = m_byCode->context.db;
+    const int32_t store = m_byCode->context.store;
+    const ReportRequest request{m_report.kind, kInputViewKind, m_byCode->period};
+    m_byCode.reset();
+    FillAnswer answer = FillReport(db, store, request);
+    m_report = std::move(answer.report);
+    return answer.refusal;
+}
+
 bool ReportReading::CountsFooter() const { return m_byCode != nullptr && !m_byCode->count.Done(); }
 
 std::optional<Refusal> ReportReading::CountFooter() {

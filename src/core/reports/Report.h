@@ -196,7 +196,9 @@ public:
     // Start. The statements of the reading stay prepared until its end: a reading is
     // cleared before its database closes.
     std::optional<Refusal> ReadMore(size_t rows);
-    std::optional<Refusal> ReadRest() { return ReadMore(SIZE_MAX); }
+    // Reads every row left, by a fill of the whole report (along the date indexes, faster
+    // than code after code), whose first rows are those read already.
+    std::optional<Refusal> ReadRest();
     // Sorts every row by one column as a header click does, the rows left read first.
     std::optional<Refusal> Sort(int column);
     // Whether the footer is still being counted (it is empty until then; reading every row

@@ -32,16 +32,20 @@ std::optional<Refusal> ReportModel::Sort(int column) {
     return Reset([&] { return m_reading.Sort(column); });
 }
 
-std::optional<Refusal> ReportModel::ReadMore(size_t rows) {
+std::optional<Refusal> ReportModel::ReadRest() {
+    return Grow([&] { return m_reading.ReadRest(); });
+}
+
+std::optional<Refusal> ReportModel::Grow(const std::function<std::optional<Refusal>()>& read) {
     if (!m_reading.HasMore()) return std::nullopt;
-    std::optional<Refusal> refusal = m_reading.ReadMore(rows);
-    const int read = static_cast<int>(Report().RowCount());
+    std::optional<Refusal> refusal = read();
+    const int rows = static_cast<int>(Report().RowCount());
     if (refusal) {
         // The reading dropped its rows.
         Reset([] { return std::nullopt; });
-    } else if (read > m_rows) {
-        beginInsertRows({}, m_rows, read - 1);
-        m_rows = read;
+    } else if (rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
         endInsertRows();
     }
     return refusal;
@@ -58,7 +62,8 @@ bool ReportModel::canFetchMore(const QModelIndex& parent) const { return !parent
 
 void ReportModel::fetchMore(const QModelIndex& parent) {
     if (parent.isValid()) return;
-    if (std::optional<Refusal> refusal = ReadMore(kRowsAtOnce); refusal && m_failed) m_failed(*refusal);
+    std::optional<Refusal> refusal = Grow([&] { return m_reading.ReadMore(kRowsAtOnce); });
+    if (refusal && m_failed) m_failed(*refusal);
 }
 
 int ReportModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }

@@ -26,7 +26,7 @@ public:
     void SetReport(FilledReport report);
     void Clear() { SetReport({}); }
     // Reads every row left, for what acts on the whole report.
-    std::optional<Refusal> ReadRest() { return ReadMore(SIZE_MAX); }
+    std::optional<Refusal> ReadRest();
     // Sorts every row by one column as a header click does.
     std::optional<Refusal> Sort(int column);
     // Whether the footer is still being counted, and the next slice of that count.
@@ -45,7 +45,9 @@ public:
 private:
     // Changes the reading through `change`, then tells the list of it.
     std::optional<Refusal> Reset(const std::function<std::optional<Refusal>()>& change);
-    std::optional<Refusal> ReadMore(size_t rows);
+    // Reads more rows through `read`, then tells the list of the rows added after those it
+    // knows (the rows before stay as they were).
+    std::optional<Refusal> Grow(const std::function<std::optional<Refusal>()>& read);
 
     ReportReading m_reading;
     int m_rows = 0;  // the rows the list has been told of

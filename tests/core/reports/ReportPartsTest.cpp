@@ -238,6 +238,13 @@ TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
             EXPECT_FALSE(reading.HasMore());
             EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), whole);
             EXPECT_EQ(reading.Report().footer, filled.report.footer);
+            // The rest at once after the first rows.
+            ReportReading rest;
+            ASSERT_FALSE(rest.Start(Db(), store, request, 1, rowsHeldWhole));
+            ASSERT_FALSE(rest.ReadRest());
+            EXPECT_FALSE(rest.HasMore());
+            EXPECT_EQ(ReportStoreTest::Lines(rest.Report()), whole);
+            EXPECT_EQ(rest.Report().footer, filled.report.footer);
         }
     }
 }
@@ -288,14 +295,17 @@ TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
 
 TEST_F(ReportPartsTest, ReadAsShownALineOfAMissingLotIsRefusedOnceTheCodesAreRead) {
     AddRow(*doc, TestIssueLine{.lot = {store, 99, 99}, .number = 15, .client = novak, .date = 20240102});
-    ReportReading reading;
-    ASSERT_FALSE(reading.Start(Db(), store, {4, kInputViewKind, PeriodParameters{}}, 1, 0));
-    std::optional<Refusal> refusal = reading.ReadRest();
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->number, 85);
-    EXPECT_FALSE(reading.HasMore());
-    EXPECT_EQ(reading.Report().RowCount(), 0u);
-    EXPECT_EQ(reading.Report().columns.size(), ReportColumns(4).size());
+    // Code after code to the end, or the rest at once.
+    for (const bool rest : {false, true}) {
+        ReportReading reading;
+        ASSERT_FALSE(reading.Start(Db(), store, {4, kInputViewKind, PeriodParameters{}}, 1, 0));
+        std::optional<Refusal> refusal = rest ? reading.ReadRest() : reading.ReadMore(SIZE_MAX);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->number, 85);
+        EXPECT_FALSE(reading.HasMore());
+        EXPECT_EQ(reading.Report().RowCount(), 0u);
+        EXPECT_EQ(reading.Report().columns.size(), ReportColumns(4).size());
+    }
 }
 
 }  // namespace
