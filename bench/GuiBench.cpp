@@ -102,6 +102,12 @@ int main(int argc, char** argv) {
         });
     }
     Time("report 4 (whole period)", [&] { ShowReport(*frame, 4, PeriodParameters{}); });
+    CSestavaView* report = ShownReportView(*frame);
+    Time("report 4, footer counted", [&] {
+        while (report->Model().CountsFooter()) QApplication::processEvents();
+    });
+    Time("report 4, next rows", [&] { report->List()->scrollToBottom(); });
+    Time("report 4 sorted (all)", [&] { report->List()->horizontalHeader()->sectionClicked(1); });
     Time("report 8", [&] { ShowReport(*frame, 8, std::monostate{}); });
     std::printf("%-32s %8ld MB\n", "peak resident memory", PeakResidentMegabytes());
     return 0;
