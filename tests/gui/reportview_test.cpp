@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "common/TestRows.h"
+#include "gui/app/CommandTable.h"
+#include "gui/printing/PrintCommands.h"
 #include "gui/reports/CSestavaView.h"
 #include "gui/stock/GoodsForms.h"
 #include "support/FakeServices.h"
@@ -226,13 +228,19 @@ private slots:
         SortByColumn(filledSorted, 8);
         QCOMPARE(Rows(sorted->Report()), Rows(filledSorted));
 
+        // Printed through the print command: the print dialog, the printer's.
         std::unique_ptr<CSestavaView> printed = ReadByCode(services, movements);
         QVERIFY(firstRowsOnly(*printed));
-        const FilledReport* report = printed->WholeReport();
-        QVERIFY(report != nullptr);
-        QCOMPARE(Rows(*report), whole);
-        QCOMPARE(report->footer, movements.filled.footer);
+        InstallPrintCommands(services, [&printed] { return printed.get(); });
+        test::ModalDriver driver({test::AcceptForm(), test::AcceptForm()});
+        services.RunCommand(CommandId::PrintReport);
+        QCOMPARE(driver.Pending(), size_t{0});
+        QCOMPARE(Rows(printed->Report()), whole);
+        QCOMPARE(printed->Report().footer, movements.filled.footer);
         QCOMPARE(printed->List()->model()->rowCount(), DetailedMovements::kRows);
+        const QString text = services.PrintedText();
+        QVERIFY2(text.contains(QStringLiteral("K140")), qPrintable(text.right(400)));
+        QVERIFY(text.contains(QString::fromStdString(movements.filled.footer.substr(0, 20))));
     }
 };
 
