@@ -321,6 +321,9 @@ std::optional<Refusal> ReportReading::Start(Database& db, int32_t store, const R
 void ReportReading::Show(FilledReport whole) {
     m_byCode.reset();
     m_report = std::move(whole);
+    // The rows dropped go back to the system, or the next large report would come on top
+    // of the heap they leave.
+    malloc_trim(0);
 }
 
 std::optional<Refusal> ReportReading::ReadMore(size_t rows) {
