@@ -108,6 +108,17 @@ int SyncFolderOf(const std::string& path) {
     return handle.IsOpen() ? SyncToDisk(handle.Get()) : 0;
 }
 
+// Makes a medium written over a regular file whole on its disk: the tail of an older,
+// longer file cut off, the bytes synced, and only then the header's magic written and
+// synced. 0, or the errno of the failure.
+int SealMedium(int fd, const MediumHeader& header) {
+    if (::ftruncate(fd, static_cast<off_t>(MediumSize(header))) != 0) return errno;
+    if (int error = SyncToDisk(fd)) return error;
+    std::array<uint8_t, kMediumHeaderSize> head = EncodeHeader(header);
+    if (int error = WriteAllAt(fd, head.data(), head.size(), 0)) return error;
+    return SyncToDisk(fd);
+}
+
 bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 bool IsDeviceNotReady(int error) { return error == EIO || error == ENXIO; }
 bool IsBadPath(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -309,16 +320,25 @@ FullExport::MediumResult FullExport::WriteMedium(const MediumHeader& header, con
                                                  BackupChannel& channel, std::vector<uint8_t>& buffer) {
     for (;;) {
         channel.Progress(header.totalLength, header.chunkOffset);
-        FileHandle medium(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        FileHandle medium(::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
         if (!medium.IsOpen()) {
             int error = errno;
             if (std::optional<MediumResult> end = GiveUpOrRetry(error, channel, true)) return *end;
             continue;
         }
+        // A file of that name from before is written over in its pages (truncated, it would
+        // give them all back first: some 50 ms for 177 MB, as long as the copy). Its header
+        // lacks the magic until the medium is on the disk, so that a medium cut off half
+        // way (cancelled, killed, the power lost) never passes for a whole one with the
+        // older file's tail behind it. A pipe or a device gets the header as it is.
+        struct stat info {};
+        bool regular = ::fstat(medium.Get(), &info) == 0 && S_ISREG(info.st_mode);
+        MediumHeader unsealed = header;
+        if (regular) unsealed.magic = 0;
         int error = 0;
         for (uint64_t at = 0, size = MediumSize(header); at < size; at += buffer.size()) {
             size_t block = static_cast<size_t>(std::min<uint64_t>(buffer.size(), size - at));
-            if (!ReadMediumBytes(header, m_database.Get(), at, buffer.data(), block))
+            if (!ReadMediumBytes(unsealed, m_database.Get(), at, buffer.data(), block))
                 return MediumResult::Failed;
             error = WriteAll(medium.Get(), buffer.data(), block);
             if (error != 0) break;
@@ -329,7 +349,7 @@ FullExport::MediumResult FullExport::WriteMedium(const MediumHeader& header, con
         }
         // The run reports the medium done, and a removable one is taken out after the
         // prompt that follows: its data must be on it by then.
-        if (error == 0) error = SyncToDisk(medium.Get());
+        if (error == 0) error = regular ? SealMedium(medium.Get(), header) : SyncToDisk(medium.Get());
         int closed = medium.Close();
         if (error == 0) error = closed;
         if (error == 0) error = SyncFolderOf(name);

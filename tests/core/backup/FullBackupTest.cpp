@@ -450,6 +450,37 @@ TEST_F(FullBackupTest, RetryQuestionsFollowTheCauseOfTheFailure) {
     }
 }
 
+// A backup is written over the file of its name from before, in place.
+TEST_F(FullBackupTest, LongerFileOfTheSameNameIsCutToTheMedium) {
+    FullExport exporter(*doc);
+    WriteBytes(exporter.Target(), std::string(3 * Database().size(), 'x'));
+    TestChannel channel(ui);
+    ASSERT_EQ(Export(exporter, channel), CopyOutcome::Finished);
+    std::string database = Database();
+    std::string medium = ReadBytes(exporter.Target());
+    ASSERT_EQ(medium.size(), 32 + database.size() + 4);
+    EXPECT_EQ(DecodeWord(reinterpret_cast<const uint8_t*>(medium.data()) + 24), kHeaderMagic);
+    EXPECT_EQ(medium.substr(32, database.size()), database);
+    EXPECT_EQ(medium.substr(32 + database.size()), std::string("\x00\xCC\x33\xCC", 4));
+}
+
+// The medium's first bytes are new and the rest are still the older backup's, whose
+// trailer stands where the new one's would: such a medium is refused, not restored.
+TEST_F(FullBackupTest, BackupCancelledOverAnOlderOneIsRefused) {
+    GrowDatabase();
+    FullExport exporter(*doc);
+    TestChannel whole(ui);
+    ASSERT_EQ(Export(exporter, whole), CopyOutcome::Finished);
+    TestChannel cancelled(ui);
+    cancelled.cancelAtProgress = 2;
+    ASSERT_EQ(Export(exporter, cancelled), CopyOutcome::Cancelled);
+    AddRow(*doc, TestStore{.name = "Po záloze"});
+    TestChannel channel(ui);
+    EXPECT_EQ(Import(exporter.Target(), channel), CopyOutcome::Cancelled);
+    EXPECT_EQ(channel.questions, std::vector<std::string>{texts::kWrongMedium});
+    EXPECT_EQ(StoreNames(Db()), (std::vector<std::string>{"Dílna", "Po záloze"}));
+}
+
 TEST_F(FullBackupTest, CancelStopsTheCopyAndAsksNothing) {
     GrowDatabase();
     FullExport exporter(*doc);
