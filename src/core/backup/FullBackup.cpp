@@ -95,9 +95,10 @@ void StartWriting(int fd, uint64_t at, size_t size) {
     (void)::sync_file_range(fd, static_cast<off_t>(at), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
 }
 
-// 0 once the file's bytes are on its disk, else the errno of the failed sync. A file that
-// takes no sync (a pipe, a device) keeps nothing to sync.
-int SyncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno; }
+// 0 once the file's bytes are on its disk with what finds them (its size and blocks, not
+// its times, whose commit would cost a journal's), else the errno of the failed sync. A
+// file that takes no sync (a pipe, a device) keeps nothing to sync.
+int SyncToDisk(int fd) { return ::fdatasync(fd) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno; }
 
 // The name of a new file lasts a power cut once its folder is synced too. A folder that
 // does not open for reading leaves that to its file system (ext4 syncs a new file's name
