@@ -80,7 +80,7 @@ size_t ReadAt(int fd, uint8_t* data, size_t size, uint64_t offset) {
 // on a slow removable medium between two looks at the progress and the cancel button, few
 // enough steps not to count on a disk. Every block fills whole pages of the page cache;
 // the chunk copied inside the kernel to offset 32, each of its pages across two of the
-// medium's, took 50 to 60 ms for 177 MB against 35 to 45 ms for these reads and writes.
+// medium's, took 45 to 60 ms for 177 MB against 34 to 40 ms for these reads and writes.
 constexpr size_t kWriteBlockSize = 1 << 20;
 
 // The bytes of the chunk that the medium's first `written` bytes hold.
