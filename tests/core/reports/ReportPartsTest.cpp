@@ -76,19 +76,24 @@ protected:
         return parts;
     }
 
+    // The whole period, March, one goods item, a period without rows.
+    static std::vector<PeriodParameters> Periods() {
+        PeriodParameters march;
+        march.from = 20240301;
+        march.to = 20240331;
+        PeriodParameters vrtacka;
+        vrtacka.goodsId = kVrtacka;
+        vrtacka.goodsName = "Vrtačka";
+        PeriodParameters empty;
+        empty.from = 20300101;
+        return {PeriodParameters{}, march, vrtacka, empty};
+    }
+
     int32_t store = -1, novak = -1;
 };
 
 TEST_F(ReportPartsTest, DetailedMovementsComeACodeAtATimeInTheOrderOfTheFilledReport) {
-    PeriodParameters march;
-    march.from = 20240301;
-    march.to = 20240331;
-    PeriodParameters vrtacka;
-    vrtacka.goodsId = kVrtacka;
-    vrtacka.goodsName = "Vrtačka";
-    PeriodParameters empty;
-    empty.from = 20300101;
-    for (const PeriodParameters& period : {PeriodParameters{}, march, vrtacka, empty}) {
+    for (const PeriodParameters& period : Periods()) {
         FillAnswer filled = FillReport(Db(), store, {4, kInputViewKind, period});
         ASSERT_FALSE(filled.refusal);
         for (const int64_t rowsHeldWhole : {int64_t{0}, kRowsHeldWhole}) {
@@ -197,15 +202,7 @@ TEST_F(ReportPartsTest, AnotherKindComesAsOneSortedPart) {
 // Read as a list shows it: the first rows, then more at each step, always the start of the
 // filled report's rows and at the end all of them; the footer known from the start.
 TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
-    PeriodParameters march;
-    march.from = 20240301;
-    march.to = 20240331;
-    PeriodParameters vrtacka;
-    vrtacka.goodsId = kVrtacka;
-    vrtacka.goodsName = "Vrtačka";
-    PeriodParameters empty;
-    empty.from = 20300101;
-    for (const PeriodParameters& period : {PeriodParameters{}, march, vrtacka, empty}) {
+    for (const PeriodParameters& period : Periods()) {
         const ReportRequest request{4, kInputViewKind, period};
         FillAnswer filled = FillReport(Db(), store, request);
         ASSERT_FALSE(filled.refusal);
@@ -258,18 +255,17 @@ TEST_F(ReportPartsTest, ReadAsShownCountsTheFooterASliceAtATime) {
     AddRow(*doc, TestIssueLine{.lot = {other, 1, 1}, .number = 1, .client = novak, .date = 20240301});
     // On the last and first row ids of the slices (of 65,536 row ids).
     Db().Execute("UPDATE VYDEJ SET rowid = rowid * 65536 + rowid % 2", {});
-    PeriodParameters march;
-    march.from = 20240301;
-    march.to = 20240331;
-    for (const PeriodParameters& period : {PeriodParameters{}, march}) {
+    for (const PeriodParameters& period : Periods()) {
         const ReportRequest request{4, kInputViewKind, period};
         FillAnswer filled = FillReport(Db(), store, request);
         ASSERT_FALSE(filled.refusal);
         ReportReading counted;
         ASSERT_FALSE(counted.Start(Db(), store, request, 1, 0));
+        // A reading that got to its last code at once has counted its footer too.
+        const bool codesLeft = counted.HasMore();
         int slices = 0;
         for (; counted.CountsFooter() && slices < 100; ++slices) ASSERT_FALSE(counted.CountFooter());
-        EXPECT_GT(slices, 5);
+        EXPECT_EQ(slices > 5, codesLeft);
         EXPECT_EQ(counted.Report().footer, filled.report.footer);
         ReportReading read;
         ASSERT_FALSE(read.Start(Db(), store, request, 1, 0));
