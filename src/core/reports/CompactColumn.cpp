@@ -7,21 +7,38 @@ static_assert(std::endian::native == std::endian::little, "a row's bits are read
 
 namespace vemoly {
 
-uint32_t& CompactColumn::LocalOf(uint32_t value) {
+uint32_t CompactColumn::LocalOf(uint32_t value) {
     if (m_lookupDropped) {
         m_lookupDropped = false;
-        for (size_t i = 0; i < m_distinct.size(); ++i) LocalOf(m_distinct[i]) = static_cast<uint32_t>(i + 1);
+        for (size_t i = 0; i < m_distinct.size(); ++i) Remember(m_distinct[i], static_cast<uint32_t>(i + 1));
     }
-    if (value >= kTableValues) return m_mapLocalOf[value];
+    if (InTable(value)) return value < m_tableLocalOf.size() ? m_tableLocalOf[value] : 0;
+    const auto found = m_mapLocalOf.find(value);
+    return found == m_mapLocalOf.end() ? 0 : found->second;
+}
+
+void CompactColumn::Remember(uint32_t value, uint32_t localPlusOne) {
+    if (!InTable(value)) {
+        if (m_distinct.size() > kTableIndexes) {
+            // The first index past the table's entries moves the table into the map.
+            for (uint32_t tabled = 0; tabled < m_tableLocalOf.size(); ++tabled) {
+                if (m_tableLocalOf[tabled] != 0) m_mapLocalOf.emplace(tabled, m_tableLocalOf[tabled]);
+            }
+            m_tableLocalOf = {};
+        }
+        m_mapLocalOf[value] = localPlusOne;
+        return;
+    }
     if (value >= m_tableLocalOf.size()) m_tableLocalOf.resize(static_cast<size_t>(value) + 1, 0);
-    return m_tableLocalOf[value];
+    m_tableLocalOf[value] = static_cast<uint16_t>(localPlusOne);
 }
 
 void CompactColumn::Add(uint32_t value) {
-    uint32_t& local = LocalOf(value);
+    uint32_t local = LocalOf(value);
     if (local == 0) {
         m_distinct.push_back(value);
         local = static_cast<uint32_t>(m_distinct.size());
+        Remember(value, local);
         if (m_distinct.size() > (uint64_t{1} << m_bits)) Widen();
     }
     if (m_size / kChunkRows >= m_chunks.size()) m_chunks.push_back(NewChunk(m_bits));

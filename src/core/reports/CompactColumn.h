@@ -48,9 +48,11 @@ private:
     // the last of them.
     using Chunk = std::vector<uint8_t>;
 
-    // Values this small (value ids, goods ids) find their index through a table, larger
-    // ones through a map.
+    // Values this small (value ids, goods ids) find their index through a table while the
+    // column's distinct values fit its two-byte entries, as a report's mostly do; larger
+    // values, and every value after, through a map.
     static constexpr uint32_t kTableValues = uint32_t{1} << 20;
+    static constexpr size_t kTableIndexes = UINT16_MAX;
 
     static Chunk NewChunk(size_t bits) { return Chunk(kChunkRows / 8 * bits + sizeof(uint64_t)); }
     static uint32_t Load(const Chunk& chunk, size_t bits, size_t row) {
@@ -60,12 +62,15 @@ private:
         return static_cast<uint32_t>((word >> (bit % 8)) & ((uint64_t{1} << bits) - 1));
     }
     static void Store(Chunk& chunk, size_t bits, size_t row, uint32_t index);
-    uint32_t& LocalOf(uint32_t value);
+    bool InTable(uint32_t value) const { return value < kTableValues && m_distinct.size() <= kTableIndexes; }
+    // The index of a value among the distinct ones + 1, 0 for none yet.
+    uint32_t LocalOf(uint32_t value);
+    void Remember(uint32_t value, uint32_t localPlusOne);
     void Widen();
 
     std::vector<uint32_t> m_distinct;
     // By value: its index in m_distinct + 1, 0 for none yet.
-    std::vector<uint32_t> m_tableLocalOf;
+    std::vector<uint16_t> m_tableLocalOf;
     std::unordered_map<uint32_t, uint32_t> m_mapLocalOf;
     bool m_lookupDropped = false;
     std::vector<Chunk> m_chunks;  // m_bits a row

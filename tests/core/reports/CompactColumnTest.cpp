@@ -28,6 +28,7 @@ TEST(CompactColumnTest, RowsReadBackAcrossEveryWidthAndOrder) {
         {"nine bits", 257, 0},
         {"sixteen bits, full", 65536, 3},
         {"seventeen bits", 65537, 0},
+        {"seventeen bits, small and large values", 65537, (uint32_t{1} << 20) - 30000},
         {"large values", 300, 0xFFFFFF00u},  // goods id -1 among them
     };
     for (const ColumnCase& c : cases) {
