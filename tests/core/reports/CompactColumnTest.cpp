@@ -66,5 +66,20 @@ TEST(CompactColumnTest, RowsReadBackAcrossEveryWidthAndOrder) {
     }
 }
 
+// A report handed over in parts drops its rows and keeps the room of them: the next part's
+// rows read back, also when a new value widens the rows kept and the room behind them.
+TEST(CompactColumnTest, RowsAfterDroppedOnesReadBackAcrossAWidening) {
+    CompactColumn column;
+    for (uint32_t i = 0; i < 100000; ++i) column.Add(i % 4);
+    column.DropRows();
+    std::vector<uint32_t> expected;
+    for (uint32_t i = 0; i < 150000; ++i) {
+        expected.push_back(i % 3 == 0 ? 7 : i % 5);  // a fifth and a sixth value among the first
+        column.Add(expected.back());
+    }
+    ASSERT_EQ(column.Size(), expected.size());
+    for (size_t row = 0; row < expected.size(); ++row) ASSERT_EQ(column.At(row), expected[row]) << "row " << row;
+}
+
 }  // namespace
 }  // namespace vemoly::test
