@@ -111,10 +111,12 @@ struct ClientGoodsLine {
 // Of the lines of `query`, the first of each client and goods item, in the order read. The
 // lines are kept as three numbers each; the first of each pair is found through their
 // places sorted by client and goods item, which are dropped before a row is added (a
-// quarter of what the lines hold), and the others are left out in place.
+// third of what the lines hold), and the others are left out in place.
 std::vector<ClientGoodsLine> FirstLinesOfEachClientAndGoods(FillContext& context, const SqlQuery& query) {
     std::vector<ClientGoodsLine> lines;
-    ForEachIssue(context, query, [&](const IssueRow& line) { lines.push_back({line.client, line.goodsId, line.receipt}); });
+    ForEachIssue(context, query, [&](const IssueRow& line) {
+        lines.push_back({line.client, line.goodsId, line.receipt});
+    });
     std::vector<bool> first(lines.size());
     {
         std::vector<uint32_t> places(lines.size());
@@ -122,7 +124,8 @@ std::vector<ClientGoodsLine> FirstLinesOfEachClientAndGoods(FillContext& context
         auto pair = [&](uint32_t place) { return std::tie(lines[place].client, lines[place].goodsId); };
         std::sort(places.begin(), places.end(),
                   [&](uint32_t a, uint32_t b) { return std::tuple(pair(a), a) < std::tuple(pair(b), b); });
-        for (size_t i = 0; i < places.size(); ++i) first[places[i]] = i == 0 || pair(places[i - 1]) != pair(places[i]);
+        for (size_t i = 0; i < places.size(); ++i)
+            first[places[i]] = i == 0 || pair(places[i - 1]) != pair(places[i]);
     }
     size_t kept = 0;
     for (size_t place = 0; place < lines.size(); ++place) {

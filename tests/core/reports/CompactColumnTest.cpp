@@ -78,7 +78,8 @@ TEST(CompactColumnTest, RowsAfterDroppedOnesReadBackAcrossAWidening) {
         column.Add(expected.back());
     }
     ASSERT_EQ(column.Size(), expected.size());
-    for (size_t row = 0; row < expected.size(); ++row) ASSERT_EQ(column.At(row), expected[row]) << "row " << row;
+    for (size_t row = 0; row < expected.size(); ++row)
+        ASSERT_EQ(column.At(row), expected[row]) << "row " << row;
 }
 
 }  // namespace

@@ -204,7 +204,8 @@ TEST_F(ReportKindsTest, FillGivesTheConnectionItsPageCacheBack) {
     Db().Execute("PRAGMA cache_size = -3000");
     Fill(9);
     EXPECT_EQ(cacheSize(), -3000);
-    FillReportInParts(Db(), store, ReportRequest{.kind = 6, .parameters = PeriodParameters{}}, [](const FilledReport&) {});
+    FillReportInParts(Db(), store, ReportRequest{.kind = 6, .parameters = PeriodParameters{}},
+                      [](const FilledReport&) {});
     EXPECT_EQ(cacheSize(), -3000);
 }
 
