@@ -102,7 +102,18 @@ int main(int argc, char** argv) {
         });
     }
     Time("report 4 (whole period)", [&] { ShowReport(*frame, 4, PeriodParameters{}); });
+    CSestavaView* report = ShownReportView(*frame);
+    Time("report 4, footer counted", [&] {
+        while (report->Model().CountsFooter()) QApplication::processEvents();
+    });
+    Time("report 4, next rows", [&] { report->List()->scrollToBottom(); });
+    Time("report 4 sorted (all)", [&] { report->List()->horizontalHeader()->sectionClicked(1); });
     Time("report 8", [&] { ShowReport(*frame, 8, std::monostate{}); });
+    // The largest of the kinds filled whole before they are shown.
+    for (const int32_t kind : {6, 9, 17}) {
+        Time(qPrintable(QStringLiteral("report %1 (whole period)").arg(kind)),
+             [&] { ShowReport(*frame, kind, PeriodParameters{}); });
+    }
     std::printf("%-32s %8ld MB\n", "peak resident memory", PeakResidentMegabytes());
     return 0;
 }

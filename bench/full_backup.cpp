@@ -1,6 +1,10 @@
 // A full file backup of a 100 MB database beside `cp` of the same file: the backup is to
-// take at most 1.2 times as long. Both write a new file into the same folder each time.
+// take at most 1.2 times as long. Each writes over its file of the run before, as a daily
+// backup does, once the disk has written what the run before left in the page cache. The
+// backup is on the disk when it ends; `cp` is timed as it is and followed by `sync`.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,15 +42,19 @@ LargeDatabase& Database() {
     return database;
 }
 
+void Settle(benchmark::State& state) {
+    state.PauseTiming();
+    ::sync();
+    state.ResumeTiming();
+}
+
 void BM_FullFileBackup(benchmark::State& state) {
     LargeDatabase& database = Database();
     QuietInteraction ui;
     BackupChannel channel(ui);
     FullExport exporter(*database.doc);
     for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove(exporter.Target());
-        state.ResumeTiming();
+        Settle(state);
         if (exporter.Begin()) state.SkipWithError("the database did not open");
         CopyOutcome outcome = exporter.Run(channel);
         exporter.End(outcome);
@@ -55,16 +63,15 @@ void BM_FullFileBackup(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fs::file_size(DatabasePath(database.dir.string())));
 }
 
-void BM_CpOfTheSameFile(benchmark::State& state) {
+void BM_CpOfTheSameFile(benchmark::State& state, bool thenSync) {
     LargeDatabase& database = Database();
     fs::path copy = database.dir / "Export" / "kopie.mdb";
     fs::create_directories(copy.parent_path());
     database.doc->CloseDatabase();
     std::string command = "cp '" + DatabasePath(database.dir.string()) + "' '" + copy.string() + "'";
+    if (thenSync) command += " && sync '" + copy.string() + "'";
     for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove(copy);
-        state.ResumeTiming();
+        Settle(state);
         if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
     }
     database.doc->ReopenDatabase();
@@ -72,6 +79,13 @@ void BM_CpOfTheSameFile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FullFileBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_CpOfTheSameFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK_CAPTURE(BM_CpOfTheSameFile, as_it_is, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+BENCHMARK_CAPTURE(BM_CpOfTheSameFile, then_sync, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
 }  // namespace

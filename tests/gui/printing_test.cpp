@@ -116,7 +116,7 @@ private slots:
         test::FakeServices services;
         services.settings.userName = "Jana Skladová";
         std::unique_ptr<CSestavaView> view = StockReport(services);
-        const CSestavaView* shown = nullptr;
+        CSestavaView* shown = nullptr;
         InstallPrintCommands(services, [&shown] { return shown; });
         QVERIFY(!services.enablers[CommandId::PrintReport]());
         shown = view.get();
@@ -240,7 +240,7 @@ private slots:
         std::unique_ptr<CSestavaView> stock = StockReport(services);
         std::unique_ptr<CSestavaView> overdue(CreateReportView(services, 21, nullptr));
         overdue->RunReport({21, kInputViewKind, OverdueParameters{20070320}});
-        const CSestavaView* shown = stock.get();
+        CSestavaView* shown = stock.get();
         InstallPrintCommands(services, [&shown] { return shown; });
         QVERIFY(!services.enablers[CommandId::PrintReminders]());
         shown = overdue.get();

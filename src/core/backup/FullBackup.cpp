@@ -75,41 +75,49 @@ size_t ReadAt(int fd, uint8_t* data, size_t size, uint64_t offset) {
     return done;
 }
 
-// The bytes copied between two looks at the progress and the cancel button: a tenth of a
-// second on a slow removable medium, few enough steps not to count on a disk.
-constexpr size_t kCopyStepSize = 1 << 20;
-// CopyBytes: the source ended before the bytes asked for.
-constexpr int kSourceEnded = -1;
+// A medium is written in blocks of this size, each at a multiple of it in the medium's
+// file, the header leading the first and the trailer ending the last: a tenth of a second
+// on a slow removable medium between two looks at the progress and the cancel button, few
+// enough steps not to count on a disk. Every block fills whole pages of the page cache;
+// the chunk copied inside the kernel to offset 32, each of its pages across two of the
+// medium's, took 45 to 60 ms for 177 MB against 34 to 40 ms for these reads and writes.
+constexpr size_t kWriteBlockSize = 1 << 20;
 
-int CopyThroughBuffer(int from, uint64_t offset, int to, size_t size, std::vector<uint8_t>& buffer) {
-    while (size > 0) {
-        size_t want = std::min(size, buffer.size());
-        if (ReadAt(from, buffer.data(), want, offset) != want) return kSourceEnded;
-        if (int error = WriteAll(to, buffer.data(), want)) return error;
-        offset += want;
-        size -= want;
-    }
-    return 0;
+// The bytes of the chunk that the medium's first `written` bytes hold.
+uint32_t ChunkBytesIn(const MediumHeader& header, uint64_t written) {
+    uint64_t past = written > kMediumHeaderSize ? written - kMediumHeaderSize : 0;
+    return static_cast<uint32_t>(std::min<uint64_t>(past, header.chunkLength));
 }
 
-// Copies `size` bytes of `from` at `offset` to the position of `to`: inside the kernel, as
-// cp does, without passing the bytes through the program; through `buffer` where the file
-// systems do not allow that (another device on an older kernel, a special file). 0, the
-// errno of the failed copy, or kSourceEnded.
-int CopyBytes(int from, uint64_t offset, int to, size_t size, std::vector<uint8_t>& buffer) {
-    while (size > 0) {
-        auto at = static_cast<off_t>(offset);
-        ssize_t copied = ::copy_file_range(from, &at, to, nullptr, size, 0);
-        if (copied < 0 && errno == EINTR) continue;
-        if (copied < 0) {
-            bool refused = errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
-            return refused ? CopyThroughBuffer(from, offset, to, size, buffer) : errno;
-        }
-        if (copied == 0) return kSourceEnded;
-        offset += static_cast<uint64_t>(copied);
-        size -= static_cast<size_t>(copied);
-    }
-    return 0;
+// Sends a written block on to the disk while the next one is copied, so that the sync at
+// the end waits for the last blocks only. Only a start: the sync reports what failed.
+void StartWriting(int fd, uint64_t at, size_t size) {
+    (void)::sync_file_range(fd, static_cast<off_t>(at), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+}
+
+// 0 once the file's bytes are on its disk with what finds them (its size and blocks, not
+// its times, whose commit would cost a journal's), else the errno of the failed sync. A
+// file that takes no sync (a pipe, a device) keeps nothing to sync.
+int SyncToDisk(int fd) { return ::fdatasync(fd) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno; }
+
+// The name of a new file lasts a power cut once its folder is synced too. A folder that
+// does not open for reading leaves that to its file system (ext4 syncs a new file's name
+// with the file).
+int SyncFolderOf(const std::string& path) {
+    fs::path folder = fs::path(path).parent_path();
+    FileHandle handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle.IsOpen() ? SyncToDisk(handle.Get()) : 0;
+}
+
+// Makes a medium written over a regular file whole on its disk: the tail of an older,
+// longer file cut off, the bytes synced, and only then the header's magic written and
+// synced. 0, or the errno of the failure.
+int SealMedium(int fd, const MediumHeader& header) {
+    if (::ftruncate(fd, static_cast<off_t>(MediumSize(header))) != 0) return errno;
+    if (int error = SyncToDisk(fd)) return error;
+    std::array<uint8_t, kMediumHeaderSize> head = EncodeHeader(header);
+    if (int error = WriteAllAt(fd, head.data(), head.size(), 0)) return error;
+    return SyncToDisk(fd);
 }
 
 bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
@@ -206,6 +214,33 @@ std::string DefaultMediaFolder(const CVemolDoc& doc) {
     return ExportFolder(doc);
 }
 
+uint64_t MediumSize(const MediumHeader& header) {
+    return kMediumHeaderSize + uint64_t{header.chunkLength} + kTrailerSize;
+}
+
+bool ReadMediumBytes(const MediumHeader& header, int database, uint64_t at, uint8_t* into, size_t size) {
+    const std::array<uint8_t, kMediumHeaderSize> head = EncodeHeader(header);
+    const std::array<uint8_t, kTrailerSize> trailer = EncodeWord(kTrailerMagic);
+    const uint64_t chunkEnd = kMediumHeaderSize + uint64_t{header.chunkLength};
+    for (uint64_t position = at, end = at + size; position < end;) {
+        uint8_t* part = into + (position - at);
+        size_t length = 0;
+        if (position < kMediumHeaderSize) {
+            length = static_cast<size_t>(std::min<uint64_t>(end, kMediumHeaderSize) - position);
+            std::copy_n(head.begin() + static_cast<ptrdiff_t>(position), length, part);
+        } else if (position < chunkEnd) {
+            length = static_cast<size_t>(std::min(end, chunkEnd) - position);
+            uint64_t from = uint64_t{header.chunkOffset} + (position - kMediumHeaderSize);
+            if (ReadAt(database, part, length, from) != length) return false;
+        } else {
+            length = static_cast<size_t>(end - position);
+            std::copy_n(trailer.begin() + static_cast<ptrdiff_t>(position - chunkEnd), length, part);
+        }
+        position += length;
+    }
+    return true;
+}
+
 // ---- Export
 
 FullExport::FullExport(CVemolDoc& doc) : m_doc(doc) {
@@ -248,13 +283,13 @@ CopyOutcome FullExport::WriteSeries(BackupChannel& channel) {
                       !channel.NextMedium(FillPattern(texts::kMediaCount, {Number(media.size())})))) {
         return CopyOutcome::Cancelled;
     }
-    std::vector<uint8_t> buffer(kCopyBlockSize);
+    std::vector<uint8_t> buffer(kWriteBlockSize);
     for (const MediumHeader& medium : media) {
         std::string name = MediumName(base, medium.mediumIndex);
         MediumResult result = WriteMedium(medium, name, channel, buffer);
         if (result == MediumResult::Cancelled) return CopyOutcome::Cancelled;
         if (result == MediumResult::Failed) return CopyOutcome::Failed;
-        m_written.push_back({name, kMediumHeaderSize + medium.chunkLength + kTrailerSize});
+        m_written.push_back({name, MediumSize(medium)});
         bool last = medium.mediumIndex + 1 == media.size();
         if (!last &&
             (channel.Cancelled() || !channel.NextMedium(FillPattern(texts::kInsertExportMedium,
@@ -286,31 +321,39 @@ FullExport::MediumResult FullExport::WriteMedium(const MediumHeader& header, con
                                                  BackupChannel& channel, std::vector<uint8_t>& buffer) {
     for (;;) {
         channel.Progress(header.totalLength, header.chunkOffset);
-        FileHandle medium(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        FileHandle medium(::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
         if (!medium.IsOpen()) {
             int error = errno;
             if (std::optional<MediumResult> end = GiveUpOrRetry(error, channel, true)) return *end;
             continue;
         }
-        std::array<uint8_t, kMediumHeaderSize> head = EncodeHeader(header);
-        int error = WriteAll(medium.Get(), head.data(), head.size());
-        for (uint32_t done = 0; error == 0 && done < header.chunkLength;) {
-            size_t want = std::min<size_t>(kCopyStepSize, header.chunkLength - done);
-            error = CopyBytes(m_database.Get(), uint64_t{header.chunkOffset} + done, medium.Get(), want, buffer);
-            if (error == kSourceEnded) return MediumResult::Failed;
-            done += static_cast<uint32_t>(want);
-            channel.Progress(header.totalLength, uint64_t{header.chunkOffset} + done);
+        // A file of that name from before is written over in its pages (truncated, it would
+        // give them all back first: some 50 ms for 177 MB, as long as the copy). Its header
+        // lacks the magic until the medium is on the disk, so that a medium cut off half
+        // way (cancelled, killed, the power lost) never passes for a whole one with the
+        // older file's tail behind it. A pipe or a device gets the header as it is.
+        struct stat info {};
+        bool regular = ::fstat(medium.Get(), &info) == 0 && S_ISREG(info.st_mode);
+        MediumHeader unsealed = header;
+        if (regular) unsealed.magic = 0;
+        int error = 0;
+        for (uint64_t at = 0, size = MediumSize(header); at < size; at += buffer.size()) {
+            size_t block = static_cast<size_t>(std::min<uint64_t>(buffer.size(), size - at));
+            if (!ReadMediumBytes(unsealed, m_database.Get(), at, buffer.data(), block))
+                return MediumResult::Failed;
+            error = WriteAll(medium.Get(), buffer.data(), block);
+            if (error != 0) break;
+            StartWriting(medium.Get(), at, block);
+            channel.Progress(header.totalLength,
+                             uint64_t{header.chunkOffset} + ChunkBytesIn(header, at + block));
             if (channel.Cancelled()) return MediumResult::Cancelled;
         }
-        if (error == 0) {
-            std::array<uint8_t, kTrailerSize> trailer = EncodeWord(kTrailerMagic);
-            error = WriteAll(medium.Get(), trailer.data(), trailer.size());
-        }
-        // A removable medium is taken out after the prompt that follows: its data must be
-        // on it by then.
-        if (error == 0 && m_mode == ExportMode::Removable && ::fsync(medium.Get()) != 0) error = errno;
+        // The run reports the medium done, and a removable one is taken out after the
+        // prompt that follows: its data must be on it by then.
+        if (error == 0) error = regular ? SealMedium(medium.Get(), header) : SyncToDisk(medium.Get());
         int closed = medium.Close();
         if (error == 0) error = closed;
+        if (error == 0) error = SyncFolderOf(name);
         if (error == 0) return MediumResult::Written;
         if (std::optional<MediumResult> end = GiveUpOrRetry(error, channel, false)) return *end;
     }

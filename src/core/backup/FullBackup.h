@@ -78,6 +78,12 @@ private:
 // The folder "Export" of the program directory, where backups go by default.
 std::string ExportFolder(const CVemolDoc& doc);
 
+// The bytes of a medium: its header, its chunk of the database file and its trailer.
+uint64_t MediumSize(const MediumHeader& header);
+// Fills `into` with the medium's `size` bytes from `at`, those of the chunk read from the
+// database file `database`; false when that file ends before the chunk does.
+bool ReadMediumBytes(const MediumHeader& header, int database, uint64_t at, uint8_t* into, size_t size);
+
 enum class ExportMode { File, Removable };
 
 struct WrittenMedium {

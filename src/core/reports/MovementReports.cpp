@@ -12,11 +12,13 @@
 #include "core/store/TextCollation.h"
 
 namespace vemoly::report_fill {
-namespace {
-
 namespace t = report_texts;
 
-enum class Movement { Receipt, Issue, Return };
+std::string MovementTotals::Footer() const {
+    return Format(t::kMovementFooter, rows[0], sums[0], rows[1], sums[1], rows[2], sums[2]);
+}
+
+namespace {
 
 // The three count columns: the count in the column of its movement, the other two empty.
 std::array<ValueId, 3> CountCells(CellValues& cells, Movement movement, double count) {
@@ -26,18 +28,11 @@ std::array<ValueId, 3> CountCells(CellValues& cells, Movement movement, double c
     return counts;
 }
 
-struct MovementTotals {
-    int rows[3] = {0, 0, 0};
-    double sums[3] = {0, 0, 0};
-
-    void Add(Movement movement, double count) {
-        ++rows[static_cast<int>(movement)];
-        sums[static_cast<int>(movement)] += count;
-    }
-    std::string Footer() const {
-        return Format(t::kMovementFooter, rows[0], sums[0], rows[1], sums[1], rows[2], sums[2]);
-    }
-};
+// The footer over the rows counted, or the "nothing found" one when there was none.
+std::string FooterOf(const MovementTotals& totals) {
+    const int(&counts)[3] = totals.rows;
+    return counts[0] + counts[1] + counts[2] == 0 ? std::string(t::kNothingFound) : totals.Footer();
+}
 
 bool WithinPeriod(int32_t date, const PeriodParameters& period) {
     return (period.from == -1 || date >= period.from) && (period.to == -1 || date <= period.to);
@@ -65,6 +60,9 @@ public:
     // read through its own index when the dates pick them); to be read in entry order.
     SqlQuery Issues(PeriodDates dates) const {
         SqlQuery issues = IssueQuery(m_context.store);
+        return AndIssues(issues, dates);
+    }
+    SqlQuery& AndIssues(SqlQuery& issues, PeriodDates dates) const {
         if (m_period.from != -1 || m_period.to != -1) {
             const int32_t from = m_period.from, to = m_period.to == -1 ? INT32_MAX : m_period.to;
             issues.And(dates == PeriodDates::Indexed
@@ -89,11 +87,9 @@ public:
         if (returned) AddRow(line.goodsId, lot, Movement::Return, line.Returned(), line.lastReturn, client);
     }
 
-    // The footer over every row added, or the "nothing found" one when there was none.
-    std::string Footer() const {
-        const int(&counts)[3] = m_totals.rows;
-        return counts[0] + counts[1] + counts[2] == 0 ? std::string(t::kNothingFound) : m_totals.Footer();
-    }
+    // The footer over every row added.
+    std::string Footer() const { return FooterOf(m_totals); }
+    const PeriodParameters& Period() const { return m_period; }
 
 private:
     void AddRow(int32_t goodsId, const LotData& lot, Movement movement, double count, int32_t date, ValueId client) {
@@ -119,20 +115,11 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
     context.report.footer = rows.Footer();
 }
 
-// Report 4 a goods code at a time, in the Czech order of the codes: the rows that the sort
-// of the filled report by its first column gives, as that sort is stable and only rows of
-// the same code compare equal in it. The lots and lines of a code are read through the code
-// index, which also finds the codes differing from it in letter case alone.
-void FillDetailedMovementByCode(FillContext& context, const PeriodParameters& period, const ReportPart& part) {
-    // Codes that differ in letter case alone are one in the column's collation and two here.
-    std::vector<std::string> codes;
-    SqlQuery codesQuery{"SELECT DISTINCT IFNULL(KOD, '') COLLATE BINARY FROM VECI WHERE ID_VECI_VEMOL = ?",
-                        {context.store}};
-    codesQuery.AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
-    context.db.Query(codesQuery.sql, codesQuery.params, [&](const Statement& s) { codes.push_back(s.ColumnText(0)); });
-    std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) { return CompareCzech(a, b) < 0; });
+}  // namespace
 
-    DetailedMovementRows rows(context, period);
+// The state of report 4 read a goods code at a time: the codes in Czech order, the next one,
+// the two statements that read a code's lots and lines, and the lines read so far.
+struct DetailedMovementByCode::State {
     // The lots of a code and the lines of those lots, the code bound last.
     struct CodeQueries {
         RepeatedQuery lots, lines;
@@ -145,35 +132,131 @@ void FillDetailedMovementByCode(FillContext& context, const PeriodParameters& pe
                                          {context.store, std::string()})
                                     .OrderBy(kLinesInEntryOrder)) {}
     };
-    CodeQueries byCode(context, rows, "KOD = ?");
+
+    State(FillContext& context, const PeriodParameters& period)
+        : context(context), rows(context, period), byCode(context, rows, "KOD = ?") {}
+
+    FillContext& context;
+    DetailedMovementRows rows;
+    CodeQueries byCode;
+    std::vector<std::string> codes;
+    size_t next = 0;
     int64_t linesRead = 0;
-    for (const std::string& code : codes) {
-        // A lot without a code shows the empty one, in its turn (the first).
-        std::optional<CodeQueries> uncoded;
-        if (code.empty()) uncoded.emplace(context, rows, "(KOD = ? OR KOD IS NULL)");
-        CodeQueries& queries = uncoded ? *uncoded : byCode;
-        ForEachLot(context, queries.lots.With(code), [&](const LotRow& lot) {
-            if (lot.code == code) rows.AddReceipt(lot);
-        });
-        ForEachIssue(context, queries.lines.With(code), [&](const IssueRow& line) {
-            if (context.report.ValueText(context.lookups.Lot(line.goodsId, line.receipt).code) != code) return;
-            ++linesRead;
-            rows.AddIssue(line);
-        });
-        context.lookups.ForgetLots();
-        if (context.report.RowCount() == 0) continue;
-        part(context.report);
-        context.report.DropRows();
-    }
-    // A line of a lot that the store does not hold is found by no code. (Counted along the
-    // table: through the two date indexes the count would gather the row ids of the period.)
-    const SqlQuery lines = rows.Issues(PeriodDates::Checked);
-    int64_t linesInPeriod = 0;
-    context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
-                     [&](const Statement& s) { linesInPeriod = s.ColumnInt64(0); });
-    if (linesRead != linesInPeriod) throw IntegrityError{};
-    context.report.footer = rows.Footer();
+};
+
+// Codes that differ in letter case alone are one in the column's collation and two here:
+// `KOD = ?` finds the lots of both, and the rows of the other wait for its own turn.
+DetailedMovementByCode::DetailedMovementByCode(FillContext& context, const PeriodParameters& period)
+    : m_state(std::make_unique<State>(context, period)) {
+    context.report.title = PeriodTitle(t::kMovement, period, true);
+    SqlQuery codesQuery{"SELECT DISTINCT IFNULL(KOD, '') COLLATE BINARY FROM VECI WHERE ID_VECI_VEMOL = ?",
+                        {context.store}};
+    codesQuery.AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
+    std::vector<std::string>& codes = m_state->codes;
+    context.db.Query(codesQuery.sql, codesQuery.params, [&](const Statement& s) { codes.push_back(s.ColumnText(0)); });
+    std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) { return CompareCzech(a, b) < 0; });
 }
+
+DetailedMovementByCode::~DetailedMovementByCode() = default;
+
+bool DetailedMovementByCode::HasMore() const { return m_state->next < m_state->codes.size(); }
+
+void DetailedMovementByCode::ReadCode() {
+    State& state = *m_state;
+    FillContext& context = state.context;
+    const std::string& code = state.codes.at(state.next++);
+    // A lot without a code shows the empty one, in its turn (the first).
+    std::optional<State::CodeQueries> uncoded;
+    if (code.empty()) uncoded.emplace(context, state.rows, "(KOD = ? OR KOD IS NULL)");
+    State::CodeQueries& queries = uncoded ? *uncoded : state.byCode;
+    ForEachLot(context, queries.lots.With(code), [&](const LotRow& lot) {
+        if (lot.code == code) state.rows.AddReceipt(lot);
+    });
+    ForEachIssue(context, queries.lines.With(code), [&](const IssueRow& line) {
+        if (context.report.ValueText(context.lookups.Lot(line.goodsId, line.receipt).code) != code) return;
+        ++state.linesRead;
+        state.rows.AddIssue(line);
+    });
+    context.lookups.ForgetLots();
+}
+
+// Counted along the table: through the two date indexes the count would gather the row ids
+// of the period.
+int64_t DetailedMovementByCode::CountLinesInPeriod() const {
+    const SqlQuery lines = m_state->rows.Issues(PeriodDates::Checked);
+    int64_t count = 0;
+    m_state->context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
+                              [&](const Statement& s) { count = s.ColumnInt64(0); });
+    return count;
+}
+
+// A line of a lot that the store does not hold is found by no code.
+void DetailedMovementByCode::CheckEveryLineRead(int64_t linesInPeriod) const {
+    if (m_state->linesRead != linesInPeriod) throw IntegrityError{};
+}
+
+std::string DetailedMovementByCode::Footer() const { return m_state->rows.Footer(); }
+
+// The lots are few beside the lines, and counted at once.
+DetailedMovementCount::DetailedMovementCount(FillContext& context, const PeriodParameters& period)
+    : m_context(context), m_period(period) {
+    DetailedMovementRows rows(context, period);
+    const SqlQuery lots = rows.Receipts(PeriodDates::Checked);
+    context.db.Query("SELECT count(*), total(KOUPENO_KUSU) FROM (" + lots.sql + ")", lots.params,
+                     [&](const Statement& s) { m_totals.Add(Movement::Receipt, s.ColumnInt(0), s.ColumnDouble(1)); });
+    context.db.Query("SELECT IFNULL(max(rowid), 0) FROM VYDEJ", {},
+                     [&](const Statement& s) { m_lastRowid = s.ColumnInt64(0); });
+}
+
+DetailedMovementCount::~DetailedMovementCount() = default;
+
+// Along the table by row id ("+" keeps the planner off the store's indexes, through which
+// each slice would walk all of the store's lines), under the conditions of AddIssue: issued
+// within the period; returned within it, some pieces back.
+void DetailedMovementCount::CountSlice() {
+    const PeriodParameters& period = m_period;
+    SqlQuery issued{"1", {}};
+    issued.AndIf(period.from != -1, "DATUM >= ?", {period.from}).AndIf(period.to != -1, "DATUM <= ?", {period.to});
+    SqlQuery returned{"POCET_ORIG - POCET > 0", {}};
+    returned.AndIf(period.from != -1, "POSLEDNI_VRACENI >= ?", {period.from})
+        .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to});
+    SqlQuery slice{Format("SELECT count(*), sum(%s), total(CASE WHEN %s THEN POCET_ORIG END), sum(%s), "
+                          "total(CASE WHEN %s THEN POCET_ORIG - POCET END) FROM VYDEJ "
+                          "WHERE rowid > ? AND rowid <= ? AND +ID_VYDEJ_VEMOL = ?",
+                          issued.sql.c_str(), issued.sql.c_str(), returned.sql.c_str(), returned.sql.c_str()),
+                   {}};
+    for (const SqlQuery* condition : {&issued, &issued, &returned, &returned})
+        slice.params.insert(slice.params.end(), condition->params.begin(), condition->params.end());
+    const int64_t end = std::min(m_counted + kSliceRowids, m_lastRowid);
+    // Row ids bound as reals, exact far beyond any table's count.
+    slice.params.insert(slice.params.end(),
+                        {static_cast<double>(m_counted), static_cast<double>(end), m_context.store});
+    DetailedMovementRows(m_context, period).AndIssues(slice, PeriodDates::Checked);
+    m_context.db.Query(slice.sql, slice.params, [&](const Statement& s) {
+        m_linesInPeriod += s.ColumnInt64(0);
+        m_totals.Add(Movement::Issue, s.ColumnInt(1), s.ColumnDouble(2));
+        m_totals.Add(Movement::Return, s.ColumnInt(3), s.ColumnDouble(4));
+    });
+    m_counted = end;
+}
+
+std::string DetailedMovementCount::Footer() const { return FooterOf(m_totals); }
+
+bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
+    // A fill by code reads every line of the codes, whatever the period; one of a few rows
+    // is read through the dates and held whole. The rows are counted up to that limit only.
+    DetailedMovementRows movements(context, period);
+    int64_t toRead = 0;
+    for (SqlQuery query : {movements.Receipts(PeriodDates::Indexed), movements.Issues(PeriodDates::Indexed)}) {
+        query.params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1 - toRead, INT32_MAX)));
+        context.db.Query("SELECT count(*) FROM (" + query.sql + " LIMIT ?)", query.params,
+                         [&](const Statement& s) { toRead += s.ColumnInt64(0); });
+        if (toRead > rows) return true;
+    }
+    return false;
+}
+
+namespace {
 
 // Kinds 9 and 14: movements of one kind merged per goods item and client, and for kind 9
 // also per day.
@@ -256,20 +339,22 @@ void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& pe
 void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,
                                  int64_t rowsHeldWhole) {
     context.report.title = PeriodTitle(t::kMovement, period, true);
-    // A fill by code reads every line of the codes, whatever the period; one of a few rows
-    // is read through the dates and held whole. The rows are counted up to that limit only.
-    DetailedMovementRows rows(context, period);
-    int64_t toRead = 0;
-    for (SqlQuery query : {rows.Receipts(PeriodDates::Indexed), rows.Issues(PeriodDates::Indexed)}) {
-        query.params.push_back(static_cast<int32_t>(std::min<int64_t>(rowsHeldWhole + 1 - toRead, INT32_MAX)));
-        context.db.Query("SELECT count(*) FROM (" + query.sql + " LIMIT ?)", query.params,
-                         [&](const Statement& s) { toRead += s.ColumnInt64(0); });
-        if (toRead > rowsHeldWhole) return FillDetailedMovementByCode(context, period, part);
+    if (!DetailedMovementReadsMoreThan(context, period, rowsHeldWhole)) {
+        FillDetailedMovement(context, period);
+        context.report.SortByColumn(0);
+        if (context.report.RowCount() > 0) part(context.report);
+        context.report.DropRows();
+        return;
     }
-    FillDetailedMovement(context, period);
-    context.report.SortByColumn(0);
-    if (context.report.RowCount() > 0) part(context.report);
-    context.report.DropRows();
+    DetailedMovementByCode byCode(context, period);
+    while (byCode.HasMore()) {
+        byCode.ReadCode();
+        if (context.report.RowCount() == 0) continue;
+        part(context.report);
+        context.report.DropRows();
+    }
+    byCode.CheckEveryLineRead(byCode.CountLinesInPeriod());
+    context.report.footer = byCode.Footer();
 }
 
 }  // namespace vemoly::report_fill

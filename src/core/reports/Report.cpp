@@ -142,6 +142,28 @@ private:
     int64_t m_previous = 0;
 };
 
+// Runs a step of a fill: the number of the message its failure is refused with (84 the
+// database, 85 a missing client or lot, 3 memory), or nothing when it succeeded.
+template <typename Step>
+std::optional<int> FailureOf(Step step) {
+    try {
+        step();
+    } catch (const DbError&) {
+        return 84;
+    } catch (const IntegrityError&) {
+        return 85;
+    } catch (const std::bad_alloc&) {
+        return 3;
+    }
+    return std::nullopt;
+}
+
+// The title and columns of a request's report, without rows.
+void StartReport(FilledReport& report, const ReportRequest& request) {
+    report.kind = request.kind;
+    report.columns = ReportColumns(request.kind);
+}
+
 // Fills the answer's report through `fill(context)` and then, the fill's look-ups gone,
 // `finish(report)`; a failure of either becomes its refusal.
 template <typename Fill, typename Finish>
@@ -149,27 +171,20 @@ FillAnswer FillWith(Database& db, int32_t store, const ReportRequest& request, c
                     Fill fill, Finish finish) {
     FillAnswer answer;
     FilledReport& report = answer.report;
-    report.kind = request.kind;
-    report.columns = ReportColumns(request.kind);
-    auto fail = [&](int number) {
-        report.ClearRows();
-        report.footer.clear();
-        answer.refusal = Refuse(number);
-    };
+    StartReport(report, request);
     if (!IsReportKind(request.kind)) return answer;
-    try {
+    std::optional<int> failure = FailureOf([&] {
         {
             const FillPageCache cache(db);
             FillContext context(db, store, report, progress);
             fill(context);
         }
         finish(report);
-    } catch (const DbError&) {
-        fail(84);
-    } catch (const IntegrityError&) {
-        fail(85);
-    } catch (const std::bad_alloc&) {
-        fail(3);
+    });
+    if (failure) {
+        report.ClearRows();
+        report.footer.clear();
+        answer.refusal = Refuse(*failure);
     }
     return answer;
 }
@@ -283,6 +298,113 @@ void FilledReport::SortByColumn(size_t column) {
 
 void SortByColumn(FilledReport& report, int column) {
     if (column >= 0) report.SortByColumn(static_cast<size_t>(column));
+}
+
+
+// Report 4 read by code: the period, the fill's context and look-ups, kept from one part to
+// the next (the reading and the count keep references to them).
+struct ReportReading::ByCode {
+    ByCode(Database& db, int32_t store, FilledReport& report, const PeriodParameters& period)
+        : period(period), context(db, store, report, noProgress), reading(context, this->period),
+          count(context, this->period) {}
+
+    const PeriodParameters period;
+    const FillProgress noProgress;
+    FillContext context;
+    DetailedMovementByCode reading;
+    DetailedMovementCount count;
+};
+
+ReportReading::ReportReading() = default;
+
+ReportReading::~ReportReading() = default;
+
+std::optional<Refusal> ReportReading::Start(Database& db, int32_t store, const ReportRequest& request, size_t rows,
+                                            int64_t rowsHeldWhole) {
+    Clear();
+    const PeriodParameters period = PeriodOf(request);
+    bool byCode = false;
+    std::optional<int> failure = FailureOf([&] {
+        if (request.kind != 4) return;
+        const FillProgress none;
+        FillContext context(db, store, m_report, none);
+        byCode = DetailedMovementReadsMoreThan(context, period, rowsHeldWhole);
+    });
+    if (failure) {
+        StartReport(m_report, request);
+        return Failed(*failure);
+    }
+    if (!byCode) {
+        FillAnswer answer = FillReport(db, store, request);
+        Show(std::move(answer.report));
+        return answer.refusal;
+    }
+    StartReport(m_report, request);
+    failure = FailureOf([&] {
+        m_byCode = std::make_unique<ByCode>(db, store, m_report, period);
+        CountSlices(0);
+    });
+    return failure ? Failed(*failure) : ReadMore(rows);
+}
+
+void ReportReading::Show(FilledReport whole) {
+    m_byCode.reset();
+    m_report = std::move(whole);
+    // The rows dropped go back to the system, or the next large report would come on top
+    // of the heap they leave.
+    malloc_trim(0);
+}
+
+std::optional<Refusal> ReportReading::ReadMore(size_t rows) {
+    if (!m_byCode) return std::nullopt;
+    const size_t until = rows > SIZE_MAX - m_report.RowCount() ? SIZE_MAX : m_report.RowCount() + rows;
+    std::optional<int> failure = FailureOf([&] {
+        DetailedMovementByCode& reading = m_byCode->reading;
+        while (reading.HasMore() && m_report.RowCount() < until) reading.ReadCode();
+        if (reading.HasMore()) return;
+        CountSlices(SIZE_MAX);
+        reading.CheckEveryLineRead(m_byCode->count.LinesInPeriod());
+        m_byCode.reset();
+    });
+    return failure ? Failed(*failure) : std::nullopt;
+}
+
+std::optional<Refusal> ReportReading::ReadRest() {
+    if (!m_byCode) return std::nullopt;
+    Database& db = m_byCode->context.db;
+    const int32_t store = m_byCode->context.store;
+    const ReportRequest request{m_report.kind, kInputViewKind, m_byCode->period};
+    m_byCode.reset();
+    FillAnswer answer = FillReport(db, store, request);
+    m_report = std::move(answer.report);
+    return answer.refusal;
+}
+
+bool ReportReading::CountsFooter() const { return m_byCode != nullptr && !m_byCode->count.Done(); }
+
+std::optional<Refusal> ReportReading::CountFooter() {
+    if (!CountsFooter()) return std::nullopt;
+    std::optional<int> failure = FailureOf([&] { CountSlices(1); });
+    return failure ? Failed(*failure) : std::nullopt;
+}
+
+void ReportReading::CountSlices(size_t slices) {
+    DetailedMovementCount& count = m_byCode->count;
+    for (size_t slice = 0; slice < slices && !count.Done(); ++slice) count.CountSlice();
+    if (count.Done()) m_report.footer = count.Footer();
+}
+
+std::optional<Refusal> ReportReading::Sort(int column) {
+    if (std::optional<Refusal> refusal = ReadRest()) return refusal;
+    SortByColumn(m_report, column);
+    return std::nullopt;
+}
+
+std::optional<Refusal> ReportReading::Failed(int number) {
+    m_byCode.reset();
+    m_report.ClearRows();
+    m_report.footer.clear();
+    return Refuse(number);
 }
 
 }  // namespace vemoly

@@ -14,13 +14,14 @@
 //   3. SortByColumn(report, column) sorts the rows as a header click does (ascending, texts
 //      by Czech collation, numbers and dates by value).
 //      FillReportInParts hands the same rows over a part at a time, for writing a report
-//      too large to hold.
+//      too large to hold; ReportReading reads them as a list shows them.
 //   4. The screen model, printing, ReportWriters.h (HTML, xlsx, CSV, plain text) and the
 //      command line all read that same value; nothing computes a report twice.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -168,5 +169,52 @@ FillAnswer FillReportInParts(Database& db, int32_t store, const ReportRequest& r
 // Sorts all rows by one column as a header click does; a column the report lacks changes
 // nothing.
 void SortByColumn(FilledReport& report, int column);
+
+// A report read as it is shown. Kind 4 over more lots and issue lines than a report holds
+// whole comes a goods code at a time: its first rows at once, the next ones when the list
+// reaches the end of those read, and its footer counted by the database a slice at a time
+// while the list waits for input. Every other report is filled whole at the start. The rows
+// read are those of FillReport, in its order.
+class ReportReading {
+public:
+    ReportReading();
+    ~ReportReading();
+    ReportReading(const ReportReading&) = delete;
+    ReportReading& operator=(const ReportReading&) = delete;
+
+    // Reads the report of `request`, at least its first `rows` rows. A refusal (84, 85 or 3)
+    // leaves the title and columns, no rows and nothing more to read.
+    std::optional<Refusal> Start(Database& db, int32_t store, const ReportRequest& request, size_t rows,
+                                 int64_t rowsHeldWhole = kRowsHeldWhole);
+    // Shows a report filled elsewhere.
+    void Show(FilledReport whole);
+    void Clear() { Show({}); }
+
+    const FilledReport& Report() const { return m_report; }
+    bool HasMore() const { return m_byCode != nullptr; }
+    // Reads the next codes until `rows` more rows are read, or to the end; a refusal as for
+    // Start. The statements of the reading stay prepared until its end: a reading is
+    // cleared before its database closes.
+    std::optional<Refusal> ReadMore(size_t rows);
+    // Reads every row left, by a fill of the whole report (along the date indexes, faster
+    // than code after code), whose first rows are those read already.
+    std::optional<Refusal> ReadRest();
+    // Sorts every row by one column as a header click does, the rows left read first.
+    std::optional<Refusal> Sort(int column);
+    // Whether the footer is still being counted (it is empty until then; reading every row
+    // ends the count too).
+    bool CountsFooter() const;
+    // Counts the next slice of the footer; a refusal as for Start.
+    std::optional<Refusal> CountFooter();
+
+private:
+    struct ByCode;
+    // Counts up to `slices` slices of the footer, and sets it once they are all counted.
+    void CountSlices(size_t slices);
+    std::optional<Refusal> Failed(int number);
+
+    FilledReport m_report;
+    std::unique_ptr<ByCode> m_byCode;  // while rows are left to read
+};
 
 }  // namespace vemoly

@@ -280,6 +280,74 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
 void FillLowStock(FillContext& context, const LimitParameters& limit);              // 19
 void FillSearchResult(FillContext& context, const SearchQuery& query);              // 18
 void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& period);  // 4, 9, 14
+// The movements of the movement reports, in the order of their count columns.
+enum class Movement { Receipt, Issue, Return };
+
+// The rows of each movement and the pieces they moved, for the footer of a movement report.
+struct MovementTotals {
+    int rows[3] = {0, 0, 0};
+    double sums[3] = {0, 0, 0};
+
+    // One row more.
+    void Add(Movement movement, double count) { Add(movement, 1, count); }
+    void Add(Movement movement, int count, double sum) {
+        rows[static_cast<int>(movement)] += count;
+        sums[static_cast<int>(movement)] += sum;
+    }
+    std::string Footer() const;
+};
+
+// Report 4 read a goods code at a time, in the Czech order of the codes: the rows that the
+// sort of the filled report by its first column gives, as that sort is stable and only rows
+// of the same code compare equal in it. The lots and lines of a code are read through the
+// code index. Sets the report's title.
+class DetailedMovementByCode {
+public:
+    DetailedMovementByCode(FillContext& context, const PeriodParameters& period);
+    ~DetailedMovementByCode();
+
+    bool HasMore() const;
+    // Adds the rows of the next code to the report (none when nothing of it falls into the
+    // period).
+    void ReadCode();
+    // The issue lines of the period.
+    int64_t CountLinesInPeriod() const;
+    // After the last code: throws IntegrityError when fewer lines were read than the period
+    // has.
+    void CheckEveryLineRead(int64_t linesInPeriod) const;
+    // The footer over the rows read so far.
+    std::string Footer() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// The footer of report 4 over every row of its period, counted by the database without
+// reading the rows: the lots at once, the issue lines a slice of the table at a time, so
+// that a list shows the first rows before the count has ended.
+class DetailedMovementCount {
+public:
+    DetailedMovementCount(FillContext& context, const PeriodParameters& period);
+    ~DetailedMovementCount();
+
+    bool Done() const { return m_counted >= m_lastRowid; }
+    // Counts the issue lines of the next slice of the table.
+    void CountSlice();
+    std::string Footer() const;
+    int64_t LinesInPeriod() const { return m_linesInPeriod; }
+
+private:
+    static constexpr int64_t kSliceRowids = 65536;
+
+    FillContext& m_context;
+    const PeriodParameters& m_period;
+    MovementTotals m_totals;
+    int64_t m_lastRowid = 0, m_counted = 0, m_linesInPeriod = 0;
+};
+// Whether report 4 over the period reads more than `rows` lots and issue lines (counted up
+// to that number only).
+bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
 // Kind 4 handed over a goods code at a time, each part's rows dropped after it, or in one
 // part when it reads at most `rowsHeldWhole` lots and lines.
 void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,

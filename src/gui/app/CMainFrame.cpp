@@ -505,6 +505,8 @@ void CMainFrame::DeleteStore() {
 bool CMainFrame::ShowFirstCard() { return m_shown != ViewKind::Input || InputView()->ChooseFirstCard(); }
 
 void CMainFrame::OpenStoreAfterReplace() {
+    // The report shown was of the database replaced.
+    if (CSestavaView* shown = ShownReportView(*this)) shown->ClearReport();
     m_doc.ClearActiveStore();
     setWindowTitle(QString::fromStdString(MainWindowTitle(m_doc.Active())));
     InputView()->ResetActiveCard();

@@ -40,9 +40,11 @@ void PrintCards(AppServices& services, CardKind kind, PrintMode mode) {
 // The header and row fonts chosen last in each view class's print dialog, kept for the run.
 using ChosenFonts = std::map<int, PrintFonts>;
 
-void PrintShownReport(AppServices& services, const CSestavaView& view, ChosenFonts& chosen, PrintMode mode) {
+void PrintShownReport(AppServices& services, CSestavaView& view, ChosenFonts& chosen, PrintMode mode) {
     auto last = chosen.try_emplace(view.ViewClass(), StandardPrintFonts()).first;
-    const FilledReport& report = view.Report();
+    const FilledReport* whole = view.WholeReport();
+    if (whole == nullptr) return;
+    const FilledReport& report = *whole;
     CReportPrintDlg dialog(view.PrintColumns(), report.title, last->second, services.Window());
     if (dialog.exec() != QDialog::Accepted || !dialog.Result()) return;
     const ReportPrintSettings& settings = *dialog.Result();
@@ -60,7 +62,7 @@ std::string OverdueDayText(const CSestavaView& view) {
 
 }  // namespace
 
-void InstallPrintCommands(AppServices& services, const std::function<const CSestavaView*()>& shownReport) {
+void InstallPrintCommands(AppServices& services, const std::function<CSestavaView*()>& shownReport) {
     using enum CommandId;
     auto chosenFonts = std::make_shared<ChosenFonts>();
     for (auto [id, mode] :

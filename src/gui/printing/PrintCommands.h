@@ -12,6 +12,6 @@ namespace vemoly::gui {
 class CSestavaView;
 
 // `shownReport` is the report view shown now, or nullptr.
-void InstallPrintCommands(AppServices& services, const std::function<const CSestavaView*()>& shownReport);
+void InstallPrintCommands(AppServices& services, const std::function<CSestavaView*()>& shownReport);
 
 }  // namespace vemoly::gui

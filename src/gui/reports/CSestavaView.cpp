@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -49,7 +50,11 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
       m_services(services),
       m_viewClass(viewClass),
       m_model(this),
-      m_list(new QTableView(this)) {
+      m_list(new QTableView(this)),
+      m_footerCount(new QTimer(this)) {
+    m_footerCount->setSingleShot(true);
+    m_footerCount->setInterval(0);
+    connect(m_footerCount, &QTimer::timeout, this, &CSestavaView::CountFooter);
     m_list->setModel(&m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,6 +74,7 @@ CSestavaView::CSestavaView(AppServices& services, int viewClass, QWidget* parent
     }
     m_list->setPalette(palette);
     connect(header, &QHeaderView::sectionClicked, this, &CSestavaView::SortByColumn);
+    m_model.OnReadFailure([this](const Refusal& refusal) { Refresh(refusal); });
     // A double click on a row, or Enter on the selected one, activates it.
     connect(m_list, &QTableView::activated, this, &CSestavaView::OpenRowDetail);
 }
@@ -77,19 +83,44 @@ bool CSestavaView::Serves(int32_t kind) const { return ReportViewClassOf(kind) =
 
 void CSestavaView::RunReport(const ReportRequest& request) {
     m_parameters = request.parameters;
-    FillAnswer answer;
+    std::optional<Refusal> refusal;
     {
         WaitCursor wait;
-        answer = FillReport(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
+        refusal = m_model.Read(m_services.Doc().Db(), m_services.Doc().ActiveStoreId(), request);
     }
-    ShowReport(std::move(answer.report));
-    if (answer.refusal) ShowRefusal(m_services.Ui(), *answer.refusal);
+    SetColumnWidths();
+    Refresh(refusal);
+    if (m_model.CountsFooter()) m_footerCount->start();
+}
+
+void CSestavaView::CountFooter() {
+    std::optional<Refusal> refusal = m_model.CountFooter();
+    if (m_model.CountsFooter()) {
+        m_footerCount->start();
+        return;
+    }
+    Refresh(refusal);
 }
 
 void CSestavaView::ShowReport(FilledReport report) {
     m_model.SetReport(std::move(report));
     SetColumnWidths();
     update();
+}
+
+const FilledReport* CSestavaView::WholeReport() {
+    std::optional<Refusal> refusal;
+    {
+        WaitCursor wait;
+        refusal = m_model.ReadRest();
+    }
+    Refresh(refusal);
+    return refusal ? nullptr : &Report();
+}
+
+void CSestavaView::Refresh(const std::optional<Refusal>& refusal) {
+    update();
+    if (refusal) ShowRefusal(m_services.Ui(), *refusal);
 }
 
 void CSestavaView::ClearReport() {
@@ -129,15 +160,18 @@ bool CSestavaView::CanNavigate(Navigation move) const {
 }
 
 void CSestavaView::Navigate(Navigation move) {
+    if (move == Navigation::Last && !WholeReport()) return;
     if (std::optional<int> row = MoveSelection(MoveOf(move), SelectedRow(), m_model.rowCount()))
         SelectRow(*row);
 }
 
 void CSestavaView::SortByColumn(int column) {
+    std::optional<Refusal> refusal;
     {
         WaitCursor wait;
-        m_model.Sort(column);
+        refusal = m_model.Sort(column);
     }
+    Refresh(refusal);
     if (m_model.rowCount() > 0) SelectRow(0);
 }
 
@@ -155,6 +189,11 @@ void CSestavaView::OpenRowDetail(const QModelIndex& index) {
     CGoodsDetailsDlg details(m_services, goodsId, this);
     details.exec();
     m_list->setFocus();
+}
+
+void CSestavaView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) ClearReport();
 }
 
 int CSestavaView::BandHeight() const {

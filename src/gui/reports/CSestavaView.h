@@ -5,6 +5,7 @@
 // the subclasses name their kinds and the size of their print dialog.
 
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -50,8 +51,12 @@ public:
     // The list gets the focus, with row 0 selected when there are rows.
     void FocusList();
 
-    // The report as shown: title, footer, columns and rows in the view's current order.
+    // The report as shown: title, footer, columns and the rows read so far, in the view's
+    // current order.
     const FilledReport& Report() const { return m_model.Report(); }
+    // The report with every row, those left read first (a failure is shown and answers
+    // nullptr), for what acts on the whole report: printing and the files.
+    const FilledReport* WholeReport();
     // The parameters of the last request run (the overdue reports' day for the reminders).
     const ReportParameters& Parameters() const { return m_parameters; }
     // The print dialog's boxes, one per printable column, as many as the class's dialog has.
@@ -65,8 +70,12 @@ public:
     void SortByColumn(int column);
 
     QTableView* List() const { return m_list; }
+    ReportModel& Model() { return m_model; }
 
 protected:
+    // A report view left is cleared: it is filled again when shown, and a reading left
+    // open would keep its statements on the database.
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -74,6 +83,12 @@ private:
     int BandHeight() const;
     void SetColumnWidths();
     void SelectRow(int row);
+    // Paints the bands again (a reading may have counted the footer) and shows the failure
+    // of a reading, which leaves the view empty with the title and columns.
+    void Refresh(const std::optional<Refusal>& refusal);
+    // Counts the next slice of the footer, and the one after it while the list waits for
+    // input, until the footer is shown.
+    void CountFooter();
     void OpenRowDetail(const QModelIndex& index);
 
     AppServices& m_services;
@@ -81,6 +96,7 @@ private:
     ReportModel m_model;
     ReportParameters m_parameters;
     QTableView* m_list;
+    QTimer* m_footerCount;
 };
 
 // The report view classes, named by the size of their print dialog; each serves the kinds

@@ -112,6 +112,8 @@ void ReportViews::ShowSearch() {
 void ReportViews::WriteFile(bool spreadsheet) {
     CSestavaView* view = ShownReportView(m_frame);
     if (view == nullptr) return;
+    const FilledReport* report = view->WholeReport();
+    if (report == nullptr) return;
     QDir exportFolder(QString::fromStdString(m_frame.ProgramDirectory()));
     exportFolder.mkpath(QString::fromLatin1(kExportFolder));
     exportFolder.cd(QString::fromLatin1(kExportFolder));
@@ -126,7 +128,7 @@ void ReportViews::WriteFile(bool spreadsheet) {
     bool written = false;
     {
         WaitCursor wait;
-        written = spreadsheet ? WriteXlsx(view->Report(), path) : WriteHtml(view->Report(), path);
+        written = spreadsheet ? WriteXlsx(*report, path) : WriteHtml(*report, path);
     }
     if (!written) ShowMessage(m_frame.Ui(), spreadsheet ? kXlsxFailed : kHtmlFailed);
 }

@@ -120,6 +120,44 @@ TEST(BackupMediumTest, ProgressIsRoundedAndClamped) {
     EXPECT_EQ(PercentLabel(42), "42 % hotovo");
 }
 
+// A medium is written in blocks that cut across its header, its chunk and its trailer
+// anywhere; each block holds the medium's bytes from where it begins.
+TEST(BackupMediumTest, AnyRangeOfAMediumHoldsItsBytes) {
+    TempDir dir;
+    std::string database;
+    for (int i = 0; i < 100; ++i) database += static_cast<char>('A' + i % 26);
+    WriteBytes(dir.Path() / "Vemol.mdb", database);
+    FileHandle file(::open(dir.File("Vemol.mdb").c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(file.IsOpen());
+    const MediumHeader header{10, 50, 100, 2, 0, 20070305, kHeaderMagic, 77};
+    const std::array<uint8_t, 32> head = EncodeHeader(header);
+    const std::array<uint8_t, 4> trailer = EncodeWord(kTrailerMagic);
+    const std::string medium = std::string(head.begin(), head.end()) + database.substr(10, 50) +
+                               std::string(trailer.begin(), trailer.end());
+    ASSERT_EQ(MediumSize(header), medium.size());
+    struct Case {
+        const char* what;
+        uint64_t at;
+        size_t size;
+    } cases[] = {
+        {"whole medium", 0, 86},      {"inside the header", 3, 20},   {"header into chunk", 20, 30},
+        {"inside the chunk", 40, 10}, {"chunk into trailer", 70, 14}, {"inside the trailer", 83, 2},
+        {"nothing", 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string block(c.size, '?');
+        ASSERT_TRUE(
+            ReadMediumBytes(header, file.Get(), c.at, reinterpret_cast<uint8_t*>(block.data()), c.size));
+        EXPECT_EQ(block, medium.substr(c.at, c.size));
+    }
+    // A database file that ends before the chunk does.
+    MediumHeader beyond = header;
+    beyond.chunkOffset = 80;
+    std::string block(40, '?');
+    EXPECT_FALSE(ReadMediumBytes(beyond, file.Get(), 40, reinterpret_cast<uint8_t*>(block.data()), 40));
+}
+
 class FullBackupTest : public DbTest {
 protected:
     void SetUp() override {
@@ -204,8 +242,7 @@ TEST_F(FullBackupTest, FileBackupIsOneMediumOfTheWholeFile) {
     EXPECT_EQ(exporter.Written()[0].size, medium.size());
 }
 
-// The kernel copies into a file on a disk; into anything else, here a pipe, every byte
-// goes through the program's own reads and writes.
+// A target that takes no sync, here a pipe, still gets every byte, and the backup is done.
 TEST_F(FullBackupTest, TargetThatTheKernelDoesNotCopyIntoGetsEveryByte) {
     GrowDatabase();
     fs::path pipe = dir.Path() / "roura.vml";
@@ -411,6 +448,37 @@ TEST_F(FullBackupTest, RetryQuestionsFollowTheCauseOfTheFailure) {
         EXPECT_EQ(lastEnd.dialog, RunEnd::Dialog::StayOpen);
         EXPECT_EQ(lastEnd.notice, texts::kExportCancelled);
     }
+}
+
+// A backup is written over the file of its name from before, in place.
+TEST_F(FullBackupTest, LongerFileOfTheSameNameIsCutToTheMedium) {
+    FullExport exporter(*doc);
+    WriteBytes(exporter.Target(), std::string(3 * Database().size(), 'x'));
+    TestChannel channel(ui);
+    ASSERT_EQ(Export(exporter, channel), CopyOutcome::Finished);
+    std::string database = Database();
+    std::string medium = ReadBytes(exporter.Target());
+    ASSERT_EQ(medium.size(), 32 + database.size() + 4);
+    EXPECT_EQ(DecodeWord(reinterpret_cast<const uint8_t*>(medium.data()) + 24), kHeaderMagic);
+    EXPECT_EQ(medium.substr(32, database.size()), database);
+    EXPECT_EQ(medium.substr(32 + database.size()), std::string("\x00\xCC\x33\xCC", 4));
+}
+
+// The medium's first bytes are new and the rest are still the older backup's, whose
+// trailer stands where the new one's would: such a medium is refused, not restored.
+TEST_F(FullBackupTest, BackupCancelledOverAnOlderOneIsRefused) {
+    GrowDatabase();
+    FullExport exporter(*doc);
+    TestChannel whole(ui);
+    ASSERT_EQ(Export(exporter, whole), CopyOutcome::Finished);
+    TestChannel cancelled(ui);
+    cancelled.cancelAtProgress = 2;
+    ASSERT_EQ(Export(exporter, cancelled), CopyOutcome::Cancelled);
+    AddRow(*doc, TestStore{.name = "Po záloze"});
+    TestChannel channel(ui);
+    EXPECT_EQ(Import(exporter.Target(), channel), CopyOutcome::Cancelled);
+    EXPECT_EQ(channel.questions, std::vector<std::string>{texts::kWrongMedium});
+    EXPECT_EQ(StoreNames(Db()), (std::vector<std::string>{"Dílna", "Po záloze"}));
 }
 
 TEST_F(FullBackupTest, CancelStopsTheCopyAndAsksNothing) {

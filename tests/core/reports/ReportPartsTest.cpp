@@ -1,8 +1,10 @@
-// A report handed over in parts while it is filled: the same rows in the same order as the
-// filled report, the detailed movements a goods code at a time.
+// A report handed over in parts while it is filled, or read as a list shows it: the same
+// rows in the same order as the filled report, the detailed movements a goods code at a time.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -190,6 +192,120 @@ TEST_F(ReportPartsTest, AnotherKindComesAsOneSortedPart) {
     ASSERT_EQ(parts.lines.size(), 1u);
     EXPECT_EQ(parts.lines.front(), ReportStoreTest::Lines(filled.report));
     EXPECT_EQ(parts.answer.footer, filled.report.footer);
+}
+
+// Read as a list shows it: the first rows, then more at each step, always the start of the
+// filled report's rows and at the end all of them; the footer known from the start.
+TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
+    PeriodParameters march;
+    march.from = 20240301;
+    march.to = 20240331;
+    PeriodParameters vrtacka;
+    vrtacka.goodsId = kVrtacka;
+    vrtacka.goodsName = "Vrtačka";
+    PeriodParameters empty;
+    empty.from = 20300101;
+    for (const PeriodParameters& period : {PeriodParameters{}, march, vrtacka, empty}) {
+        const ReportRequest request{4, kInputViewKind, period};
+        FillAnswer filled = FillReport(Db(), store, request);
+        ASSERT_FALSE(filled.refusal);
+        const std::vector<std::string> whole = ReportStoreTest::Lines(filled.report);
+        for (const int64_t rowsHeldWhole : {int64_t{0}, kRowsHeldWhole}) {
+            SCOPED_TRACE(std::to_string(period.from) + " " + std::to_string(rowsHeldWhole));
+            ReportReading reading;
+            ASSERT_FALSE(reading.Start(Db(), store, request, 1, rowsHeldWhole));
+            EXPECT_EQ(reading.Report().title, filled.report.title);
+            // A reading by code with rows left counts its footer while the list waits for
+            // input; one held whole has it at once.
+            EXPECT_EQ(reading.CountsFooter(), reading.HasMore());
+            if (reading.CountsFooter()) {
+                EXPECT_EQ(reading.Report().footer, "");
+                ASSERT_FALSE(reading.CountFooter());
+                EXPECT_FALSE(reading.CountsFooter());
+            }
+            // Held whole, or a code at a time (the whole period has codes left after its first).
+            const bool wholePeriod = period.from == -1 && period.goodsId == -1;
+            EXPECT_TRUE(rowsHeldWhole == 0 ? reading.HasMore() || !wholePeriod : !reading.HasMore());
+            for (size_t steps = 0; reading.HasMore() && steps <= whole.size(); ++steps) {
+                EXPECT_EQ(reading.Report().footer, filled.report.footer);
+                const std::vector<std::string> read = ReportStoreTest::Lines(reading.Report());
+                ASSERT_LE(read.size(), whole.size());
+                EXPECT_TRUE(std::equal(read.begin(), read.end(), whole.begin()));
+                // Each step adds a row, or reads the codes left that have none.
+                ASSERT_FALSE(reading.ReadMore(1));
+                EXPECT_TRUE(reading.Report().RowCount() > read.size() || !reading.HasMore());
+            }
+            EXPECT_FALSE(reading.HasMore());
+            EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), whole);
+            EXPECT_EQ(reading.Report().footer, filled.report.footer);
+            // The rest at once after the first rows.
+            ReportReading rest;
+            ASSERT_FALSE(rest.Start(Db(), store, request, 1, rowsHeldWhole));
+            ASSERT_FALSE(rest.ReadRest());
+            EXPECT_FALSE(rest.HasMore());
+            EXPECT_EQ(ReportStoreTest::Lines(rest.Report()), whole);
+            EXPECT_EQ(rest.Report().footer, filled.report.footer);
+        }
+    }
+}
+
+// The issue lines far apart in the table and a line of another store between them: the
+// footer takes several slices, the other store's lines count in none. Reading every row
+// counts the rest.
+TEST_F(ReportPartsTest, ReadAsShownCountsTheFooterASliceAtATime) {
+    const int32_t other = AddRow(*doc, TestStore{.name = "Dílna"});
+    AddRow(*doc, TestLot{.store = other, .goodsId = 1, .receipt = 1, .code = "V1"});
+    AddRow(*doc, TestIssueLine{.lot = {other, 1, 1}, .number = 1, .client = novak, .date = 20240301});
+    // On the last and first row ids of the slices (of 65,536 row ids).
+    Db().Execute("UPDATE VYDEJ SET rowid = rowid * 65536 + rowid % 2", {});
+    PeriodParameters march;
+    march.from = 20240301;
+    march.to = 20240331;
+    for (const PeriodParameters& period : {PeriodParameters{}, march}) {
+        const ReportRequest request{4, kInputViewKind, period};
+        FillAnswer filled = FillReport(Db(), store, request);
+        ASSERT_FALSE(filled.refusal);
+        ReportReading counted;
+        ASSERT_FALSE(counted.Start(Db(), store, request, 1, 0));
+        int slices = 0;
+        for (; counted.CountsFooter() && slices < 100; ++slices) ASSERT_FALSE(counted.CountFooter());
+        EXPECT_GT(slices, 5);
+        EXPECT_EQ(counted.Report().footer, filled.report.footer);
+        ReportReading read;
+        ASSERT_FALSE(read.Start(Db(), store, request, 1, 0));
+        ASSERT_FALSE(read.ReadRest());
+        EXPECT_FALSE(read.CountsFooter());
+        EXPECT_EQ(read.Report().footer, filled.report.footer);
+    }
+}
+
+TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
+    const ReportRequest request{4, kInputViewKind, PeriodParameters{}};
+    for (const int column : {1, 5, 8, 9}) {
+        FillAnswer filled = FillReport(Db(), store, request);
+        SortByColumn(filled.report, column);
+        ReportReading reading;
+        ASSERT_FALSE(reading.Start(Db(), store, request, 1, 0));
+        ASSERT_TRUE(reading.HasMore());
+        ASSERT_FALSE(reading.Sort(column));
+        EXPECT_FALSE(reading.HasMore());
+        EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(filled.report)) << column;
+    }
+}
+
+TEST_F(ReportPartsTest, ReadAsShownALineOfAMissingLotIsRefusedOnceTheCodesAreRead) {
+    AddRow(*doc, TestIssueLine{.lot = {store, 99, 99}, .number = 15, .client = novak, .date = 20240102});
+    // Code after code to the end, or the rest at once.
+    for (const bool rest : {false, true}) {
+        ReportReading reading;
+        ASSERT_FALSE(reading.Start(Db(), store, {4, kInputViewKind, PeriodParameters{}}, 1, 0));
+        std::optional<Refusal> refusal = rest ? reading.ReadRest() : reading.ReadMore(SIZE_MAX);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->number, 85);
+        EXPECT_FALSE(reading.HasMore());
+        EXPECT_EQ(reading.Report().RowCount(), 0u);
+        EXPECT_EQ(reading.Report().columns.size(), ReportColumns(4).size());
+    }
 }
 
 }  // namespace

@@ -234,7 +234,10 @@ protected:
                 // The detailed movements read a goods code at a time through statements of their own.
                 if (kind != 4) continue;
                 const ReportRequest request{kind, kInputViewKind, parameter};
-                EXPECT_FALSE(FillReportInParts(Db(), store, request, [](const FilledReport&) {}).refusal);
+                EXPECT_FALSE(FillReportInParts(Db(), store, request, [](const FilledReport&) {}, {}, 0).refusal);
+                ReportReading reading;
+                EXPECT_FALSE(reading.Start(Db(), store, request, 1, 0));
+                EXPECT_FALSE(reading.ReadRest());
             }
         }
     }
