@@ -2,6 +2,7 @@
 // overdue issues (21, 22, 23) and the clients with issues (7, 12, 17).
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "core/reports/ReportSource.h"
@@ -102,29 +103,35 @@ std::vector<ValueId> ClientCells(CellValues& cells, const ClientData& client, co
     return {cells.Text(client.code), cells.Text(client.firstName), cells.Text(client.surname), lot.code, lot.name};
 }
 
-// The line of a client and goods item read first, with its place among the lines read.
-struct FirstLine {
+// An issue line as report 17 needs it.
+struct ClientGoodsLine {
     int32_t client, goodsId, receipt;
-    uint32_t place;
 };
 
 // Of the lines of `query`, the first of each client and goods item, in the order read. The
-// lines are kept as four numbers each and sorted twice, a third of what a set of the pairs
-// seen would hold while the rows are added beside it.
-std::vector<FirstLine> FirstLinesOfEachClientAndGoods(FillContext& context, const SqlQuery& query) {
-    std::vector<FirstLine> lines;
+// lines are kept as three numbers each; the first of each pair is found through their
+// places sorted by client and goods item, which are dropped before a row is added (a
+// third of what the lines hold), and the others are left out in place.
+std::vector<ClientGoodsLine> FirstLinesOfEachClientAndGoods(FillContext& context, const SqlQuery& query) {
+    std::vector<ClientGoodsLine> lines;
     ForEachIssue(context, query, [&](const IssueRow& line) {
-        lines.push_back({line.client, line.goodsId, line.receipt, static_cast<uint32_t>(lines.size())});
+        lines.push_back({line.client, line.goodsId, line.receipt});
     });
-    auto pair = [](const FirstLine& line) { return std::tie(line.client, line.goodsId); };
-    std::sort(lines.begin(), lines.end(), [&](const FirstLine& a, const FirstLine& b) {
-        return std::tie(a.client, a.goodsId, a.place) < std::tie(b.client, b.goodsId, b.place);
-    });
-    lines.erase(std::unique(lines.begin(), lines.end(),
-                            [&](const FirstLine& a, const FirstLine& b) { return pair(a) == pair(b); }),
-                lines.end());
-    std::sort(lines.begin(), lines.end(), [](const FirstLine& a, const FirstLine& b) { return a.place < b.place; });
-    lines.shrink_to_fit();
+    std::vector<bool> first(lines.size());
+    {
+        std::vector<uint32_t> places(lines.size());
+        std::iota(places.begin(), places.end(), uint32_t{0});
+        auto pair = [&](uint32_t place) { return std::tie(lines[place].client, lines[place].goodsId); };
+        std::sort(places.begin(), places.end(),
+                  [&](uint32_t a, uint32_t b) { return std::tuple(pair(a), a) < std::tuple(pair(b), b); });
+        for (size_t i = 0; i < places.size(); ++i)
+            first[places[i]] = i == 0 || pair(places[i - 1]) != pair(places[i]);
+    }
+    size_t kept = 0;
+    for (size_t place = 0; place < lines.size(); ++place) {
+        if (first[place]) lines[kept++] = lines[place];
+    }
+    lines.resize(kept);
     return lines;
 }
 
@@ -168,7 +175,7 @@ void FillClients(FillContext& context, int32_t kind, const PeriodParameters& per
         });
         groups.Finish();
     } else {
-        for (const FirstLine& line : FirstLinesOfEachClientAndGoods(context, query.OrderBy(kLinesInEntryOrder))) {
+        for (const ClientGoodsLine& line : FirstLinesOfEachClientAndGoods(context, query.OrderBy(kLinesInEntryOrder))) {
             context.AddRow(line.goodsId,
                            ClientCells(cells, lookups.Client(line.client), lookups.Lot(line.goodsId, line.receipt)));
         }

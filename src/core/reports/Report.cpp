@@ -114,6 +114,34 @@ std::optional<PeriodFormKind> PeriodFormOf(int32_t kind) {
 
 namespace {
 
+// A fill walks its lines once along an index, so that a page it has read seldom comes back:
+// a page cache of a quarter of SQLite's default costs it no time on a large store, and
+// leaves that memory to the report (SQLite's sorter also holds as much as the cache, or 250
+// pages). The cache is as before once the fill is done.
+class FillPageCache {
+public:
+    explicit FillPageCache(Database& db) : m_db(db) {
+        m_db.Query("PRAGMA cache_size", {}, [&](const Statement& s) { m_previous = s.ColumnInt64(0); });
+        Set(kFillCacheKiB);
+    }
+    ~FillPageCache() {
+        try {
+            Set(m_previous);
+        } catch (const DbError&) {
+            // Only the connection's cache size stays small.
+        }
+    }
+    FillPageCache(const FillPageCache&) = delete;
+    FillPageCache& operator=(const FillPageCache&) = delete;
+
+private:
+    static constexpr int64_t kFillCacheKiB = -500;  // negative: KiB rather than pages
+    void Set(int64_t size) { m_db.Execute("PRAGMA cache_size = " + std::to_string(size)); }
+
+    Database& m_db;
+    int64_t m_previous = 0;
+};
+
 // Runs a step of a fill: the number of the message its failure is refused with (84 the
 // database, 85 a missing client or lot, 3 memory), or nothing when it succeeded.
 template <typename Step>
@@ -147,6 +175,7 @@ FillAnswer FillWith(Database& db, int32_t store, const ReportRequest& request, c
     if (!IsReportKind(request.kind)) return answer;
     std::optional<int> failure = FailureOf([&] {
         {
+            const FillPageCache cache(db);
             FillContext context(db, store, report, progress);
             fill(context);
         }

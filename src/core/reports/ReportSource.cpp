@@ -1,6 +1,7 @@
 #include "core/reports/ReportSource.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "core/reports/ReportTexts.h"
@@ -229,11 +230,35 @@ Lookups::GoodsLots& Lookups::ReadGoods(int32_t goodsId) {
     return lots;
 }
 
+size_t TextValues::SlotOf(std::string_view text) const {
+    const size_t last = m_slots.size() - 1;
+    size_t slot = std::hash<std::string_view>{}(text) & last;
+    while (m_slots[slot] != kFree && m_report.ValueText(m_slots[slot]) != text) slot = (slot + 1) & last;
+    return slot;
+}
+
+std::optional<ValueId> TextValues::Find(std::string_view text) const {
+    if (m_slots.empty()) return std::nullopt;
+    const ValueId found = m_slots[SlotOf(text)];
+    return found == kFree ? std::nullopt : std::optional<ValueId>(found);
+}
+
+void TextValues::Add(ValueId value) {
+    if (2 * (m_count + 1) > m_slots.size()) {
+        std::vector<ValueId> held(std::max<size_t>(16, 2 * m_slots.size()), kFree);
+        held.swap(m_slots);
+        for (ValueId kept : held) {
+            if (kept != kFree) m_slots[SlotOf(m_report.ValueText(kept))] = kept;
+        }
+    }
+    m_slots[SlotOf(m_report.ValueText(value))] = value;
+    ++m_count;
+}
+
 ValueId CellValues::Text(std::string_view text) {
-    auto found = m_texts.find(text);
-    if (found != m_texts.end()) return *found;
+    if (std::optional<ValueId> found = m_texts.Find(text)) return *found;
     const ValueId value = m_report.AddValue(std::string(text));
-    m_texts.insert(value);
+    m_texts.Add(value);
     return value;
 }
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -101,13 +100,33 @@ struct LotCells {
     ValueId code, name, date, document, unitPrice;
 };
 
+// The text values of a report found by their text: their ids in an open-addressed table at
+// most half full, each hashed and compared by the report's text of it: 8 to 16 bytes a
+// text, where a set of the ids takes some 40.
+class TextValues {
+public:
+    explicit TextValues(const FilledReport& report) : m_report(report) {}
+
+    std::optional<ValueId> Find(std::string_view text) const;
+    // A value whose text is not there yet.
+    void Add(ValueId value);
+
+private:
+    static constexpr ValueId kFree = UINT32_MAX;
+    // The slot holding `text`, or the free one where it would go.
+    size_t SlotOf(std::string_view text) const;
+
+    const FilledReport& m_report;
+    std::vector<ValueId> m_slots;  // a power of two of them
+    size_t m_count = 0;
+};
+
 // The cell values of one report, each distinct text, amount and date added to the report
 // once and formatted once: texts as stored, amounts "%.02f", dates as the date text (empty
 // when there is none).
 class CellValues {
 public:
-    explicit CellValues(FilledReport& report)
-        : m_report(report), m_texts(0, TextHash{{&report}}, TextEqual{{&report}}) {}
+    explicit CellValues(FilledReport& report) : m_report(report), m_texts(report) {}
 
     ValueId Text(std::string_view text);
     ValueId Amount(double value);
@@ -117,28 +136,8 @@ public:
     ValueId Client(const ClientData& client);
 
 private:
-    // The text values are found by their text: a set of their ids, each hashed and compared
-    // by the report's text of it, takes two thirds of what a map of views to the ids does.
-    struct TextOf {
-        const FilledReport* report;
-        std::string_view operator()(std::string_view text) const { return text; }
-        std::string_view operator()(ValueId value) const { return report->ValueText(value); }
-    };
-    struct TextHash {
-        using is_transparent = void;
-        TextOf text;
-        template <typename Key>
-        size_t operator()(const Key& key) const { return std::hash<std::string_view>{}(text(key)); }
-    };
-    struct TextEqual {
-        using is_transparent = void;
-        TextOf text;
-        template <typename A, typename B>
-        bool operator()(const A& a, const B& b) const { return text(a) == text(b); }
-    };
-
     FilledReport& m_report;
-    std::unordered_set<ValueId, TextHash, TextEqual> m_texts;
+    TextValues m_texts;
     std::unordered_map<double, ValueId> m_amounts;
     std::unordered_map<int32_t, ValueId> m_dates;
     std::optional<ValueId> m_emptyAmount;

@@ -1,5 +1,6 @@
 // A column of repeating values kept as narrow indexes: every row reads back its value while
-// the indexes widen from one byte to two and four, for small and large values alike.
+// the indexes widen bit by bit from none to 17, for small and large values alike, and after
+// a new value widens the rows of every chunk late.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,14 @@ struct ColumnCase {
 
 TEST(CompactColumnTest, RowsReadBackAcrossEveryWidthAndOrder) {
     const std::vector<ColumnCase> cases = {
-        {"one byte", 256, 0},
-        {"two bytes", 257, 0},
-        {"two bytes, full", 65536, 3},
-        {"four bytes", 65537, 0},
+        {"one value, no bits", 1, 5},
+        {"two values, one bit", 2, 0},
+        {"three values, two bits", 3, 0},
+        {"eight bits", 256, 0},
+        {"nine bits", 257, 0},
+        {"sixteen bits, full", 65536, 3},
+        {"seventeen bits", 65537, 0},
+        {"seventeen bits, small and large values", 65537, (uint32_t{1} << 20) - 30000},
         {"large values", 300, 0xFFFFFF00u},  // goods id -1 among them
     };
     for (const ColumnCase& c : cases) {
@@ -48,14 +53,33 @@ TEST(CompactColumnTest, RowsReadBackAcrossEveryWidthAndOrder) {
         for (size_t row = 0; row < rows; ++row)
             ASSERT_EQ(column.At(destinationOf(row)), expected[row]) << "row " << row;
 
-        // Added to after its look-up was dropped: a known value keeps its index.
+        // Added to after its look-up was dropped: a known value keeps its index, and a new
+        // one (widening the full counts) leaves every row as it was.
         column.DropLookup();
         column.Add(expected[1]);
         column.Add(c.first - 1);
         EXPECT_EQ(column.Distinct().size(), c.distinct + 1);
         EXPECT_EQ(column.LocalAt(rows), column.LocalAt(destinationOf(1)));
         EXPECT_EQ(column.At(rows + 1), c.first - 1);
+        for (size_t row = 0; row < rows; ++row)
+            ASSERT_EQ(column.At(destinationOf(row)), expected[row]) << "row " << row << " after widening";
     }
+}
+
+// A report handed over in parts drops its rows and keeps the room of them: the next part's
+// rows read back, also when a new value widens the rows kept and the room behind them.
+TEST(CompactColumnTest, RowsAfterDroppedOnesReadBackAcrossAWidening) {
+    CompactColumn column;
+    for (uint32_t i = 0; i < 100000; ++i) column.Add(i % 4);
+    column.DropRows();
+    std::vector<uint32_t> expected;
+    for (uint32_t i = 0; i < 150000; ++i) {
+        expected.push_back(i % 3 == 0 ? 7 : i % 5);  // a fifth and a sixth value among the first
+        column.Add(expected.back());
+    }
+    ASSERT_EQ(column.Size(), expected.size());
+    for (size_t row = 0; row < expected.size(); ++row)
+        ASSERT_EQ(column.At(row), expected[row]) << "row " << row;
 }
 
 }  // namespace

@@ -193,6 +193,22 @@ TEST_F(ReportKindsTest, EachDistinctCellIsKeptOnce) {
     }
 }
 
+// A fill reads with a page cache of its own; the connection has its cache size back after,
+// whether the report was filled whole or in parts.
+TEST_F(ReportKindsTest, FillGivesTheConnectionItsPageCacheBack) {
+    auto cacheSize = [&] {
+        int64_t size = 0;
+        Db().Query("PRAGMA cache_size", {}, [&](const Statement& s) { size = s.ColumnInt64(0); });
+        return size;
+    };
+    Db().Execute("PRAGMA cache_size = -3000");
+    Fill(9);
+    EXPECT_EQ(cacheSize(), -3000);
+    FillReportInParts(Db(), store, ReportRequest{.kind = 6, .parameters = PeriodParameters{}},
+                      [](const FilledReport&) {});
+    EXPECT_EQ(cacheSize(), -3000);
+}
+
 TEST_F(ReportKindsTest, HeadingsOfTheReturnColumns) {
     EXPECT_EQ(ReportColumns(4)[7].heading, "Vrácení ks.");
     EXPECT_EQ(ReportColumns(9)[4].heading, "Vrácení ks.");
