@@ -101,19 +101,24 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
         });
     }
-    Time("report 4 (whole period)", [&] { ShowReport(*frame, 4, PeriodParameters{}); });
-    CSestavaView* report = ShownReportView(*frame);
-    Time("report 4, footer counted", [&] {
-        while (report->Model().CountsFooter()) QApplication::processEvents();
-    });
+    // A report read by code shows its first rows and counts its footer while it waits for
+    // input.
+    auto showWholePeriod = [&](int32_t kind) {
+        Time(qPrintable(QStringLiteral("report %1 (whole period)").arg(kind)),
+             [&] { ShowReport(*frame, kind, PeriodParameters{}); });
+        CSestavaView* shown = ShownReportView(*frame);
+        if (!shown->Model().CountsFooter()) return shown;
+        Time(qPrintable(QStringLiteral("report %1, footer counted").arg(kind)), [&] {
+            while (shown->Model().CountsFooter()) QApplication::processEvents();
+        });
+        return shown;
+    };
+    CSestavaView* report = showWholePeriod(4);
     Time("report 4, next rows", [&] { report->List()->scrollToBottom(); });
     Time("report 4 sorted (all)", [&] { report->List()->horizontalHeader()->sectionClicked(1); });
     Time("report 8", [&] { ShowReport(*frame, 8, std::monostate{}); });
-    // The largest of the kinds filled whole before they are shown.
-    for (const int32_t kind : {6, 9, 17}) {
-        Time(qPrintable(QStringLiteral("report %1 (whole period)").arg(kind)),
-             [&] { ShowReport(*frame, kind, PeriodParameters{}); });
-    }
+    // Reports 9 and 17 are filled whole before they are shown.
+    for (const int32_t kind : {6, 9, 17}) showWholePeriod(kind);
     std::printf("%-32s %8ld MB\n", "peak resident memory", PeakResidentMegabytes());
     return 0;
 }

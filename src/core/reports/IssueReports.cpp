@@ -2,6 +2,8 @@
 // overdue issues (21, 22, 23) and the clients with issues (7, 12, 17).
 
 #include <algorithm>
+#include <climits>
+#include <set>
 #include <numeric>
 #include <tuple>
 
@@ -40,6 +42,24 @@ struct IssueSums {
 // item (20).
 enum class IssueUnit { Line, GoodsClientDay, GoodsClient, Goods };
 
+// The row of one issue line (reports 6 and 21), added to the sums.
+void AddLineRow(FillContext& context, const IssueRow& line, IssueSums& total) {
+    CellValues& cells = context.cells;
+    Lookups& lookups = context.lookups;
+    const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
+    const LotCells of = lookups.Cells(lot);
+    context.AddRow(line.goodsId, {of.code, of.name, of.date, of.document, of.unitPrice, cells.Amount(line.issued),
+                                  cells.Amount(line.Returned()), cells.Amount(line.out), cells.Date(line.date),
+                                  cells.Date(line.returnBy), cells.Client(lookups.Client(line.client)),
+                                  cells.Text(line.note)});
+    total.Add(line, lot);
+}
+
+// The footer of the issue kinds but report 20, or the "nothing found" one without rows.
+std::string IssuesFooter(int rows, int clients, double issued, double out) {
+    return rows == 0 ? std::string(t::kNothingFound) : Format(t::kIssueFooter, rows, clients, issued, out);
+}
+
 void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
     CellValues& cells = context.cells;
     Lookups& lookups = context.lookups;
@@ -47,13 +67,7 @@ void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
     int rows = 0;
     if (unit == IssueUnit::Line) {
         ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
-            const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
-            const LotCells of = lookups.Cells(lot);
-            context.AddRow(line.goodsId, {of.code, of.name, of.date, of.document, of.unitPrice,
-                                          cells.Amount(line.issued), cells.Amount(line.Returned()),
-                                          cells.Amount(line.out), cells.Date(line.date), cells.Date(line.returnBy),
-                                          cells.Client(lookups.Client(line.client)), cells.Text(line.note)});
-            total.Add(line, lot);
+            AddLineRow(context, line, total);
             ++rows;
         });
     } else {
@@ -79,7 +93,7 @@ void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
     if (unit == IssueUnit::Goods) {
         context.SetFooter(Format(t::kIssueSumFooter, rows, total.issued, total.returned));
     } else {
-        context.SetFooter(Format(t::kIssueFooter, rows, lookups.ClientCount(), total.issued, total.out));
+        context.report.footer = IssuesFooter(rows, lookups.ClientCount(), total.issued, total.out);
     }
 }
 
@@ -135,7 +149,87 @@ std::vector<ClientGoodsLine> FirstLinesOfEachClientAndGoods(FillContext& context
     return lines;
 }
 
+// Report 6 a goods code at a time: the lines of a code's lots.
+class IssueLinesByCode : public ReportByCode {
+public:
+    IssueLinesByCode(FillContext& context, const PeriodParameters& period)
+        : ReportByCode(context, period.goodsId), m_period(period), m_lines(context.db, [&](const std::string& codeIs) {
+              return Lines().And(LinesOfCode(codeIs).c_str(), {m_context.store, std::string()})
+                  .OrderBy(kLinesInEntryOrder);
+          }) {
+        context.report.title = PeriodTitle(t::kIssues, period, false);
+    }
+
+    int64_t CountLinesInPeriod() const override { return CountRows(Lines()); }
+    std::string Footer() const override {
+        return IssuesFooter(m_rows, m_context.lookups.ClientCount(), m_total.issued, m_total.out);
+    }
+
+private:
+    SqlQuery Lines() const {
+        SqlQuery lines = IssueQuery(m_context.store);
+        return AndIssuePeriod(lines, m_period, PeriodDates::Checked);
+    }
+    void ReadRowsOf(const std::string& code) override {
+        ForEachIssue(m_context, m_lines.For(code), [&](const IssueRow& line) {
+            if (!HasCode(line, code)) return;
+            CountLine();
+            AddLineRow(m_context, line, m_total);
+            ++m_rows;
+        });
+    }
+
+    const PeriodParameters& m_period;
+    CodeQuery m_lines;
+    IssueSums m_total;
+    int m_rows = 0;
+};
+
+// The footer of report 6: the lines, their clients and pieces.
+class IssueLinesCount : public FooterCount {
+public:
+    IssueLinesCount(FillContext& context, const PeriodParameters& period) : FooterCount(context), m_period(period) {}
+
+    std::string Footer() const override {
+        return IssuesFooter(static_cast<int>(LinesInPeriod()), static_cast<int>(m_clients.size()), m_issued, m_out);
+    }
+
+private:
+    int64_t CountLines(const SqlParams& slice) override {
+        SqlQuery query{Format("SELECT ID_VYDEJ_LIDE, count(*), total(POCET_ORIG), total(POCET) FROM VYDEJ WHERE %s",
+                              kLinesOfSlice),
+                       slice};
+        AndIssuePeriod(query, m_period, PeriodDates::Checked).sql += " GROUP BY ID_VYDEJ_LIDE";
+        int64_t lines = 0;
+        m_context.db.Query(query.sql, query.params, [&](const Statement& s) {
+            m_clients.insert(s.ColumnInt(0));
+            lines += s.ColumnInt64(1);
+            m_issued += s.ColumnDouble(2);
+            m_out += s.ColumnDouble(3);
+        });
+        return lines;
+    }
+
+    const PeriodParameters& m_period;
+    std::set<int32_t> m_clients;
+    double m_issued = 0, m_out = 0;
+};
+
 }  // namespace
+
+bool IssueLinesReadMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
+    SqlQuery lines = IssueQuery(context.store);
+    AndIssuePeriod(lines, period).sql += " LIMIT ?";
+    lines.params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1, INT32_MAX)));
+    int64_t count = 0;
+    context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
+                     [&](const Statement& s) { count = s.ColumnInt64(0); });
+    return count > rows;
+}
+
+ReadingByCode ReadIssueLinesByCode(FillContext& context, const PeriodParameters& period) {
+    return {std::make_unique<IssueLinesByCode>(context, period), std::make_unique<IssueLinesCount>(context, period)};
+}
 
 void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& period) {
     context.report.title = PeriodTitle(t::kIssues, period, false);

@@ -4,21 +4,32 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <optional>
 #include <tuple>
 
 #include "core/reports/ReportSource.h"
 #include "core/reports/ReportTexts.h"
-#include "core/store/TextCollation.h"
 
 namespace vemoly::report_fill {
+namespace {
+
 namespace t = report_texts;
 
-std::string MovementTotals::Footer() const {
-    return Format(t::kMovementFooter, rows[0], sums[0], rows[1], sums[1], rows[2], sums[2]);
-}
+enum class Movement { Receipt, Issue, Return };
 
-namespace {
+struct MovementTotals {
+    int rows[3] = {0, 0, 0};
+    double sums[3] = {0, 0, 0};
+
+    // One row more.
+    void Add(Movement movement, double count) { Add(movement, 1, count); }
+    void Add(Movement movement, int count, double sum) {
+        rows[static_cast<int>(movement)] += count;
+        sums[static_cast<int>(movement)] += sum;
+    }
+    std::string Footer() const {
+        return Format(t::kMovementFooter, rows[0], sums[0], rows[1], sums[1], rows[2], sums[2]);
+    }
+};
 
 // The three count columns: the count in the column of its movement, the other two empty.
 std::array<ValueId, 3> CountCells(CellValues& cells, Movement movement, double count) {
@@ -37,10 +48,6 @@ std::string FooterOf(const MovementTotals& totals) {
 bool WithinPeriod(int32_t date, const PeriodParameters& period) {
     return (period.from == -1 || date >= period.from) && (period.to == -1 || date <= period.to);
 }
-
-// Whether the dates of a period pick the index a statement reads (a fill of the whole
-// store), or are only checked on the rows that another index finds (a fill by goods code).
-enum class PeriodDates { Indexed, Checked };
 
 // The rows of report 4: a receipt row per lot, an issue row per line issued in the period
 // and a return row after it when the line's latest return falls into the period.
@@ -115,132 +122,93 @@ void FillDetailedMovement(FillContext& context, const PeriodParameters& period) 
     context.report.footer = rows.Footer();
 }
 
-}  // namespace
+// Report 4 a goods code at a time: a code's lots and the lines of those lots.
+class DetailedMovementByCode : public ReportByCode {
+public:
+    DetailedMovementByCode(FillContext& context, const PeriodParameters& period)
+        : ReportByCode(context, period.goodsId),
+          m_rows(context, period),
+          m_lots(context.db,
+                 [&](const std::string& codeIs) {
+                     return m_rows.Receipts(PeriodDates::Checked).And(codeIs.c_str(), {std::string()})
+                         .OrderBy(kLotsInEntryOrder);
+                 }),
+          m_lines(context.db, [&](const std::string& codeIs) {
+              return m_rows.Issues(PeriodDates::Checked)
+                  .And(LinesOfCode(codeIs).c_str(), {m_context.store, std::string()})
+                  .OrderBy(kLinesInEntryOrder);
+          }) {
+        context.report.title = PeriodTitle(t::kMovement, period, true);
+    }
 
-// The state of report 4 read a goods code at a time: the codes in Czech order, the next one,
-// the two statements that read a code's lots and lines, and the lines read so far.
-struct DetailedMovementByCode::State {
-    // The lots of a code and the lines of those lots, the code bound last.
-    struct CodeQueries {
-        RepeatedQuery lots, lines;
-        CodeQueries(FillContext& context, const DetailedMovementRows& rows, const std::string& codeIs)
-            : lots(context.db,
-                   rows.Receipts(PeriodDates::Checked).And(codeIs.c_str(), {std::string()}).OrderBy(kLotsInEntryOrder)),
-              lines(context.db, rows.Issues(PeriodDates::Checked)
-                                    .And(("(ID_VYDEJ_VECI, ID_VYDEJ_NAKUP) IN (SELECT ID_VECI_VECI, ID_VECI_NAKUP "
-                                          "FROM VECI WHERE ID_VECI_VEMOL = ? AND " + codeIs + ")").c_str(),
-                                         {context.store, std::string()})
-                                    .OrderBy(kLinesInEntryOrder)) {}
-    };
+    int64_t CountLinesInPeriod() const override { return CountRows(m_rows.Issues(PeriodDates::Checked)); }
+    std::string Footer() const override { return m_rows.Footer(); }
 
-    State(FillContext& context, const PeriodParameters& period)
-        : context(context), rows(context, period), byCode(context, rows, "KOD = ?") {}
+private:
+    void ReadRowsOf(const std::string& code) override {
+        ForEachLot(m_context, m_lots.For(code), [&](const LotRow& lot) {
+            if (lot.code == code) m_rows.AddReceipt(lot);
+        });
+        ForEachIssue(m_context, m_lines.For(code), [&](const IssueRow& line) {
+            if (!HasCode(line, code)) return;
+            CountLine();
+            m_rows.AddIssue(line);
+        });
+    }
 
-    FillContext& context;
-    DetailedMovementRows rows;
-    CodeQueries byCode;
-    std::vector<std::string> codes;
-    size_t next = 0;
-    int64_t linesRead = 0;
+    DetailedMovementRows m_rows;
+    CodeQuery m_lots, m_lines;
 };
 
-// Codes that differ in letter case alone are one in the column's collation and two here:
-// `KOD = ?` finds the lots of both, and the rows of the other wait for its own turn.
-DetailedMovementByCode::DetailedMovementByCode(FillContext& context, const PeriodParameters& period)
-    : m_state(std::make_unique<State>(context, period)) {
-    context.report.title = PeriodTitle(t::kMovement, period, true);
-    SqlQuery codesQuery{"SELECT DISTINCT IFNULL(KOD, '') COLLATE BINARY FROM VECI WHERE ID_VECI_VEMOL = ?",
-                        {context.store}};
-    codesQuery.AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
-    std::vector<std::string>& codes = m_state->codes;
-    context.db.Query(codesQuery.sql, codesQuery.params, [&](const Statement& s) { codes.push_back(s.ColumnText(0)); });
-    std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) { return CompareCzech(a, b) < 0; });
+// The footer of report 4: the lots counted at once, the lines under the conditions of
+// AddIssue (issued within the period; returned within it, some pieces back).
+class DetailedMovementCount : public FooterCount {
+public:
+    DetailedMovementCount(FillContext& context, const PeriodParameters& period)
+        : FooterCount(context), m_period(period) {
+        const SqlQuery lots = DetailedMovementRows(context, period).Receipts(PeriodDates::Checked);
+        context.db.Query("SELECT count(*), total(KOUPENO_KUSU) FROM (" + lots.sql + ")", lots.params,
+                         [&](const Statement& s) { m_totals.Add(Movement::Receipt, s.ColumnInt(0), s.ColumnDouble(1)); });
+    }
+
+    std::string Footer() const override { return FooterOf(m_totals); }
+
+private:
+    int64_t CountLines(const SqlParams& sliceValues) override {
+        const PeriodParameters& period = m_period;
+        SqlQuery issued{"1", {}};
+        issued.AndIf(period.from != -1, "DATUM >= ?", {period.from}).AndIf(period.to != -1, "DATUM <= ?", {period.to});
+        SqlQuery returned{"POCET_ORIG - POCET > 0", {}};
+        returned.AndIf(period.from != -1, "POSLEDNI_VRACENI >= ?", {period.from})
+            .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to});
+        SqlQuery slice{Format("SELECT count(*), sum(%s), total(CASE WHEN %s THEN POCET_ORIG END), sum(%s), "
+                              "total(CASE WHEN %s THEN POCET_ORIG - POCET END) FROM VYDEJ WHERE %s",
+                              issued.sql.c_str(), issued.sql.c_str(), returned.sql.c_str(), returned.sql.c_str(),
+                              kLinesOfSlice),
+                       {}};
+        for (const SqlQuery* condition : {&issued, &issued, &returned, &returned})
+            slice.params.insert(slice.params.end(), condition->params.begin(), condition->params.end());
+        slice.params.insert(slice.params.end(), sliceValues.begin(), sliceValues.end());
+        DetailedMovementRows(m_context, period).AndIssues(slice, PeriodDates::Checked);
+        int64_t lines = 0;
+        m_context.db.Query(slice.sql, slice.params, [&](const Statement& s) {
+            lines = s.ColumnInt64(0);
+            m_totals.Add(Movement::Issue, s.ColumnInt(1), s.ColumnDouble(2));
+            m_totals.Add(Movement::Return, s.ColumnInt(3), s.ColumnDouble(4));
+        });
+        return lines;
+    }
+
+    const PeriodParameters& m_period;
+    MovementTotals m_totals;
+};
+
+}  // namespace
+
+ReadingByCode ReadDetailedMovementByCode(FillContext& context, const PeriodParameters& period) {
+    return {std::make_unique<DetailedMovementByCode>(context, period),
+            std::make_unique<DetailedMovementCount>(context, period)};
 }
-
-DetailedMovementByCode::~DetailedMovementByCode() = default;
-
-bool DetailedMovementByCode::HasMore() const { return m_state->next < m_state->codes.size(); }
-
-void DetailedMovementByCode::ReadCode() {
-    State& state = *m_state;
-    FillContext& context = state.context;
-    const std::string& code = state.codes.at(state.next++);
-    // A lot without a code shows the empty one, in its turn (the first).
-    std::optional<State::CodeQueries> uncoded;
-    if (code.empty()) uncoded.emplace(context, state.rows, "(KOD = ? OR KOD IS NULL)");
-    State::CodeQueries& queries = uncoded ? *uncoded : state.byCode;
-    ForEachLot(context, queries.lots.With(code), [&](const LotRow& lot) {
-        if (lot.code == code) state.rows.AddReceipt(lot);
-    });
-    ForEachIssue(context, queries.lines.With(code), [&](const IssueRow& line) {
-        if (context.report.ValueText(context.lookups.Lot(line.goodsId, line.receipt).code) != code) return;
-        ++state.linesRead;
-        state.rows.AddIssue(line);
-    });
-    context.lookups.ForgetLots();
-}
-
-// Counted along the table: through the two date indexes the count would gather the row ids
-// of the period.
-int64_t DetailedMovementByCode::CountLinesInPeriod() const {
-    const SqlQuery lines = m_state->rows.Issues(PeriodDates::Checked);
-    int64_t count = 0;
-    m_state->context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
-                              [&](const Statement& s) { count = s.ColumnInt64(0); });
-    return count;
-}
-
-// A line of a lot that the store does not hold is found by no code.
-void DetailedMovementByCode::CheckEveryLineRead(int64_t linesInPeriod) const {
-    if (m_state->linesRead != linesInPeriod) throw IntegrityError{};
-}
-
-std::string DetailedMovementByCode::Footer() const { return m_state->rows.Footer(); }
-
-// The lots are few beside the lines, and counted at once.
-DetailedMovementCount::DetailedMovementCount(FillContext& context, const PeriodParameters& period)
-    : m_context(context), m_period(period) {
-    DetailedMovementRows rows(context, period);
-    const SqlQuery lots = rows.Receipts(PeriodDates::Checked);
-    context.db.Query("SELECT count(*), total(KOUPENO_KUSU) FROM (" + lots.sql + ")", lots.params,
-                     [&](const Statement& s) { m_totals.Add(Movement::Receipt, s.ColumnInt(0), s.ColumnDouble(1)); });
-    context.db.Query("SELECT IFNULL(max(rowid), 0) FROM VYDEJ", {},
-                     [&](const Statement& s) { m_lastRowid = s.ColumnInt64(0); });
-}
-
-DetailedMovementCount::~DetailedMovementCount() = default;
-
-// Along the table by row id ("+" keeps the planner off the store's indexes, through which
-// each slice would walk all of the store's lines), under the conditions of AddIssue: issued
-// within the period; returned within it, some pieces back.
-void DetailedMovementCount::CountSlice() {
-    const PeriodParameters& period = m_period;
-    SqlQuery issued{"1", {}};
-    issued.AndIf(period.from != -1, "DATUM >= ?", {period.from}).AndIf(period.to != -1, "DATUM <= ?", {period.to});
-    SqlQuery returned{"POCET_ORIG - POCET > 0", {}};
-    returned.AndIf(period.from != -1, "POSLEDNI_VRACENI >= ?", {period.from})
-        .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to});
-    SqlQuery slice{Format("SELECT count(*), sum(%s), total(CASE WHEN %s THEN POCET_ORIG END), sum(%s), "
-                          "total(CASE WHEN %s THEN POCET_ORIG - POCET END) FROM VYDEJ "
-                          "WHERE rowid > ? AND rowid <= ? AND +ID_VYDEJ_VEMOL = ?",
-                          issued.sql.c_str(), issued.sql.c_str(), returned.sql.c_str(), returned.sql.c_str()),
-                   {}};
-    for (const SqlQuery* condition : {&issued, &issued, &returned, &returned})
-        slice.params.insert(slice.params.end(), condition->params.begin(), condition->params.end());
-    const int64_t end = std::min(m_counted + kSliceRowids, m_lastRowid);
-    // Row ids bound as reals, exact far beyond any table's count.
-    slice.params.insert(slice.params.end(),
-                        {static_cast<double>(m_counted), static_cast<double>(end), m_context.store});
-    DetailedMovementRows(m_context, period).AndIssues(slice, PeriodDates::Checked);
-    m_context.db.Query(slice.sql, slice.params, [&](const Statement& s) {
-        m_linesInPeriod += s.ColumnInt64(0);
-        m_totals.Add(Movement::Issue, s.ColumnInt(1), s.ColumnDouble(2));
-        m_totals.Add(Movement::Return, s.ColumnInt(3), s.ColumnDouble(4));
-    });
-    m_counted = end;
-}
-
-std::string DetailedMovementCount::Footer() const { return FooterOf(m_totals); }
 
 bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
     // A fill by code reads every line of the codes, whatever the period; one of a few rows

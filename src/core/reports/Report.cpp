@@ -301,18 +301,36 @@ void SortByColumn(FilledReport& report, int column) {
 }
 
 
-// Report 4 read by code: the period, the fill's context and look-ups, kept from one part to
+// The kinds read by code in a list: whether a period reads more rows than a report holds
+// whole, and the reading.
+struct ReadableByCode {
+    int32_t kind;
+    bool (*readsMoreThan)(FillContext& context, const PeriodParameters& period, int64_t rows);
+    ReadingByCode (*read)(FillContext& context, const PeriodParameters& period);
+};
+constexpr ReadableByCode kReadableByCode[] = {
+    {4, DetailedMovementReadsMoreThan, ReadDetailedMovementByCode},
+    {6, IssueLinesReadMoreThan, ReadIssueLinesByCode},
+};
+
+const ReadableByCode* ReadableByCodeOf(int32_t kind) {
+    for (const ReadableByCode& readable : kReadableByCode) {
+        if (readable.kind == kind) return &readable;
+    }
+    return nullptr;
+}
+
+// A report read by code: the period, the fill's context and look-ups, kept from one part to
 // the next (the reading and the count keep references to them).
 struct ReportReading::ByCode {
-    ByCode(Database& db, int32_t store, FilledReport& report, const PeriodParameters& period)
-        : period(period), context(db, store, report, noProgress), reading(context, this->period),
-          count(context, this->period) {}
+    ByCode(Database& db, int32_t store, FilledReport& report, const PeriodParameters& period,
+           const ReadableByCode& readable)
+        : period(period), context(db, store, report, noProgress), reading(readable.read(context, this->period)) {}
 
     const PeriodParameters period;
     const FillProgress noProgress;
     FillContext context;
-    DetailedMovementByCode reading;
-    DetailedMovementCount count;
+    ReadingByCode reading;
 };
 
 ReportReading::ReportReading() = default;
@@ -323,12 +341,13 @@ std::optional<Refusal> ReportReading::Start(Database& db, int32_t store, const R
                                             int64_t rowsHeldWhole) {
     Clear();
     const PeriodParameters period = PeriodOf(request);
+    const ReadableByCode* readable = ReadableByCodeOf(request.kind);
     bool byCode = false;
     std::optional<int> failure = FailureOf([&] {
-        if (request.kind != 4) return;
+        if (readable == nullptr) return;
         const FillProgress none;
         FillContext context(db, store, m_report, none);
-        byCode = DetailedMovementReadsMoreThan(context, period, rowsHeldWhole);
+        byCode = readable->readsMoreThan(context, period, rowsHeldWhole);
     });
     if (failure) {
         StartReport(m_report, request);
@@ -341,7 +360,7 @@ std::optional<Refusal> ReportReading::Start(Database& db, int32_t store, const R
     }
     StartReport(m_report, request);
     failure = FailureOf([&] {
-        m_byCode = std::make_unique<ByCode>(db, store, m_report, period);
+        m_byCode = std::make_unique<ByCode>(db, store, m_report, period, *readable);
         CountSlices(0);
     });
     return failure ? Failed(*failure) : ReadMore(rows);
@@ -359,11 +378,11 @@ std::optional<Refusal> ReportReading::ReadMore(size_t rows) {
     if (!m_byCode) return std::nullopt;
     const size_t until = rows > SIZE_MAX - m_report.RowCount() ? SIZE_MAX : m_report.RowCount() + rows;
     std::optional<int> failure = FailureOf([&] {
-        DetailedMovementByCode& reading = m_byCode->reading;
+        ReportByCode& reading = *m_byCode->reading.rows;
         while (reading.HasMore() && m_report.RowCount() < until) reading.ReadCode();
         if (reading.HasMore()) return;
         CountSlices(SIZE_MAX);
-        reading.CheckEveryLineRead(m_byCode->count.LinesInPeriod());
+        reading.CheckEveryLineRead(m_byCode->reading.footer->LinesInPeriod());
         m_byCode.reset();
     });
     return failure ? Failed(*failure) : std::nullopt;
@@ -380,7 +399,7 @@ std::optional<Refusal> ReportReading::ReadRest() {
     return answer.refusal;
 }
 
-bool ReportReading::CountsFooter() const { return m_byCode != nullptr && !m_byCode->count.Done(); }
+bool ReportReading::CountsFooter() const { return m_byCode != nullptr && !m_byCode->reading.footer->Done(); }
 
 std::optional<Refusal> ReportReading::CountFooter() {
     if (!CountsFooter()) return std::nullopt;
@@ -389,7 +408,7 @@ std::optional<Refusal> ReportReading::CountFooter() {
 }
 
 void ReportReading::CountSlices(size_t slices) {
-    DetailedMovementCount& count = m_byCode->count;
+    FooterCount& count = *m_byCode->reading.footer;
     for (size_t slice = 0; slice < slices && !count.Done(); ++slice) count.CountSlice();
     if (count.Done()) m_report.footer = count.Footer();
 }

@@ -115,10 +115,15 @@ SqlQuery OverdueQuery(int32_t store, int32_t referenceDate) {
     return query;
 }
 
-SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period) {
-    return AndPeriodDates(query, period)
-        .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
-        .AndIf(period.clientId != -1, "ID_VYDEJ_LIDE = ?", {period.clientId});
+SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period, PeriodDates dates) {
+    const bool checked = dates == PeriodDates::Checked;
+    if (checked) {
+        query.AndIf(period.from != -1, "+DATUM >= ?", {period.from}).AndIf(period.to != -1, "+DATUM <= ?", {period.to});
+    } else {
+        AndPeriodDates(query, period);
+    }
+    return query.AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
+        .AndIf(period.clientId != -1, checked ? "+ID_VYDEJ_LIDE = ?" : "ID_VYDEJ_LIDE = ?", {period.clientId});
 }
 
 void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row) {

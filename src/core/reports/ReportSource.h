@@ -68,7 +68,10 @@ SqlQuery IssueQuery(int32_t store);
 // return-by date before that day (the overdue reports and the reminders).
 SqlQuery OverdueQuery(int32_t store, int32_t referenceDate);
 // The period conditions on VYDEJ (dates, goods and client).
-SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period);
+// Whether the dates of a period pick the index a statement reads (a fill of the whole
+// store), or are only checked on the rows that another index finds (a fill by goods code).
+enum class PeriodDates { Indexed, Checked };
+SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period, PeriodDates dates = PeriodDates::Indexed);
 
 using ValueId = FilledReport::ValueId;
 
@@ -280,74 +283,107 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
 void FillLowStock(FillContext& context, const LimitParameters& limit);              // 19
 void FillSearchResult(FillContext& context, const SearchQuery& query);              // 18
 void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& period);  // 4, 9, 14
-// The movements of the movement reports, in the order of their count columns.
-enum class Movement { Receipt, Issue, Return };
-
-// The rows of each movement and the pieces they moved, for the footer of a movement report.
-struct MovementTotals {
-    int rows[3] = {0, 0, 0};
-    double sums[3] = {0, 0, 0};
-
-    // One row more.
-    void Add(Movement movement, double count) { Add(movement, 1, count); }
-    void Add(Movement movement, int count, double sum) {
-        rows[static_cast<int>(movement)] += count;
-        sums[static_cast<int>(movement)] += sum;
-    }
-    std::string Footer() const;
-};
-
-// Report 4 read a goods code at a time, in the Czech order of the codes: the rows that the
+// A report read a goods code at a time, in the Czech order of the codes: the rows that the
 // sort of the filled report by its first column gives, as that sort is stable and only rows
-// of the same code compare equal in it. The lots and lines of a code are read through the
-// code index. Sets the report's title.
-class DetailedMovementByCode {
+// of the same code compare equal in it. A kind reads a code's rows through the code index
+// (CodeQuery), which also finds the codes that differ in letter case alone; their rows wait
+// for their own turn. Sets the report's title.
+class ReportByCode {
 public:
-    DetailedMovementByCode(FillContext& context, const PeriodParameters& period);
-    ~DetailedMovementByCode();
+    // The codes of the store's lots, of one goods item when `goodsId` is not -1.
+    ReportByCode(FillContext& context, int32_t goodsId);
+    virtual ~ReportByCode();
 
-    bool HasMore() const;
+    bool HasMore() const { return m_next < m_codes.size(); }
     // Adds the rows of the next code to the report (none when nothing of it falls into the
     // period).
     void ReadCode();
-    // The issue lines of the period.
-    int64_t CountLinesInPeriod() const;
-    // After the last code: throws IntegrityError when fewer lines were read than the period
-    // has.
+    // The issue lines of the period, counted along the table.
+    virtual int64_t CountLinesInPeriod() const = 0;
+    // After the last code: a line of a lot that the store does not hold is found by no code
+    // (IntegrityError).
     void CheckEveryLineRead(int64_t linesInPeriod) const;
     // The footer over the rows read so far.
-    std::string Footer() const;
+    virtual std::string Footer() const = 0;
+
+protected:
+    // Adds the rows of `code`, counting each issue line read (CountLine).
+    virtual void ReadRowsOf(const std::string& code) = 0;
+    void CountLine() { ++m_linesRead; }
+    // Whether the lot of an issue line found for `code` has that very code.
+    bool HasCode(const IssueRow& line, const std::string& code);
+    // "SELECT count(*)" of a query's rows.
+    int64_t CountRows(const SqlQuery& query) const;
+
+    FillContext& m_context;
 
 private:
-    struct State;
-    std::unique_ptr<State> m_state;
+    std::vector<std::string> m_codes;
+    size_t m_next = 0;
+    int64_t m_linesRead = 0;
 };
 
-// The footer of report 4 over every row of its period, counted by the database without
-// reading the rows: the lots at once, the issue lines a slice of the table at a time, so
-// that a list shows the first rows before the count has ended.
-class DetailedMovementCount {
+// A query of the rows of one code, prepared once; `build(codeIs)` gives it with the
+// condition on the code, whose value is bound last. The empty code stands also for the lots
+// without one.
+class CodeQuery {
 public:
-    DetailedMovementCount(FillContext& context, const PeriodParameters& period);
-    ~DetailedMovementCount();
+    using Build = std::function<SqlQuery(const std::string& codeIs)>;
+    CodeQuery(Database& db, Build build);
+    Statement& For(const std::string& code);
+
+private:
+    Database& m_db;
+    Build m_build;
+    RepeatedQuery m_coded;
+    std::optional<RepeatedQuery> m_uncoded;
+};
+// The condition on an issue line that its lot is one of the code's (`codeIs`), the store and
+// the code bound after the query's other values.
+std::string LinesOfCode(const std::string& codeIs);
+
+// The footer of a report read by code over every row of its period, counted by the
+// database without reading the rows: what the lots give at once, the issue lines a slice
+// of the table at a time, so that a list shows the first rows before the count has ended.
+class FooterCount {
+public:
+    explicit FooterCount(FillContext& context);
+    virtual ~FooterCount();
 
     bool Done() const { return m_counted >= m_lastRowid; }
     // Counts the issue lines of the next slice of the table.
     void CountSlice();
-    std::string Footer() const;
+    virtual std::string Footer() const = 0;
     int64_t LinesInPeriod() const { return m_linesInPeriod; }
+
+protected:
+    // The conditions of the lines of a slice, along the table by row id ("+" keeps the
+    // planner off the store's indexes, through which each slice would walk every line of
+    // the store), with their values (SliceParams).
+    static constexpr const char* kLinesOfSlice = "rowid > ? AND rowid <= ? AND +ID_VYDEJ_VEMOL = ?";
+    // Counts the lines of a slice, the values of kLinesOfSlice given; answers how many
+    // there were.
+    virtual int64_t CountLines(const SqlParams& slice) = 0;
+
+    FillContext& m_context;
 
 private:
     static constexpr int64_t kSliceRowids = 65536;
 
-    FillContext& m_context;
-    const PeriodParameters& m_period;
-    MovementTotals m_totals;
     int64_t m_lastRowid = 0, m_counted = 0, m_linesInPeriod = 0;
 };
-// Whether report 4 over the period reads more than `rows` lots and issue lines (counted up
-// to that number only).
+
+// A kind read by code: its rows and the count of its footer.
+struct ReadingByCode {
+    std::unique_ptr<ReportByCode> rows;
+    std::unique_ptr<FooterCount> footer;
+};
+// Whether report 4 (report 6) reads more than `rows` lots and issue lines over the period
+// (counted up to that number only), and its reading by code.
 bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
+ReadingByCode ReadDetailedMovementByCode(FillContext& context, const PeriodParameters& period);
+bool IssueLinesReadMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
+ReadingByCode ReadIssueLinesByCode(FillContext& context, const PeriodParameters& period);
 // Kind 4 handed over a goods code at a time, each part's rows dropped after it, or in one
 // part when it reads at most `rowsHeldWhole` lots and lines.
 void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,

@@ -76,8 +76,8 @@ protected:
         return parts;
     }
 
-    // The whole period, March, one goods item, a period without rows.
-    static std::vector<PeriodParameters> Periods() {
+    // The whole period, March, one goods item, a period without rows, one client's.
+    std::vector<PeriodParameters> Periods() const {
         PeriodParameters march;
         march.from = 20240301;
         march.to = 20240331;
@@ -86,7 +86,24 @@ protected:
         vrtacka.goodsName = "Vrtačka";
         PeriodParameters empty;
         empty.from = 20300101;
-        return {PeriodParameters{}, march, vrtacka, empty};
+        PeriodParameters client;
+        client.clientId = novak;
+        client.clientText = "A1 (Jan Novák)";
+        return {PeriodParameters{}, march, vrtacka, empty, client};
+    }
+
+    static std::string Case(int32_t kind, const PeriodParameters& period) {
+        return "kind " + std::to_string(kind) + " from " + std::to_string(period.from) + " goods " +
+               std::to_string(period.goodsId) + " client " + std::to_string(period.clientId);
+    }
+
+    // Every period for each kind read by code in a list.
+    std::vector<std::pair<int32_t, PeriodParameters>> KindsReadByCodeOverPeriods() const {
+        std::vector<std::pair<int32_t, PeriodParameters>> cases;
+        for (const int32_t kind : {4, 6}) {
+            for (const PeriodParameters& period : Periods()) cases.emplace_back(kind, period);
+        }
+        return cases;
     }
 
     int32_t store = -1, novak = -1;
@@ -199,16 +216,20 @@ TEST_F(ReportPartsTest, AnotherKindComesAsOneSortedPart) {
     EXPECT_EQ(parts.answer.footer, filled.report.footer);
 }
 
-// Read as a list shows it: the first rows, then more at each step, always the start of the
-// filled report's rows and at the end all of them; the footer known from the start.
+// Read as a list shows it (the detailed movements and issues): the first rows, then more at
+// each step, always the start of the filled report's rows and at the end all of them; the
+// footer once counted.
 TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
-    for (const PeriodParameters& period : Periods()) {
-        const ReportRequest request{4, kInputViewKind, period};
+    // A line of another client, which the client's period leaves out.
+    const int32_t svoboda = AddRow(*doc, TestClient{.store = store, .code = "B2", .surname = "Svoboda"});
+    AddRow(*doc, TestIssueLine{.lot = {store, kVrtak, 3}, .number = 16, .client = svoboda, .date = 20240305});
+    for (const auto& [kind, period] : KindsReadByCodeOverPeriods()) {
+        const ReportRequest request{kind, kInputViewKind, period};
         FillAnswer filled = FillReport(Db(), store, request);
         ASSERT_FALSE(filled.refusal);
         const std::vector<std::string> whole = ReportStoreTest::Lines(filled.report);
         for (const int64_t rowsHeldWhole : {int64_t{0}, kRowsHeldWhole}) {
-            SCOPED_TRACE(std::to_string(period.from) + " " + std::to_string(rowsHeldWhole));
+            SCOPED_TRACE(Case(kind, period) + " held " + std::to_string(rowsHeldWhole));
             ReportReading reading;
             ASSERT_FALSE(reading.Start(Db(), store, request, 1, rowsHeldWhole));
             EXPECT_EQ(reading.Report().title, filled.report.title);
@@ -221,7 +242,7 @@ TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
                 EXPECT_FALSE(reading.CountsFooter());
             }
             // Held whole, or a code at a time (the whole period has codes left after its first).
-            const bool wholePeriod = period.from == -1 && period.goodsId == -1;
+            const bool wholePeriod = period.from == -1 && period.goodsId == -1 && period.clientId == -1;
             EXPECT_TRUE(rowsHeldWhole == 0 ? reading.HasMore() || !wholePeriod : !reading.HasMore());
             for (size_t steps = 0; reading.HasMore() && steps <= whole.size(); ++steps) {
                 EXPECT_EQ(reading.Report().footer, filled.report.footer);
@@ -255,8 +276,9 @@ TEST_F(ReportPartsTest, ReadAsShownCountsTheFooterASliceAtATime) {
     AddRow(*doc, TestIssueLine{.lot = {other, 1, 1}, .number = 1, .client = novak, .date = 20240301});
     // On the last and first row ids of the slices (of 65,536 row ids).
     Db().Execute("UPDATE VYDEJ SET rowid = rowid * 65536 + rowid % 2", {});
-    for (const PeriodParameters& period : Periods()) {
-        const ReportRequest request{4, kInputViewKind, period};
+    for (const auto& [kind, period] : KindsReadByCodeOverPeriods()) {
+        SCOPED_TRACE(Case(kind, period));
+        const ReportRequest request{kind, kInputViewKind, period};
         FillAnswer filled = FillReport(Db(), store, request);
         ASSERT_FALSE(filled.refusal);
         ReportReading counted;
@@ -276,8 +298,9 @@ TEST_F(ReportPartsTest, ReadAsShownCountsTheFooterASliceAtATime) {
 }
 
 TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
-    const ReportRequest request{4, kInputViewKind, PeriodParameters{}};
-    for (const int column : {1, 5, 8, 9}) {
+    for (const auto& [kind, column] : {std::pair{4, 1}, std::pair{4, 5}, std::pair{4, 8}, std::pair{4, 9},
+                                       std::pair{6, 7}, std::pair{6, 10}, std::pair{6, 11}}) {
+        const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
         FillAnswer filled = FillReport(Db(), store, request);
         SortByColumn(filled.report, column);
         ReportReading reading;
@@ -285,22 +308,23 @@ TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
         ASSERT_TRUE(reading.HasMore());
         ASSERT_FALSE(reading.Sort(column));
         EXPECT_FALSE(reading.HasMore());
-        EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(filled.report)) << column;
+        EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(filled.report))
+            << kind << " " << column;
     }
 }
 
 TEST_F(ReportPartsTest, ReadAsShownALineOfAMissingLotIsRefusedOnceTheCodesAreRead) {
     AddRow(*doc, TestIssueLine{.lot = {store, 99, 99}, .number = 15, .client = novak, .date = 20240102});
     // Code after code to the end, or the rest at once.
-    for (const bool rest : {false, true}) {
+    for (const auto& [kind, rest] : {std::pair{4, false}, std::pair{4, true}, std::pair{6, false}, std::pair{6, true}}) {
         ReportReading reading;
-        ASSERT_FALSE(reading.Start(Db(), store, {4, kInputViewKind, PeriodParameters{}}, 1, 0));
+        ASSERT_FALSE(reading.Start(Db(), store, {kind, kInputViewKind, PeriodParameters{}}, 1, 0));
         std::optional<Refusal> refusal = rest ? reading.ReadRest() : reading.ReadMore(SIZE_MAX);
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal->number, 85);
         EXPECT_FALSE(reading.HasMore());
         EXPECT_EQ(reading.Report().RowCount(), 0u);
-        EXPECT_EQ(reading.Report().columns.size(), ReportColumns(4).size());
+        EXPECT_EQ(reading.Report().columns.size(), ReportColumns(kind).size());
     }
 }
 
