@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
     Time("report 4, next rows", [&] { report->List()->scrollToBottom(); });
     Time("report 4 sorted (all)", [&] { report->List()->horizontalHeader()->sectionClicked(1); });
     Time("report 8", [&] { ShowReport(*frame, 8, std::monostate{}); });
-    // Reports 9 and 17 are filled whole before they are shown.
-    for (const int32_t kind : {6, 9, 17}) showWholePeriod(kind);
+    // Report 17 is filled whole before it is shown.
+    for (const int32_t kind : {6, 9, 14, 17}) showWholePeriod(kind);
     std::printf("%-32s %8ld MB\n", "peak resident memory", PeakResidentMegabytes());
     return 0;
 }

@@ -188,17 +188,16 @@ private:
 // The footer of report 6: the lines, their clients and pieces.
 class IssueLinesCount : public FooterCount {
 public:
-    IssueLinesCount(FillContext& context, const PeriodParameters& period) : FooterCount(context), m_period(period) {}
+    IssueLinesCount(FillContext& context, const PeriodParameters& period)
+        : FooterCount(context, Slicing::Rowids), m_period(period) {}
 
     std::string Footer() const override {
         return IssuesFooter(static_cast<int>(LinesInPeriod()), static_cast<int>(m_clients.size()), m_issued, m_out);
     }
 
 private:
-    int64_t CountLines(const SqlParams& slice) override {
-        SqlQuery query{Format("SELECT ID_VYDEJ_LIDE, count(*), total(POCET_ORIG), total(POCET) FROM VYDEJ WHERE %s",
-                              kLinesOfSlice),
-                       slice};
+    int64_t CountLines() override {
+        SqlQuery query = LinesOfSlice("ID_VYDEJ_LIDE, count(*), total(POCET_ORIG), total(POCET)", {});
         AndIssuePeriod(query, m_period, PeriodDates::Checked).sql += " GROUP BY ID_VYDEJ_LIDE";
         int64_t lines = 0;
         m_context.db.Query(query.sql, query.params, [&](const Statement& s) {

@@ -165,7 +165,7 @@ private:
 class DetailedMovementCount : public FooterCount {
 public:
     DetailedMovementCount(FillContext& context, const PeriodParameters& period)
-        : FooterCount(context), m_period(period) {
+        : FooterCount(context, Slicing::Rowids), m_period(period) {
         const SqlQuery lots = DetailedMovementRows(context, period).Receipts(PeriodDates::Checked);
         context.db.Query("SELECT count(*), total(KOUPENO_KUSU) FROM (" + lots.sql + ")", lots.params,
                          [&](const Statement& s) { m_totals.Add(Movement::Receipt, s.ColumnInt(0), s.ColumnDouble(1)); });
@@ -174,21 +174,21 @@ public:
     std::string Footer() const override { return FooterOf(m_totals); }
 
 private:
-    int64_t CountLines(const SqlParams& sliceValues) override {
+    int64_t CountLines() override {
         const PeriodParameters& period = m_period;
         SqlQuery issued{"1", {}};
         issued.AndIf(period.from != -1, "DATUM >= ?", {period.from}).AndIf(period.to != -1, "DATUM <= ?", {period.to});
         SqlQuery returned{"POCET_ORIG - POCET > 0", {}};
         returned.AndIf(period.from != -1, "POSLEDNI_VRACENI >= ?", {period.from})
             .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to});
-        SqlQuery slice{Format("SELECT count(*), sum(%s), total(CASE WHEN %s THEN POCET_ORIG END), sum(%s), "
-                              "total(CASE WHEN %s THEN POCET_ORIG - POCET END) FROM VYDEJ WHERE %s",
-                              issued.sql.c_str(), issued.sql.c_str(), returned.sql.c_str(), returned.sql.c_str(),
-                              kLinesOfSlice),
-                       {}};
+        SqlParams values;
         for (const SqlQuery* condition : {&issued, &issued, &returned, &returned})
-            slice.params.insert(slice.params.end(), condition->params.begin(), condition->params.end());
-        slice.params.insert(slice.params.end(), sliceValues.begin(), sliceValues.end());
+            values.insert(values.end(), condition->params.begin(), condition->params.end());
+        SqlQuery slice = LinesOfSlice(Format("count(*), sum(%s), total(CASE WHEN %s THEN POCET_ORIG END), sum(%s), "
+                                             "total(CASE WHEN %s THEN POCET_ORIG - POCET END)",
+                                             issued.sql.c_str(), issued.sql.c_str(), returned.sql.c_str(),
+                                             returned.sql.c_str()),
+                                      std::move(values));
         DetailedMovementRows(m_context, period).AndIssues(slice, PeriodDates::Checked);
         int64_t lines = 0;
         m_context.db.Query(slice.sql, slice.params, [&](const Statement& s) {
@@ -226,29 +226,90 @@ bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters&
 
 namespace {
 
-// Kinds 9 and 14: movements of one kind merged per goods item and client, and for kind 9
-// also per day.
-void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameters& period) {
-    CellValues& cells = context.cells;
-    MovementTotals totals;
+// The rows of kinds 9 and 14: the movements of one kind merged per goods item and client,
+// and for kind 9 also per day; the receipts first, then the issues, then the returns, each
+// read in the order of its groups.
+class GroupedMovementRows {
+public:
+    GroupedMovementRows(FillContext& context, bool byDay, const PeriodParameters& period)
+        : m_context(context), m_byDay(byDay), m_period(period) {}
+
+    // The conditions on the lots received and the lines issued or returned in the period.
+    SqlQuery& AndReceipts(SqlQuery& lots, PeriodDates dates) const { return AndLotPeriod(lots, m_period, dates); }
+    SqlQuery& AndIssues(SqlQuery& lines, PeriodDates dates) const { return AndIssuePeriod(lines, m_period, dates); }
+    SqlQuery& AndReturns(SqlQuery& lines, PeriodDates dates) const {
+        const char* plus = dates == PeriodDates::Checked ? "+" : "";
+        lines.And(Format("%sPOSLEDNI_VRACENI >= 0", plus).c_str(), {}).And("POCET_ORIG - POCET > 0", {});
+        return lines.AndIf(m_period.from != -1, Format("%sPOSLEDNI_VRACENI >= ?", plus).c_str(), {m_period.from})
+            .AndIf(m_period.to != -1, Format("%sPOSLEDNI_VRACENI <= ?", plus).c_str(), {m_period.to})
+            .AndIf(m_period.goodsId != -1, "ID_VYDEJ_VECI = ?", {m_period.goodsId});
+    }
+    const char* ReceiptOrder() const { return m_byDay ? "+ID_VECI_VECI, +DATUM" : "+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM"; }
+    static constexpr const char* kIssueOrder = "ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM";
+    static constexpr const char* kReturnOrder = "ID_VYDEJ_VECI, ID_VYDEJ_LIDE, POSLEDNI_VRACENI";
+
+    // Each adds the groups of the lots or lines that `read` hands to its argument.
+    using LotSource = std::function<void(const std::function<void(const LotRow&)>&)>;
+    using LineSource = std::function<void(const std::function<void(const IssueRow&)>&)>;
+    void AddReceipts(const LotSource& read) {
+        CellValues& cells = m_context.cells;
+        auto groups = Groups(Movement::Receipt);
+        read([&](const LotRow& lot) {
+            AddTo(groups, {lot.goodsId, -1, m_byDay ? lot.date : 0}, cells.Text(lot.code), cells.Text(lot.name),
+                  lot.bought);
+        });
+        groups.Finish();
+    }
+    void AddIssues(const LineSource& read) {
+        auto groups = Groups(Movement::Issue);
+        read([&](const IssueRow& line) {
+            const LotData& lot = m_context.lookups.Lot(line.goodsId, line.receipt);
+            AddTo(groups, {line.goodsId, line.client, m_byDay ? line.date : 0}, lot.code, lot.name, line.issued);
+        });
+        groups.Finish();
+    }
+    void AddReturns(const LineSource& read) {
+        auto groups = Groups(Movement::Return);
+        read([&](const IssueRow& line) {
+            const LotData& lot = m_context.lookups.Lot(line.goodsId, line.receipt);
+            AddTo(groups, {line.goodsId, line.client, m_byDay ? line.lastReturn : 0}, lot.code, lot.name,
+                  line.Returned());
+        });
+        groups.Finish();
+    }
+
+    // The footer over every row added.
+    std::string Footer() const { return FooterOf(m_totals); }
+
+private:
     using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client (-1 for receipts), day (0 for kind 14)
     struct Group {
         bool named = false;
         ValueId code = 0, name = 0;  // of the first row
         double count = 0;
     };
-    auto addGroups = [&](Movement movement) {
-        return MakeConsecutive<Key, Group>([&, movement](const Key& key, const Group& group) {
-            auto [goodsId, clientId, day] = key;
-            std::vector<ValueId> row = {group.code, group.name};
-            for (ValueId count : CountCells(cells, movement, group.count)) row.push_back(count);
-            if (byDay) row.push_back(cells.Date(day));
-            row.push_back(clientId == -1 ? cells.Text({}) : cells.Client(context.lookups.Client(clientId)));
-            context.AddRow(goodsId, row);
-            totals.Add(movement, group.count);
-        });
+
+    // Adds a group's row once its last line is read.
+    struct AddGroupRow {
+        GroupedMovementRows* rows;
+        Movement movement;
+        void operator()(const Key& key, const Group& group) const { rows->AddRow(movement, key, group); }
     };
-    auto addTo = [&](auto& groups, const Key& key, ValueId code, ValueId name, double count) {
+    Consecutive<Key, Group, AddGroupRow> Groups(Movement movement) {
+        return Consecutive<Key, Group, AddGroupRow>(AddGroupRow{this, movement});
+    }
+    void AddRow(Movement movement, const Key& key, const Group& group) {
+        CellValues& cells = m_context.cells;
+        auto [goodsId, clientId, day] = key;
+        std::vector<ValueId> row = {group.code, group.name};
+        for (ValueId count : CountCells(cells, movement, group.count)) row.push_back(count);
+        if (m_byDay) row.push_back(cells.Date(day));
+        row.push_back(clientId == -1 ? cells.Text({}) : cells.Client(m_context.lookups.Client(clientId)));
+        m_context.AddRow(goodsId, row);
+        m_totals.Add(movement, group.count);
+    }
+    static void AddTo(Consecutive<Key, Group, AddGroupRow>& groups, const Key& key, ValueId code, ValueId name,
+                      double count) {
         Group& group = groups.At(key);
         if (!group.named) {
             group.code = code;
@@ -256,42 +317,137 @@ void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameter
             group.named = true;
         }
         group.count += count;
-    };
+    }
 
-    auto receiptGroups = addGroups(Movement::Receipt);
-    SqlQuery receipts = LotQuery(context.store);
-    AndLotPeriod(receipts, period).OrderBy(byDay ? "+ID_VECI_VECI, +DATUM" : "+ID_VECI_VECI, +ID_VECI_NAKUP, +DATUM");
-    ForEachLot(context, receipts, [&](const LotRow& lot) {
-        addTo(receiptGroups, {lot.goodsId, -1, byDay ? lot.date : 0}, cells.Text(lot.code), cells.Text(lot.name),
-              lot.bought);
-    });
-    receiptGroups.Finish();
+    FillContext& m_context;
+    bool m_byDay;
+    const PeriodParameters& m_period;
+    MovementTotals m_totals;
+};
 
-    auto issueGroups = addGroups(Movement::Issue);
-    SqlQuery issues = IssueQuery(context.store);
-    AndIssuePeriod(issues, period).OrderBy("ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM");
-    ForEachIssue(context, issues, [&](const IssueRow& line) {
-        const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
-        addTo(issueGroups, {line.goodsId, line.client, byDay ? line.date : 0}, lot.code, lot.name, line.issued);
+void FillGroupedMovement(FillContext& context, bool byDay, const PeriodParameters& period) {
+    GroupedMovementRows rows(context, byDay, period);
+    rows.AddReceipts([&](const auto& each) {
+        SqlQuery lots = LotQuery(context.store);
+        ForEachLot(context, rows.AndReceipts(lots, PeriodDates::Indexed).OrderBy(rows.ReceiptOrder()), each);
     });
-    issueGroups.Finish();
-
-    auto returnGroups = addGroups(Movement::Return);
-    SqlQuery returns = IssueQuery(context.store);
-    returns.And("POSLEDNI_VRACENI >= 0", {})
-        .And("POCET_ORIG - POCET > 0", {})
-        .AndIf(period.from != -1, "POSLEDNI_VRACENI >= ?", {period.from})
-        .AndIf(period.to != -1, "POSLEDNI_VRACENI <= ?", {period.to})
-        .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
-        .OrderBy("ID_VYDEJ_VECI, ID_VYDEJ_LIDE, POSLEDNI_VRACENI");
-    ForEachIssue(context, returns, [&](const IssueRow& line) {
-        const LotData& lot = context.lookups.Lot(line.goodsId, line.receipt);
-        addTo(returnGroups, {line.goodsId, line.client, byDay ? line.lastReturn : 0}, lot.code, lot.name,
-              line.Returned());
+    rows.AddIssues([&](const auto& each) {
+        SqlQuery lines = IssueQuery(context.store);
+        ForEachIssue(context, rows.AndIssues(lines, PeriodDates::Indexed).OrderBy(GroupedMovementRows::kIssueOrder),
+                     each);
     });
-    returnGroups.Finish();
-    context.SetFooter(totals.Footer());
+    rows.AddReturns([&](const auto& each) {
+        SqlQuery lines = IssueQuery(context.store);
+        ForEachIssue(context, rows.AndReturns(lines, PeriodDates::Indexed).OrderBy(GroupedMovementRows::kReturnOrder),
+                     each);
+    });
+    context.report.footer = rows.Footer();
 }
+
+// Reports 9 and 14 a goods code at a time: the groups of the goods items of a code. Read so
+// only where each goods item's lots have one code (GroupedMovementReadsMoreThan), so that
+// a code's lots are all the lots of its goods items and a group's code is theirs.
+class GroupedMovementByCode : public ReportByCode {
+public:
+    GroupedMovementByCode(FillContext& context, bool byDay, const PeriodParameters& period)
+        : ReportByCode(context, period.goodsId),
+          m_rows(context, byDay, period),
+          m_lots(context.db,
+                 [this](const std::string& codeIs) {
+                     SqlQuery lots = LotQuery(m_context.store);
+                     return m_rows.AndReceipts(lots, PeriodDates::Checked)
+                         .And(codeIs.c_str(), {std::string()})
+                         .OrderBy(m_rows.ReceiptOrder());
+                 }),
+          m_issues(context.db, LinesQuery(&GroupedMovementRows::AndIssues, GroupedMovementRows::kIssueOrder)),
+          m_returns(context.db, LinesQuery(&GroupedMovementRows::AndReturns, GroupedMovementRows::kReturnOrder)) {
+        context.report.title = PeriodTitle(t::kMovement, period, true);
+    }
+
+    int64_t CountLinesInPeriod() const override {
+        SqlQuery issues = IssueQuery(m_context.store), returns = IssueQuery(m_context.store);
+        return CountRows(m_rows.AndIssues(issues, PeriodDates::Checked)) +
+               CountRows(m_rows.AndReturns(returns, PeriodDates::Checked));
+    }
+    std::string Footer() const override { return m_rows.Footer(); }
+
+private:
+    using Conditions = SqlQuery& (GroupedMovementRows::*)(SqlQuery&, PeriodDates) const;
+    // The lines of a code's lots under `conditions`, in `order`.
+    CodeQuery::Build LinesQuery(Conditions conditions, const char* order) {
+        return [this, conditions, order](const std::string& codeIs) {
+            SqlQuery lines = IssueQuery(m_context.store);
+            return (m_rows.*conditions)(lines, PeriodDates::Checked)
+                .And(LinesOfCode(codeIs).c_str(), {m_context.store, std::string()})
+                .OrderBy(order);
+        };
+    }
+    void ReadRowsOf(const std::string& code) override {
+        m_rows.AddReceipts([&](const auto& each) {
+            ForEachLot(m_context, m_lots.For(code), [&](const LotRow& lot) {
+                if (lot.code == code) each(lot);
+            });
+        });
+        auto linesOf = [&](CodeQuery& query) {
+            return [&](const auto& each) {
+                ForEachIssue(m_context, query.For(code), [&](const IssueRow& line) {
+                    if (!HasCode(line, code)) return;
+                    CountLine();
+                    each(line);
+                });
+            };
+        };
+        m_rows.AddIssues(linesOf(m_issues));
+        m_rows.AddReturns(linesOf(m_returns));
+    }
+
+    GroupedMovementRows m_rows;
+    CodeQuery m_lots, m_issues, m_returns;
+};
+
+// The footer of reports 9 and 14: the groups of each movement and their pieces, the lots'
+// at once, the lines' in slices of whole goods items, so that no group spans two.
+class GroupedMovementCount : public FooterCount {
+public:
+    GroupedMovementCount(FillContext& context, bool byDay, const PeriodParameters& period)
+        : FooterCount(context, Slicing::GoodsItems), m_rows(context, byDay, period), m_byDay(byDay) {}
+
+    std::string Footer() const override { return FooterOf(m_totals); }
+
+private:
+    // The lots all at once, with the first slice of lines.
+    void CountLots() {
+        SqlQuery lots{"SELECT total(KOUPENO_KUSU) AS pieces FROM VECI WHERE ID_VECI_VEMOL = ?", {m_context.store}};
+        m_rows.AndReceipts(lots, PeriodDates::Indexed).sql +=
+            m_byDay ? " GROUP BY ID_VECI_VECI, DATUM" : " GROUP BY ID_VECI_VECI";
+        m_context.db.Query("SELECT count(*), total(pieces) FROM (" + lots.sql + ")", lots.params,
+                           [&](const Statement& s) { m_totals.Add(Movement::Receipt, s.ColumnInt(0), s.ColumnDouble(1)); });
+        m_lotsCounted = true;
+    }
+    int64_t CountLines() override {
+        if (!m_lotsCounted) CountLots();
+        SqlQuery issues = LinesOfSlice("total(POCET_ORIG) AS pieces, count(*) AS lines", {});
+        m_rows.AndIssues(issues, PeriodDates::Checked).sql +=
+            m_byDay ? " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM" : " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE";
+        SqlQuery returns = LinesOfSlice("total(POCET_ORIG - POCET) AS pieces, count(*) AS lines", {});
+        m_rows.AndReturns(returns, PeriodDates::Checked).sql +=
+            m_byDay ? " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE, POSLEDNI_VRACENI" : " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE";
+        int64_t lines = 0;
+        for (const auto& [movement, groups] : {std::pair{Movement::Issue, &issues}, std::pair{Movement::Return, &returns}}) {
+            m_context.db.Query("SELECT count(*), total(pieces), total(lines) FROM (" + groups->sql + ")", groups->params,
+                               [&](const Statement& s) {
+                                   m_totals.Add(movement, s.ColumnInt(0), s.ColumnDouble(1));
+                                   lines += s.ColumnInt64(2);
+                               });
+        }
+        return lines;
+    }
+
+    GroupedMovementRows m_rows;
+    bool m_byDay;
+    bool m_lotsCounted = false;
+    MovementTotals m_totals;
+};
 
 }  // namespace
 
@@ -302,6 +458,38 @@ void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& pe
     } else {
         FillGroupedMovement(context, kind == 9, period);
     }
+}
+
+// Each goods item's lots keep one code (in any letter case their bytes are one), and more
+// lots, issue lines and returns than `rows` fall into the period.
+bool GroupedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
+    bool oneCodeEach = true;
+    context.db.Query("SELECT 1 FROM VECI WHERE ID_VECI_VEMOL = ? GROUP BY ID_VECI_VECI "
+                     "HAVING min(IFNULL(KOD, '') COLLATE BINARY) <> max(IFNULL(KOD, '') COLLATE BINARY) LIMIT 1",
+                     {context.store}, [&](const Statement&) { oneCodeEach = false; });
+    if (!oneCodeEach) return false;
+    GroupedMovementRows movements(context, false, period);
+    SqlQuery lots = LotQuery(context.store), issues = IssueQuery(context.store), returns = IssueQuery(context.store);
+    int64_t toRead = 0;
+    for (SqlQuery* query : {&movements.AndReceipts(lots, PeriodDates::Indexed),
+                            &movements.AndIssues(issues, PeriodDates::Indexed),
+                            &movements.AndReturns(returns, PeriodDates::Indexed)}) {
+        query->params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1 - toRead, INT32_MAX)));
+        context.db.Query("SELECT count(*) FROM (" + query->sql + " LIMIT ?)", query->params,
+                         [&](const Statement& s) { toRead += s.ColumnInt64(0); });
+        if (toRead > rows) return true;
+    }
+    return false;
+}
+
+ReadingByCode ReadMovementByDayByCode(FillContext& context, const PeriodParameters& period) {
+    return {std::make_unique<GroupedMovementByCode>(context, true, period),
+            std::make_unique<GroupedMovementCount>(context, true, period)};
+}
+
+ReadingByCode ReadMovementByGoodsByCode(FillContext& context, const PeriodParameters& period) {
+    return {std::make_unique<GroupedMovementByCode>(context, false, period),
+            std::make_unique<GroupedMovementCount>(context, false, period)};
 }
 
 void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,

@@ -311,6 +311,8 @@ struct ReadableByCode {
 constexpr ReadableByCode kReadableByCode[] = {
     {4, DetailedMovementReadsMoreThan, ReadDetailedMovementByCode},
     {6, IssueLinesReadMoreThan, ReadIssueLinesByCode},
+    {9, GroupedMovementReadsMoreThan, ReadMovementByDayByCode},
+    {14, GroupedMovementReadsMoreThan, ReadMovementByGoodsByCode},
 };
 
 const ReadableByCode* ReadableByCodeOf(int32_t kind) {

@@ -53,18 +53,55 @@ std::string LinesOfCode(const std::string& codeIs) {
            "AND " + codeIs + ")";
 }
 
-FooterCount::FooterCount(FillContext& context) : m_context(context) {
-    context.db.Query("SELECT IFNULL(max(rowid), 0) FROM VYDEJ", {},
-                     [&](const Statement& s) { m_lastRowid = s.ColumnInt64(0); });
+FooterCount::FooterCount(FillContext& context, Slicing slicing) : m_context(context), m_slicing(slicing) {
+    if (slicing == Slicing::Rowids) {
+        context.db.Query("SELECT IFNULL(max(rowid), 0) FROM VYDEJ", {},
+                         [&](const Statement& s) { m_lastKey = s.ColumnInt64(0); });
+        return;
+    }
+    // Each of min and max alone is one step down the goods index; together they would walk it.
+    context.db.Query("SELECT IFNULL((SELECT min(ID_VYDEJ_VECI) FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ?) - 1, 0), "
+                     "IFNULL((SELECT max(ID_VYDEJ_VECI) FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ?), 0)",
+                     {context.store, context.store}, [&](const Statement& s) {
+                         m_counted = s.ColumnInt64(0);
+                         m_lastKey = s.ColumnInt64(1);
+                     });
 }
 
 FooterCount::~FooterCount() = default;
 
 void FooterCount::CountSlice() {
-    const int64_t end = std::min(m_counted + kSliceRowids, m_lastRowid);
-    // Row ids bound as reals, exact far beyond any table's count.
-    m_linesInPeriod += CountLines({static_cast<double>(m_counted), static_cast<double>(end), m_context.store});
-    m_counted = end;
+    m_end = SliceEnd();
+    m_linesInPeriod += CountLines();
+    m_counted = m_end;
+}
+
+// A slice of goods items ends with the goods item of the line some 16,384 lines on in the
+// goods index, so that each goods item's lines are counted in one slice.
+int64_t FooterCount::SliceEnd() const {
+    if (m_slicing == Slicing::Rowids) return std::min(m_counted + kSliceRowids, m_lastKey);
+    int64_t end = m_lastKey;
+    m_context.db.Query("SELECT ID_VYDEJ_VECI FROM VYDEJ WHERE ID_VYDEJ_VEMOL = ? AND ID_VYDEJ_VECI > ? "
+                       "ORDER BY ID_VYDEJ_VECI LIMIT 1 OFFSET ?",
+                       {m_context.store, static_cast<double>(m_counted), static_cast<int32_t>(kSliceLinesOfGoods - 1)},
+                       [&](const Statement& s) { end = s.ColumnInt64(0); });
+    return end;
+}
+
+// Along the table by row id, "+" keeping the planner off the store's indexes, through which
+// each slice would walk every line of the store; or along the goods index. Bounds bound as
+// reals, exact far beyond any table's count.
+SqlQuery FooterCount::LinesOfSlice(const std::string& columns, SqlParams columnValues) const {
+    const auto after = static_cast<double>(m_counted), upTo = static_cast<double>(m_end);
+    SqlQuery slice{"SELECT " + columns + " FROM VYDEJ WHERE ", std::move(columnValues)};
+    if (m_slicing == Slicing::Rowids) {
+        slice.sql += "rowid > ? AND rowid <= ? AND +ID_VYDEJ_VEMOL = ?";
+        slice.params.insert(slice.params.end(), {after, upTo, m_context.store});
+    } else {
+        slice.sql += "ID_VYDEJ_VEMOL = ? AND ID_VYDEJ_VECI > ? AND ID_VYDEJ_VECI <= ?";
+        slice.params.insert(slice.params.end(), {m_context.store, after, upTo});
+    }
+    return slice;
 }
 
 }  // namespace vemoly::report_fill

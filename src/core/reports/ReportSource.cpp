@@ -31,9 +31,10 @@ SqlQuery& SqlQuery::OrderBy(const char* order) {
 namespace {
 
 // The dates of a period, on the DATUM column that lots and issue lines both have.
-SqlQuery& AndPeriodDates(SqlQuery& query, const PeriodParameters& period) {
-    return query.AndIf(period.from != -1, "DATUM >= ?", {period.from})
-        .AndIf(period.to != -1, "DATUM <= ?", {period.to});
+SqlQuery& AndPeriodDates(SqlQuery& query, const PeriodParameters& period, PeriodDates dates) {
+    const bool checked = dates == PeriodDates::Checked;
+    return query.AndIf(period.from != -1, checked ? "+DATUM >= ?" : "DATUM >= ?", {period.from})
+        .AndIf(period.to != -1, checked ? "+DATUM <= ?" : "DATUM <= ?", {period.to});
 }
 
 // One row value refilled for every row read, so that its texts keep their buffers.
@@ -90,8 +91,8 @@ SqlQuery LotQuery(int32_t store) {
         {store}};
 }
 
-SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period) {
-    return AndPeriodDates(query, period).AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
+SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period, PeriodDates dates) {
+    return AndPeriodDates(query, period, dates).AndIf(period.goodsId != -1, "ID_VECI_VECI = ?", {period.goodsId});
 }
 
 void ForEachLot(FillContext& context, const SqlQuery& query, const std::function<void(const LotRow&)>& row) {
@@ -117,12 +118,8 @@ SqlQuery OverdueQuery(int32_t store, int32_t referenceDate) {
 
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period, PeriodDates dates) {
     const bool checked = dates == PeriodDates::Checked;
-    if (checked) {
-        query.AndIf(period.from != -1, "+DATUM >= ?", {period.from}).AndIf(period.to != -1, "+DATUM <= ?", {period.to});
-    } else {
-        AndPeriodDates(query, period);
-    }
-    return query.AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
+    return AndPeriodDates(query, period, dates)
+        .AndIf(period.goodsId != -1, "ID_VYDEJ_VECI = ?", {period.goodsId})
         .AndIf(period.clientId != -1, checked ? "+ID_VYDEJ_LIDE = ?" : "ID_VYDEJ_LIDE = ?", {period.clientId});
 }
 

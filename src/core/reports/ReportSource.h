@@ -41,6 +41,10 @@ struct SqlQuery {
 constexpr const char* kLotsInEntryOrder = "DATUM + 0, ID_VECI_NAKUP, rowid";
 constexpr const char* kLinesInEntryOrder = "DATUM + 0, ID_VYDEJ_VYDEJ, rowid";
 
+// Whether the dates of a period pick the index a statement reads (a fill of the whole
+// store), or are only checked on the rows that another index finds (a fill by goods code).
+enum class PeriodDates { Indexed, Checked };
+
 // The lot columns the reports read, in this order.
 struct LotRow {
     int32_t goodsId, receipt, date;
@@ -53,7 +57,7 @@ struct LotRow {
 // "SELECT <lot columns> FROM VECI WHERE ID_VECI_VEMOL = ?" with the store bound.
 SqlQuery LotQuery(int32_t store);
 // The period conditions on VECI (dates and goods).
-SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period);
+SqlQuery& AndLotPeriod(SqlQuery& query, const PeriodParameters& period, PeriodDates dates = PeriodDates::Indexed);
 
 // The issue line columns the reports read, in this order.
 struct IssueRow {
@@ -68,9 +72,6 @@ SqlQuery IssueQuery(int32_t store);
 // return-by date before that day (the overdue reports and the reminders).
 SqlQuery OverdueQuery(int32_t store, int32_t referenceDate);
 // The period conditions on VYDEJ (dates, goods and client).
-// Whether the dates of a period pick the index a statement reads (a fill of the whole
-// store), or are only checked on the rows that another index finds (a fill by goods code).
-enum class PeriodDates { Indexed, Checked };
 SqlQuery& AndIssuePeriod(SqlQuery& query, const PeriodParameters& period, PeriodDates dates = PeriodDates::Indexed);
 
 using ValueId = FilledReport::ValueId;
@@ -344,33 +345,39 @@ std::string LinesOfCode(const std::string& codeIs);
 
 // The footer of a report read by code over every row of its period, counted by the
 // database without reading the rows: what the lots give at once, the issue lines a slice
-// of the table at a time, so that a list shows the first rows before the count has ended.
+// at a time, so that a list shows the first rows before the count has ended.
 class FooterCount {
 public:
-    explicit FooterCount(FillContext& context);
     virtual ~FooterCount();
 
-    bool Done() const { return m_counted >= m_lastRowid; }
-    // Counts the issue lines of the next slice of the table.
+    bool Done() const { return m_counted >= m_lastKey; }
+    // Counts the issue lines of the next slice.
     void CountSlice();
     virtual std::string Footer() const = 0;
     int64_t LinesInPeriod() const { return m_linesInPeriod; }
 
 protected:
-    // The conditions of the lines of a slice, along the table by row id ("+" keeps the
-    // planner off the store's indexes, through which each slice would walk every line of
-    // the store), with their values (SliceParams).
-    static constexpr const char* kLinesOfSlice = "rowid > ? AND rowid <= ? AND +ID_VYDEJ_VEMOL = ?";
-    // Counts the lines of a slice, the values of kLinesOfSlice given; answers how many
-    // there were.
-    virtual int64_t CountLines(const SqlParams& slice) = 0;
+    // The slices: of the table by row id, or of the store's lines by goods item, each slice
+    // some 16,384 lines of whole goods items (for a footer that counts rows per goods item).
+    enum class Slicing { Rowids, GoodsItems };
+    FooterCount(FillContext& context, Slicing slicing);
+
+    // "SELECT <columns> FROM VYDEJ WHERE" the lines of the slice being counted, the columns'
+    // values before those of the slice.
+    SqlQuery LinesOfSlice(const std::string& columns, SqlParams columnValues) const;
+    // Counts the lines of the slice (LinesOfSlice); answers how many there were.
+    virtual int64_t CountLines() = 0;
 
     FillContext& m_context;
 
 private:
-    static constexpr int64_t kSliceRowids = 65536;
+    // A slice of the table reads its lines in order, one of goods items reads each line's
+    // row apart: some 15 ms each.
+    static constexpr int64_t kSliceRowids = 65536, kSliceLinesOfGoods = 16384;
+    int64_t SliceEnd() const;
 
-    int64_t m_lastRowid = 0, m_counted = 0, m_linesInPeriod = 0;
+    Slicing m_slicing;
+    int64_t m_lastKey = 0, m_counted = 0, m_end = 0, m_linesInPeriod = 0;
 };
 
 // A kind read by code: its rows and the count of its footer.
@@ -378,10 +385,13 @@ struct ReadingByCode {
     std::unique_ptr<ReportByCode> rows;
     std::unique_ptr<FooterCount> footer;
 };
-// Whether report 4 (report 6) reads more than `rows` lots and issue lines over the period
-// (counted up to that number only), and its reading by code.
+// Whether report 4 (report 6; reports 9 and 14) reads more than `rows` lots and issue lines
+// over the period (counted up to that number only), and its reading by code.
 bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
 ReadingByCode ReadDetailedMovementByCode(FillContext& context, const PeriodParameters& period);
+bool GroupedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
+ReadingByCode ReadMovementByDayByCode(FillContext& context, const PeriodParameters& period);
+ReadingByCode ReadMovementByGoodsByCode(FillContext& context, const PeriodParameters& period);
 bool IssueLinesReadMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
 ReadingByCode ReadIssueLinesByCode(FillContext& context, const PeriodParameters& period);
 // Kind 4 handed over a goods code at a time, each part's rows dropped after it, or in one

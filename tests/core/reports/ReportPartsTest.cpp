@@ -24,6 +24,8 @@ namespace {
 class ReportPartsTest : public DbTest {
 protected:
     static constexpr int32_t kVrtacka = 1, kVrtak = 2, kMaly = 3, kCh = 4, kH = 5, kC = 6;
+    // The detailed movements and issues, the movements per goods item and day and per goods item.
+    static constexpr int32_t kKindsReadByCode[] = {4, 6, 9, 14};
 
     void SetUp() override {
         DbTest::SetUp();
@@ -100,7 +102,7 @@ protected:
     // Every period for each kind read by code in a list.
     std::vector<std::pair<int32_t, PeriodParameters>> KindsReadByCodeOverPeriods() const {
         std::vector<std::pair<int32_t, PeriodParameters>> cases;
-        for (const int32_t kind : {4, 6}) {
+        for (const int32_t kind : kKindsReadByCode) {
             for (const PeriodParameters& period : Periods()) cases.emplace_back(kind, period);
         }
         return cases;
@@ -283,11 +285,12 @@ TEST_F(ReportPartsTest, ReadAsShownCountsTheFooterASliceAtATime) {
         ASSERT_FALSE(filled.refusal);
         ReportReading counted;
         ASSERT_FALSE(counted.Start(Db(), store, request, 1, 0));
-        // A reading that got to its last code at once has counted its footer too.
+        // A reading that got to its last code at once has counted its footer too. The
+        // merging kinds count slices of whole goods items, here one.
         const bool codesLeft = counted.HasMore();
         int slices = 0;
         for (; counted.CountsFooter() && slices < 100; ++slices) ASSERT_FALSE(counted.CountFooter());
-        EXPECT_EQ(slices > 5, codesLeft);
+        EXPECT_EQ(slices > (kind == 4 || kind == 6 ? 5 : 0), codesLeft);
         EXPECT_EQ(counted.Report().footer, filled.report.footer);
         ReportReading read;
         ASSERT_FALSE(read.Start(Db(), store, request, 1, 0));
@@ -299,7 +302,8 @@ TEST_F(ReportPartsTest, ReadAsShownCountsTheFooterASliceAtATime) {
 
 TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
     for (const auto& [kind, column] : {std::pair{4, 1}, std::pair{4, 5}, std::pair{4, 8}, std::pair{4, 9},
-                                       std::pair{6, 7}, std::pair{6, 10}, std::pair{6, 11}}) {
+                                       std::pair{6, 7}, std::pair{6, 10}, std::pair{6, 11}, std::pair{9, 3},
+                                       std::pair{9, 6}, std::pair{14, 1}, std::pair{14, 5}}) {
         const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
         FillAnswer filled = FillReport(Db(), store, request);
         SortByColumn(filled.report, column);
@@ -316,7 +320,8 @@ TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
 TEST_F(ReportPartsTest, ReadAsShownALineOfAMissingLotIsRefusedOnceTheCodesAreRead) {
     AddRow(*doc, TestIssueLine{.lot = {store, 99, 99}, .number = 15, .client = novak, .date = 20240102});
     // Code after code to the end, or the rest at once.
-    for (const auto& [kind, rest] : {std::pair{4, false}, std::pair{4, true}, std::pair{6, false}, std::pair{6, true}}) {
+    for (const int32_t kind : kKindsReadByCode) {
+      for (const bool rest : {false, true}) {
         ReportReading reading;
         ASSERT_FALSE(reading.Start(Db(), store, {kind, kInputViewKind, PeriodParameters{}}, 1, 0));
         std::optional<Refusal> refusal = rest ? reading.ReadRest() : reading.ReadMore(SIZE_MAX);
@@ -325,6 +330,22 @@ TEST_F(ReportPartsTest, ReadAsShownALineOfAMissingLotIsRefusedOnceTheCodesAreRea
         EXPECT_FALSE(reading.HasMore());
         EXPECT_EQ(reading.Report().RowCount(), 0u);
         EXPECT_EQ(reading.Report().columns.size(), ReportColumns(kind).size());
+      }
+    }
+}
+
+// A goods item whose lots differ in code: its groups take the code of their first lot, which
+// a reading of one code's lots would not give, so the merging kinds are filled whole.
+TEST_F(ReportPartsTest, ReadAsShownTheMergedMovementsOfAGoodsItemOfTwoCodesAreFilledWhole) {
+    Db().Execute("UPDATE VECI SET KOD = 'V2' WHERE ID_VECI_VECI = ? AND ID_VECI_NAKUP = 2", {kVrtacka});
+    for (const int32_t kind : kKindsReadByCode) {
+        const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
+        ReportReading reading;
+        ASSERT_FALSE(reading.Start(Db(), store, request, 1, 0));
+        EXPECT_EQ(reading.HasMore(), kind == 4 || kind == 6) << kind;
+        ASSERT_FALSE(reading.ReadRest());
+        EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(FillReport(Db(), store, request).report))
+            << kind;
     }
 }
 

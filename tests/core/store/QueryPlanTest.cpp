@@ -231,9 +231,8 @@ protected:
             for (const ReportParameters& parameter : parameters) {
                 FillAnswer answer = FillReport(Db(), store, {kind, kInputViewKind, parameter});
                 EXPECT_FALSE(answer.refusal) << "kind " << kind;
-                // The detailed movements and issues read a goods code at a time through
-                // statements of their own.
-                if (kind != 4 && kind != 6) continue;
+                // The kinds read a goods code at a time through statements of their own.
+                if (kind != 4 && kind != 6 && kind != 9 && kind != 14) continue;
                 const ReportRequest request{kind, kInputViewKind, parameter};
                 EXPECT_FALSE(FillReportInParts(Db(), store, request, [](const FilledReport&) {}, {}, 0).refusal);
                 ReportReading reading;
