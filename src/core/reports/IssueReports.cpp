@@ -42,59 +42,84 @@ struct IssueSums {
 // item (20).
 enum class IssueUnit { Line, GoodsClientDay, GoodsClient, Goods };
 
-// The row of one issue line (reports 6 and 21), added to the sums.
-void AddLineRow(FillContext& context, const IssueRow& line, IssueSums& total) {
-    CellValues& cells = context.cells;
-    Lookups& lookups = context.lookups;
-    const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
-    const LotCells of = lookups.Cells(lot);
-    context.AddRow(line.goodsId, {of.code, of.name, of.date, of.document, of.unitPrice, cells.Amount(line.issued),
-                                  cells.Amount(line.Returned()), cells.Amount(line.out), cells.Date(line.date),
-                                  cells.Date(line.returnBy), cells.Client(lookups.Client(line.client)),
-                                  cells.Text(line.note)});
-    total.Add(line, lot);
-}
-
 // The footer of the issue kinds but report 20, or the "nothing found" one without rows.
 std::string IssuesFooter(int rows, int clients, double issued, double out) {
     return rows == 0 ? std::string(t::kNothingFound) : Format(t::kIssueFooter, rows, clients, issued, out);
 }
 
-void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
-    CellValues& cells = context.cells;
-    Lookups& lookups = context.lookups;
-    IssueSums total;
-    int rows = 0;
-    if (unit == IssueUnit::Line) {
-        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
-            AddLineRow(context, line, total);
-            ++rows;
-        });
-    } else {
-        using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client, issue day; unused parts 0
-        auto groups = MakeConsecutive<Key, IssueSums>([&](const Key& key, const IssueSums& sums) {
-            auto [goodsId, clientId, day] = key;
-            std::vector<ValueId> row = sums.Cells(cells, lookups.Goods(goodsId).remaining);
-            if (unit == IssueUnit::GoodsClientDay) row.push_back(cells.Date(day));
-            if (unit != IssueUnit::Goods) row.push_back(cells.Client(lookups.Client(clientId)));
-            context.AddRow(goodsId, row);
-            ++rows;
-        });
-        query.OrderBy(unit == IssueUnit::Goods ? "ID_VYDEJ_VECI" : "ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM");
-        ForEachIssue(context, query, [&](const IssueRow& line) {
-            const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
-            Key key{line.goodsId, unit == IssueUnit::Goods ? 0 : line.client,
-                    unit == IssueUnit::GoodsClientDay ? line.date : 0};
+// The footer of report 20.
+std::string IssueSumFooter(int rows, double issued, double returned) {
+    return rows == 0 ? std::string(t::kNothingFound) : Format(t::kIssueSumFooter, rows, issued, returned);
+}
+
+// The rows of the issue kinds over the lines read, one per line or per group of lines,
+// each group's lines read one after the other (in Order()), and their sums.
+class IssueRows {
+public:
+    IssueRows(FillContext& context, IssueUnit unit) : m_context(context), m_unit(unit) {}
+
+    const char* Order() const {
+        if (m_unit == IssueUnit::Line) return kLinesInEntryOrder;
+        return m_unit == IssueUnit::Goods ? "ID_VYDEJ_VECI" : "ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM";
+    }
+    // Adds the rows of the lines that `read` hands to its argument.
+    void AddLines(const std::function<void(const std::function<void(const IssueRow&)>&)>& read) {
+        if (m_unit == IssueUnit::Line) {
+            read([&](const IssueRow& line) { AddLineRow(line); });
+            return;
+        }
+        auto groups = MakeConsecutive<Key, IssueSums>([&](const Key& key, const IssueSums& sums) { AddGroupRow(key, sums); });
+        read([&](const IssueRow& line) {
+            const LotData& lot = m_context.lookups.Lot(line.goodsId, line.receipt);
+            Key key{line.goodsId, m_unit == IssueUnit::Goods ? 0 : line.client,
+                    m_unit == IssueUnit::GoodsClientDay ? line.date : 0};
             groups.At(key).Add(line, lot);
-            total.Add(line, lot);
+            m_total.Add(line, lot);
         });
         groups.Finish();
     }
-    if (unit == IssueUnit::Goods) {
-        context.SetFooter(Format(t::kIssueSumFooter, rows, total.issued, total.returned));
-    } else {
-        context.report.footer = IssuesFooter(rows, lookups.ClientCount(), total.issued, total.out);
+    std::string Footer() const {
+        if (m_unit == IssueUnit::Goods) return IssueSumFooter(m_rows, m_total.issued, m_total.returned);
+        return IssuesFooter(m_rows, m_context.lookups.ClientCount(), m_total.issued, m_total.out);
     }
+
+private:
+    using Key = std::tuple<int32_t, int32_t, int32_t>;  // goods, client, issue day; unused parts 0
+
+    void AddLineRow(const IssueRow& line) {
+        CellValues& cells = m_context.cells;
+        Lookups& lookups = m_context.lookups;
+        const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
+        const LotCells of = lookups.Cells(lot);
+        m_context.AddRow(line.goodsId, {of.code, of.name, of.date, of.document, of.unitPrice, cells.Amount(line.issued),
+                                        cells.Amount(line.Returned()), cells.Amount(line.out), cells.Date(line.date),
+                                        cells.Date(line.returnBy), cells.Client(lookups.Client(line.client)),
+                                        cells.Text(line.note)});
+        m_total.Add(line, lot);
+        ++m_rows;
+    }
+    void AddGroupRow(const Key& key, const IssueSums& sums) {
+        CellValues& cells = m_context.cells;
+        Lookups& lookups = m_context.lookups;
+        auto [goodsId, clientId, day] = key;
+        std::vector<ValueId> row = sums.Cells(cells, lookups.Goods(goodsId).remaining);
+        if (m_unit == IssueUnit::GoodsClientDay) row.push_back(cells.Date(day));
+        if (m_unit != IssueUnit::Goods) row.push_back(cells.Client(lookups.Client(clientId)));
+        m_context.AddRow(goodsId, row);
+        ++m_rows;
+    }
+
+    FillContext& m_context;
+    IssueUnit m_unit;
+    IssueSums m_total;
+    int m_rows = 0;
+};
+
+void FillIssueLines(FillContext& context, IssueUnit unit, SqlQuery query) {
+    IssueRows rows(context, unit);
+    query.OrderBy(rows.Order());
+    rows.AddLines([&](const auto& each) { ForEachIssue(context, query, each); });
+    context.report.footer = rows.Footer();
 }
 
 IssueUnit UnitOfKind(int32_t kind) {
@@ -149,21 +174,24 @@ std::vector<ClientGoodsLine> FirstLinesOfEachClientAndGoods(FillContext& context
     return lines;
 }
 
-// Report 6 a goods code at a time: the lines of a code's lots.
-class IssueLinesByCode : public ReportByCode {
+// Reports 6, 11, 16 and 20 a goods code at a time: the lines of a code's lots. The kinds
+// that merge lines are read so only where each goods item's lots keep one code
+// (IssuesReadMoreThan), so that a code's lots are all the lots of its goods items.
+class IssuesByCode : public ReportByCode {
 public:
-    IssueLinesByCode(FillContext& context, const PeriodParameters& period)
-        : ReportByCode(context, period.goodsId), m_period(period), m_lines(context.db, [&](const std::string& codeIs) {
+    IssuesByCode(FillContext& context, IssueUnit unit, const PeriodParameters& period)
+        : ReportByCode(context, period.goodsId),
+          m_period(period),
+          m_rows(context, unit),
+          m_lines(context.db, [this](const std::string& codeIs) {
               return Lines().And(LinesOfCode(codeIs).c_str(), {m_context.store, std::string()})
-                  .OrderBy(kLinesInEntryOrder);
+                  .OrderBy(m_rows.Order());
           }) {
         context.report.title = PeriodTitle(t::kIssues, period, false);
     }
 
     int64_t CountLinesInPeriod() const override { return CountRows(Lines()); }
-    std::string Footer() const override {
-        return IssuesFooter(m_rows, m_context.lookups.ClientCount(), m_total.issued, m_total.out);
-    }
+    std::string Footer() const override { return m_rows.Footer(); }
 
 private:
     SqlQuery Lines() const {
@@ -171,52 +199,76 @@ private:
         return AndIssuePeriod(lines, m_period, PeriodDates::Checked);
     }
     void ReadRowsOf(const std::string& code) override {
-        ForEachIssue(m_context, m_lines.For(code), [&](const IssueRow& line) {
-            if (!HasCode(line, code)) return;
-            CountLine();
-            AddLineRow(m_context, line, m_total);
-            ++m_rows;
+        m_rows.AddLines([&](const auto& each) {
+            ForEachIssue(m_context, m_lines.For(code), [&](const IssueRow& line) {
+                if (!HasCode(line, code)) return;
+                CountLine();
+                each(line);
+            });
         });
     }
 
     const PeriodParameters& m_period;
+    IssueRows m_rows;
     CodeQuery m_lines;
-    IssueSums m_total;
-    int m_rows = 0;
 };
 
-// The footer of report 6: the lines, their clients and pieces.
-class IssueLinesCount : public FooterCount {
+// The footer of the issue kinds read by code: the rows (lines, or groups counted in slices
+// of whole goods items so that none spans two), their clients and pieces.
+class IssuesCount : public FooterCount {
 public:
-    IssueLinesCount(FillContext& context, const PeriodParameters& period)
-        : FooterCount(context, Slicing::Rowids), m_period(period) {}
+    IssuesCount(FillContext& context, IssueUnit unit, const PeriodParameters& period)
+        : FooterCount(context, unit == IssueUnit::Line ? Slicing::Rowids : Slicing::GoodsItems),
+          m_unit(unit),
+          m_period(period) {}
 
     std::string Footer() const override {
-        return IssuesFooter(static_cast<int>(LinesInPeriod()), static_cast<int>(m_clients.size()), m_issued, m_out);
+        if (m_unit == IssueUnit::Goods) return IssueSumFooter(static_cast<int>(m_rows), m_issued, m_returned);
+        return IssuesFooter(static_cast<int>(m_rows), static_cast<int>(m_clients.size()), m_issued, m_out);
     }
 
 private:
+    // One result row per client of the slice's lines, or per group.
+    const char* GroupBy() const {
+        switch (m_unit) {
+        case IssueUnit::Line:
+            return " GROUP BY ID_VYDEJ_LIDE";
+        case IssueUnit::GoodsClientDay:
+            return " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM";
+        case IssueUnit::GoodsClient:
+            return " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE";
+        case IssueUnit::Goods:
+            break;
+        }
+        return " GROUP BY ID_VYDEJ_VECI";
+    }
     int64_t CountLines() override {
-        SqlQuery query = LinesOfSlice("ID_VYDEJ_LIDE, count(*), total(POCET_ORIG), total(POCET)", {});
-        AndIssuePeriod(query, m_period, PeriodDates::Checked).sql += " GROUP BY ID_VYDEJ_LIDE";
+        SqlQuery query =
+            LinesOfSlice("ID_VYDEJ_LIDE, count(*), total(POCET_ORIG), total(POCET), total(POCET_ORIG - POCET)", {});
+        AndIssuePeriod(query, m_period, PeriodDates::Checked).sql += GroupBy();
         int64_t lines = 0;
         m_context.db.Query(query.sql, query.params, [&](const Statement& s) {
             m_clients.insert(s.ColumnInt(0));
             lines += s.ColumnInt64(1);
+            m_rows += m_unit == IssueUnit::Line ? s.ColumnInt64(1) : 1;
             m_issued += s.ColumnDouble(2);
             m_out += s.ColumnDouble(3);
+            m_returned += s.ColumnDouble(4);
         });
         return lines;
     }
 
+    IssueUnit m_unit;
     const PeriodParameters& m_period;
     std::set<int32_t> m_clients;
-    double m_issued = 0, m_out = 0;
+    int64_t m_rows = 0;
+    double m_issued = 0, m_out = 0, m_returned = 0;
 };
 
 }  // namespace
 
-bool IssueLinesReadMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
+bool IssuesReadMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows) {
+    if (UnitOfKind(kind) != IssueUnit::Line && !EachGoodsItemKeepsOneCode(context)) return false;
     SqlQuery lines = IssueQuery(context.store);
     AndIssuePeriod(lines, period).sql += " LIMIT ?";
     lines.params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1, INT32_MAX)));
@@ -226,8 +278,9 @@ bool IssueLinesReadMoreThan(FillContext& context, const PeriodParameters& period
     return count > rows;
 }
 
-ReadingByCode ReadIssueLinesByCode(FillContext& context, const PeriodParameters& period) {
-    return {std::make_unique<IssueLinesByCode>(context, period), std::make_unique<IssueLinesCount>(context, period)};
+ReadingByCode ReadIssuesByCode(FillContext& context, int32_t kind, const PeriodParameters& period) {
+    const IssueUnit unit = UnitOfKind(kind);
+    return {std::make_unique<IssuesByCode>(context, unit, period), std::make_unique<IssuesCount>(context, unit, period)};
 }
 
 void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& period) {

@@ -203,13 +203,6 @@ private:
     MovementTotals m_totals;
 };
 
-}  // namespace
-
-ReadingByCode ReadDetailedMovementByCode(FillContext& context, const PeriodParameters& period) {
-    return {std::make_unique<DetailedMovementByCode>(context, period),
-            std::make_unique<DetailedMovementCount>(context, period)};
-}
-
 bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
     // A fill by code reads every line of the codes, whatever the period; one of a few rows
     // is read through the dates and held whole. The rows are counted up to that limit only.
@@ -223,8 +216,6 @@ bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters&
     }
     return false;
 }
-
-namespace {
 
 // The rows of kinds 9 and 14: the movements of one kind merged per goods item and client,
 // and for kind 9 also per day; the receipts first, then the issues, then the returns, each
@@ -449,25 +440,10 @@ private:
     MovementTotals m_totals;
 };
 
-}  // namespace
-
-void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& period) {
-    context.report.title = PeriodTitle(t::kMovement, period, true);
-    if (kind == 4) {
-        FillDetailedMovement(context, period);
-    } else {
-        FillGroupedMovement(context, kind == 9, period);
-    }
-}
-
-// Each goods item's lots keep one code (in any letter case their bytes are one), and more
-// lots, issue lines and returns than `rows` fall into the period.
+// Reports 9 and 14: each goods item's lots keep one code, and more lots, issue lines and
+// returns than `rows` fall into the period.
 bool GroupedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
-    bool oneCodeEach = true;
-    context.db.Query("SELECT 1 FROM VECI WHERE ID_VECI_VEMOL = ? GROUP BY ID_VECI_VECI "
-                     "HAVING min(IFNULL(KOD, '') COLLATE BINARY) <> max(IFNULL(KOD, '') COLLATE BINARY) LIMIT 1",
-                     {context.store}, [&](const Statement&) { oneCodeEach = false; });
-    if (!oneCodeEach) return false;
+    if (!EachGoodsItemKeepsOneCode(context)) return false;
     GroupedMovementRows movements(context, false, period);
     SqlQuery lots = LotQuery(context.store), issues = IssueQuery(context.store), returns = IssueQuery(context.store);
     int64_t toRead = 0;
@@ -482,14 +458,29 @@ bool GroupedMovementReadsMoreThan(FillContext& context, const PeriodParameters& 
     return false;
 }
 
-ReadingByCode ReadMovementByDayByCode(FillContext& context, const PeriodParameters& period) {
-    return {std::make_unique<GroupedMovementByCode>(context, true, period),
-            std::make_unique<GroupedMovementCount>(context, true, period)};
+}  // namespace
+
+void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& period) {
+    context.report.title = PeriodTitle(t::kMovement, period, true);
+    if (kind == 4) {
+        FillDetailedMovement(context, period);
+    } else {
+        FillGroupedMovement(context, kind == 9, period);
+    }
 }
 
-ReadingByCode ReadMovementByGoodsByCode(FillContext& context, const PeriodParameters& period) {
-    return {std::make_unique<GroupedMovementByCode>(context, false, period),
-            std::make_unique<GroupedMovementCount>(context, false, period)};
+bool MovementReadsMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows) {
+    return kind == 4 ? DetailedMovementReadsMoreThan(context, period, rows)
+                     : GroupedMovementReadsMoreThan(context, period, rows);
+}
+
+ReadingByCode ReadMovementByCode(FillContext& context, int32_t kind, const PeriodParameters& period) {
+    if (kind == 4) {
+        return {std::make_unique<DetailedMovementByCode>(context, period),
+                std::make_unique<DetailedMovementCount>(context, period)};
+    }
+    return {std::make_unique<GroupedMovementByCode>(context, kind == 9, period),
+            std::make_unique<GroupedMovementCount>(context, kind == 9, period)};
 }
 
 void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,

@@ -305,14 +305,14 @@ void SortByColumn(FilledReport& report, int column) {
 // whole, and the reading.
 struct ReadableByCode {
     int32_t kind;
-    bool (*readsMoreThan)(FillContext& context, const PeriodParameters& period, int64_t rows);
-    ReadingByCode (*read)(FillContext& context, const PeriodParameters& period);
+    bool (*readsMoreThan)(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows);
+    ReadingByCode (*read)(FillContext& context, int32_t kind, const PeriodParameters& period);
 };
 constexpr ReadableByCode kReadableByCode[] = {
-    {4, DetailedMovementReadsMoreThan, ReadDetailedMovementByCode},
-    {6, IssueLinesReadMoreThan, ReadIssueLinesByCode},
-    {9, GroupedMovementReadsMoreThan, ReadMovementByDayByCode},
-    {14, GroupedMovementReadsMoreThan, ReadMovementByGoodsByCode},
+    {4, MovementReadsMoreThan, ReadMovementByCode}, {6, IssuesReadMoreThan, ReadIssuesByCode},
+    {9, MovementReadsMoreThan, ReadMovementByCode}, {11, IssuesReadMoreThan, ReadIssuesByCode},
+    {14, MovementReadsMoreThan, ReadMovementByCode}, {16, IssuesReadMoreThan, ReadIssuesByCode},
+    {20, IssuesReadMoreThan, ReadIssuesByCode},
 };
 
 const ReadableByCode* ReadableByCodeOf(int32_t kind) {
@@ -327,7 +327,9 @@ const ReadableByCode* ReadableByCodeOf(int32_t kind) {
 struct ReportReading::ByCode {
     ByCode(Database& db, int32_t store, FilledReport& report, const PeriodParameters& period,
            const ReadableByCode& readable)
-        : period(period), context(db, store, report, noProgress), reading(readable.read(context, this->period)) {}
+        : period(period),
+          context(db, store, report, noProgress),
+          reading(readable.read(context, readable.kind, this->period)) {}
 
     const PeriodParameters period;
     const FillProgress noProgress;
@@ -349,7 +351,7 @@ std::optional<Refusal> ReportReading::Start(Database& db, int32_t store, const R
         if (readable == nullptr) return;
         const FillProgress none;
         FillContext context(db, store, m_report, none);
-        byCode = readable->readsMoreThan(context, period, rowsHeldWhole);
+        byCode = readable->readsMoreThan(context, request.kind, period, rowsHeldWhole);
     });
     if (failure) {
         StartReport(m_report, request);

@@ -39,6 +39,14 @@ int64_t ReportByCode::CountRows(const SqlQuery& query) const {
     return count;
 }
 
+bool EachGoodsItemKeepsOneCode(FillContext& context) {
+    bool oneCodeEach = true;
+    context.db.Query("SELECT 1 FROM VECI WHERE ID_VECI_VEMOL = ? GROUP BY ID_VECI_VECI "
+                     "HAVING min(IFNULL(KOD, '') COLLATE BINARY) <> max(IFNULL(KOD, '') COLLATE BINARY) LIMIT 1",
+                     {context.store}, [&](const Statement&) { oneCodeEach = false; });
+    return oneCodeEach;
+}
+
 CodeQuery::CodeQuery(Database& db, Build build)
     : m_db(db), m_build(std::move(build)), m_coded(db, m_build("KOD = ?")) {}
 

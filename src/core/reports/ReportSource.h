@@ -385,15 +385,17 @@ struct ReadingByCode {
     std::unique_ptr<ReportByCode> rows;
     std::unique_ptr<FooterCount> footer;
 };
-// Whether report 4 (report 6; reports 9 and 14) reads more than `rows` lots and issue lines
-// over the period (counted up to that number only), and its reading by code.
-bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
-ReadingByCode ReadDetailedMovementByCode(FillContext& context, const PeriodParameters& period);
-bool GroupedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
-ReadingByCode ReadMovementByDayByCode(FillContext& context, const PeriodParameters& period);
-ReadingByCode ReadMovementByGoodsByCode(FillContext& context, const PeriodParameters& period);
-bool IssueLinesReadMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows);
-ReadingByCode ReadIssueLinesByCode(FillContext& context, const PeriodParameters& period);
+// Whether each goods item's lots keep one code (in any letter case their bytes are one):
+// then a code's lots are all the lots of its goods items, and a kind that merges a goods
+// item's lines into one row can be read by code.
+bool EachGoodsItemKeepsOneCode(FillContext& context);
+// Whether a movement kind (4, 9, 14) or an issue kind (6, 11, 16, 20) is read by code over
+// the period: it reads more than `rows` lots and issue lines (counted up to that number
+// only), and it can be; and its reading by code.
+bool MovementReadsMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows);
+ReadingByCode ReadMovementByCode(FillContext& context, int32_t kind, const PeriodParameters& period);
+bool IssuesReadMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows);
+ReadingByCode ReadIssuesByCode(FillContext& context, int32_t kind, const PeriodParameters& period);
 // Kind 4 handed over a goods code at a time, each part's rows dropped after it, or in one
 // part when it reads at most `rowsHeldWhole` lots and lines.
 void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,

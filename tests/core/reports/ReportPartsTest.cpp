@@ -24,8 +24,8 @@ namespace {
 class ReportPartsTest : public DbTest {
 protected:
     static constexpr int32_t kVrtacka = 1, kVrtak = 2, kMaly = 3, kCh = 4, kH = 5, kC = 6;
-    // The detailed movements and issues, the movements per goods item and day and per goods item.
-    static constexpr int32_t kKindsReadByCode[] = {4, 6, 9, 14};
+    // The detailed movements and issues, and the kinds that merge them per goods item.
+    static constexpr int32_t kKindsReadByCode[] = {4, 6, 9, 11, 14, 16, 20};
 
     void SetUp() override {
         DbTest::SetUp();
@@ -303,7 +303,8 @@ TEST_F(ReportPartsTest, ReadAsShownCountsTheFooterASliceAtATime) {
 TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
     for (const auto& [kind, column] : {std::pair{4, 1}, std::pair{4, 5}, std::pair{4, 8}, std::pair{4, 9},
                                        std::pair{6, 7}, std::pair{6, 10}, std::pair{6, 11}, std::pair{9, 3},
-                                       std::pair{9, 6}, std::pair{14, 1}, std::pair{14, 5}}) {
+                                       std::pair{9, 6}, std::pair{11, 6}, std::pair{11, 7}, std::pair{14, 1},
+                                       std::pair{14, 5}, std::pair{16, 2}, std::pair{20, 5}}) {
         const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
         FillAnswer filled = FillReport(Db(), store, request);
         SortByColumn(filled.report, column);
