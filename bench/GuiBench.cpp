@@ -117,8 +117,7 @@ int main(int argc, char** argv) {
     Time("report 4, next rows", [&] { report->List()->scrollToBottom(); });
     Time("report 4 sorted (all)", [&] { report->List()->horizontalHeader()->sectionClicked(1); });
     Time("report 8", [&] { ShowReport(*frame, 8, std::monostate{}); });
-    // Report 17 is filled whole before it is shown.
-    for (const int32_t kind : {6, 9, 11, 14, 16, 17, 20}) showWholePeriod(kind);
+    for (const int32_t kind : {6, 7, 9, 11, 12, 14, 16, 17, 20}) showWholePeriod(kind);
     std::printf("%-32s %8ld MB\n", "peak resident memory", PeakResidentMegabytes());
     return 0;
 }

@@ -63,7 +63,7 @@ public:
         return m_unit == IssueUnit::Goods ? "ID_VYDEJ_VECI" : "ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM";
     }
     // Adds the rows of the lines that `read` hands to its argument.
-    void AddLines(const std::function<void(const std::function<void(const IssueRow&)>&)>& read) {
+    void AddLines(const IssueLines& read) {
         if (m_unit == IssueUnit::Line) {
             read([&](const IssueRow& line) { AddLineRow(line); });
             return;
@@ -147,15 +147,13 @@ struct ClientGoodsLine {
     int32_t client, goodsId, receipt;
 };
 
-// Of the lines of `query`, the first of each client and goods item, in the order read. The
+// Of the lines read, the first of each client and goods item, in the order read. The
 // lines are kept as three numbers each; the first of each pair is found through their
 // places sorted by client and goods item, which are dropped before a row is added (a
 // third of what the lines hold), and the others are left out in place.
-std::vector<ClientGoodsLine> FirstLinesOfEachClientAndGoods(FillContext& context, const SqlQuery& query) {
+std::vector<ClientGoodsLine> FirstLinesOfEachClientAndGoods(const IssueLines& read) {
     std::vector<ClientGoodsLine> lines;
-    ForEachIssue(context, query, [&](const IssueRow& line) {
-        lines.push_back({line.client, line.goodsId, line.receipt});
-    });
+    read([&](const IssueRow& line) { lines.push_back({line.client, line.goodsId, line.receipt}); });
     std::vector<bool> first(lines.size());
     {
         std::vector<uint32_t> places(lines.size());
@@ -172,6 +170,13 @@ std::vector<ClientGoodsLine> FirstLinesOfEachClientAndGoods(FillContext& context
     }
     lines.resize(kept);
     return lines;
+}
+
+// The issue lines of the period, its conditions checked on the lines another index finds
+// (a part's).
+SqlQuery LinesOfPeriod(int32_t store, const PeriodParameters& period) {
+    SqlQuery lines = IssueQuery(store);
+    return AndIssuePeriod(lines, period, PeriodDates::Checked);
 }
 
 // Reports 6, 11, 16 and 20 a goods code at a time: the lines of a code's lots. The kinds
@@ -194,10 +199,7 @@ public:
     std::string Footer() const override { return m_rows.Footer(); }
 
 private:
-    SqlQuery Lines() const {
-        SqlQuery lines = IssueQuery(m_context.store);
-        return AndIssuePeriod(lines, m_period, PeriodDates::Checked);
-    }
+    SqlQuery Lines() const { return LinesOfPeriod(m_context.store, m_period); }
     void ReadRowsOf(const std::string& code) override {
         m_rows.AddLines([&](const auto& each) {
             ForEachIssue(m_context, m_lines.For(code), [&](const IssueRow& line) {
@@ -265,10 +267,8 @@ private:
     double m_issued = 0, m_out = 0, m_returned = 0;
 };
 
-}  // namespace
-
-bool IssuesReadMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows) {
-    if (UnitOfKind(kind) != IssueUnit::Line && !EachGoodsItemKeepsOneCode(context)) return false;
+// Whether more issue lines than `rows` fall into the period (counted up to that number).
+bool LinesReadMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
     SqlQuery lines = IssueQuery(context.store);
     AndIssuePeriod(lines, period).sql += " LIMIT ?";
     lines.params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1, INT32_MAX)));
@@ -278,9 +278,154 @@ bool IssuesReadMoreThan(FillContext& context, int32_t kind, const PeriodParamete
     return count > rows;
 }
 
-ReadingByCode ReadIssuesByCode(FillContext& context, int32_t kind, const PeriodParameters& period) {
+// The footer of the clients' kinds, or the "nothing found" one without rows.
+std::string ClientsFooter(int rows, int clients) {
+    return rows == 0 ? std::string(t::kNothingFound) : Format(t::kClientsFooter, rows, clients);
+}
+
+// The rows of the clients' kinds over the lines read: one per line (7), per client, goods
+// item and issue day (12), or for the first line of each client and goods item (17).
+class ClientRows {
+public:
+    ClientRows(FillContext& context, int32_t kind) : m_context(context), m_kind(kind) {}
+
+    const char* Order() const { return m_kind == 12 ? "ID_VYDEJ_LIDE, ID_VYDEJ_VECI, DATUM" : kLinesInEntryOrder; }
+    void AddLines(const IssueLines& read) {
+        Lookups& lookups = m_context.lookups;
+        if (m_kind == 7) {
+            read([&](const IssueRow& line) {
+                const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
+                std::vector<ValueId> row = ClientCells(m_context.cells, lookups.Client(line.client), lot);
+                const LotCells of = lookups.Cells(lot);
+                row.insert(row.end(), {of.date, of.document, m_context.cells.Date(line.date)});
+                AddRow(line.goodsId, row);
+            });
+        } else if (m_kind == 12) {
+            using Key = std::tuple<int32_t, int32_t, int32_t>;  // client, goods, issue day
+            auto groups = MakeConsecutive<Key, const LotData*>([&](const Key& key, const LotData* lot) {
+                auto [clientId, goodsId, day] = key;
+                std::vector<ValueId> row = ClientCells(m_context.cells, lookups.Client(clientId), *lot);
+                row.push_back(m_context.cells.Date(day));
+                AddRow(goodsId, row);
+            });
+            read([&](const IssueRow& line) {
+                groups.At({line.client, line.goodsId, line.date}) = &lookups.Lot(line.goodsId, line.receipt);
+            });
+            groups.Finish();
+        } else {
+            for (const ClientGoodsLine& line : FirstLinesOfEachClientAndGoods(read)) {
+                AddRow(line.goodsId, ClientCells(m_context.cells, lookups.Client(line.client),
+                                                 lookups.Lot(line.goodsId, line.receipt)));
+            }
+        }
+    }
+    std::string Footer() const { return ClientsFooter(m_rows, m_context.lookups.ClientCount()); }
+
+private:
+    void AddRow(int32_t goodsId, const std::vector<ValueId>& row) {
+        m_context.AddRow(goodsId, row);
+        ++m_rows;
+    }
+
+    FillContext& m_context;
+    int32_t m_kind;
+    int m_rows = 0;
+};
+
+// Reports 7, 12 and 17 a client's code at a time, in the Czech order of the codes: the lines
+// of the clients of that code.
+class ClientsByClientCode : public ReportInParts {
+public:
+    ClientsByClientCode(FillContext& context, int32_t kind, const PeriodParameters& period)
+        : ReportInParts(context),
+          m_period(period),
+          m_rows(context, kind),
+          m_lines(context.db, Lines()
+                                  .And("ID_VYDEJ_LIDE IN (SELECT ID_LIDE_LIDE FROM LIDE WHERE ID_LIDE_VEMOL = ? "
+                                       "AND IFNULL(KOD, '') = ? COLLATE BINARY)",
+                                       {context.store, std::string()})
+                                  .OrderBy(m_rows.Order())) {
+        context.report.title = PeriodTitle(t::kClients, period, false);
+        SqlQuery codes{"SELECT DISTINCT IFNULL(KOD, '') COLLATE BINARY FROM LIDE WHERE ID_LIDE_VEMOL = ?",
+                       {context.store}};
+        codes.AndIf(period.clientId != -1, "ID_LIDE_LIDE = ?", {period.clientId});
+        context.db.Query(codes.sql, codes.params, [&](const Statement& s) { m_codes.push_back(s.ColumnText(0)); });
+        SortInCzechOrder(m_codes);
+        SetPartCount(m_codes.size());
+    }
+
+    int64_t CountLinesInPeriod() const override { return CountRows(Lines()); }
+    std::string Footer() const override { return m_rows.Footer(); }
+
+private:
+    SqlQuery Lines() const { return LinesOfPeriod(m_context.store, m_period); }
+    void ReadPartRows(size_t part) override {
+        m_rows.AddLines([&](const auto& each) {
+            ForEachIssue(m_context, m_lines.With(m_codes[part]), [&](const IssueRow& line) {
+                CountLine();
+                each(line);
+            });
+        });
+    }
+
+    const PeriodParameters& m_period;
+    ClientRows m_rows;
+    RepeatedQuery m_lines;
+    std::vector<std::string> m_codes;
+};
+
+// The footer of the clients' kinds: the rows (lines, or groups counted in slices of whole
+// goods items so that none spans two) and their clients.
+class ClientsCount : public FooterCount {
+public:
+    ClientsCount(FillContext& context, int32_t kind, const PeriodParameters& period)
+        : FooterCount(context, Slicing::GoodsItems), m_kind(kind), m_period(period) {}
+
+    std::string Footer() const override {
+        return ClientsFooter(static_cast<int>(m_rows), static_cast<int>(m_clients.size()));
+    }
+
+private:
+    int64_t CountLines() override {
+        SqlQuery query = LinesOfSlice("ID_VYDEJ_LIDE, count(*)", {});
+        // Grouped along the goods index that the slice reads (report 7 counts the lines of
+        // each group).
+        AndIssuePeriod(query, m_period, PeriodDates::Checked).sql +=
+            m_kind == 12 ? " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE, DATUM" : " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE";
+        int64_t lines = 0;
+        m_context.db.Query(query.sql, query.params, [&](const Statement& s) {
+            m_clients.insert(s.ColumnInt(0));
+            lines += s.ColumnInt64(1);
+            m_rows += m_kind == 7 ? s.ColumnInt64(1) : 1;
+        });
+        return lines;
+    }
+
+    int32_t m_kind;
+    const PeriodParameters& m_period;
+    std::set<int32_t> m_clients;
+    int64_t m_rows = 0;
+};
+
+}  // namespace
+
+bool IssuesReadMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows) {
+    if (UnitOfKind(kind) != IssueUnit::Line && !EachGoodsItemKeepsOneCode(context)) return false;
+    return LinesReadMoreThan(context, period, rows);
+}
+
+ReadingInParts ReadIssuesByCode(FillContext& context, int32_t kind, const PeriodParameters& period) {
     const IssueUnit unit = UnitOfKind(kind);
     return {std::make_unique<IssuesByCode>(context, unit, period), std::make_unique<IssuesCount>(context, unit, period)};
+}
+
+bool ClientsReadMoreThan(FillContext& context, int32_t, const PeriodParameters& period, int64_t rows) {
+    return LinesReadMoreThan(context, period, rows);
+}
+
+ReadingInParts ReadClientsByClientCode(FillContext& context, int32_t kind, const PeriodParameters& period) {
+    return {std::make_unique<ClientsByClientCode>(context, kind, period),
+            std::make_unique<ClientsCount>(context, kind, period)};
 }
 
 void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& period) {
@@ -295,38 +440,12 @@ void FillOverdue(FillContext& context, int32_t kind, const OverdueParameters& ov
 }
 
 void FillClients(FillContext& context, int32_t kind, const PeriodParameters& period) {
-    CellValues& cells = context.cells;
     context.report.title = PeriodTitle(t::kClients, period, false);
-    Lookups& lookups = context.lookups;
+    ClientRows rows(context, kind);
     SqlQuery query = IssueQuery(context.store);
-    AndIssuePeriod(query, period);
-    if (kind == 7) {
-        ForEachIssue(context, query.OrderBy(kLinesInEntryOrder), [&](const IssueRow& line) {
-            const LotData& lot = lookups.Lot(line.goodsId, line.receipt);
-            std::vector<ValueId> row = ClientCells(cells, lookups.Client(line.client), lot);
-            const LotCells of = lookups.Cells(lot);
-            row.insert(row.end(), {of.date, of.document, cells.Date(line.date)});
-            context.AddRow(line.goodsId, row);
-        });
-    } else if (kind == 12) {
-        using Key = std::tuple<int32_t, int32_t, int32_t>;  // client, goods, issue day
-        auto groups = MakeConsecutive<Key, const LotData*>([&](const Key& key, const LotData* lot) {
-            auto [clientId, goodsId, day] = key;
-            std::vector<ValueId> row = ClientCells(cells, lookups.Client(clientId), *lot);
-            row.push_back(cells.Date(day));
-            context.AddRow(goodsId, row);
-        });
-        ForEachIssue(context, query.OrderBy("ID_VYDEJ_LIDE, ID_VYDEJ_VECI, DATUM"), [&](const IssueRow& line) {
-            groups.At({line.client, line.goodsId, line.date}) = &lookups.Lot(line.goodsId, line.receipt);
-        });
-        groups.Finish();
-    } else {
-        for (const ClientGoodsLine& line : FirstLinesOfEachClientAndGoods(context, query.OrderBy(kLinesInEntryOrder))) {
-            context.AddRow(line.goodsId,
-                           ClientCells(cells, lookups.Client(line.client), lookups.Lot(line.goodsId, line.receipt)));
-        }
-    }
-    context.SetFooter(Format(t::kClientsFooter, static_cast<int>(context.report.RowCount()), lookups.ClientCount()));
+    AndIssuePeriod(query, period).OrderBy(rows.Order());
+    rows.AddLines([&](const auto& each) { ForEachIssue(context, query, each); });
+    context.report.footer = rows.Footer();
 }
 
 }  // namespace vemoly::report_fill

@@ -241,7 +241,6 @@ public:
 
     // Each adds the groups of the lots or lines that `read` hands to its argument.
     using LotSource = std::function<void(const std::function<void(const LotRow&)>&)>;
-    using LineSource = std::function<void(const std::function<void(const IssueRow&)>&)>;
     void AddReceipts(const LotSource& read) {
         CellValues& cells = m_context.cells;
         auto groups = Groups(Movement::Receipt);
@@ -251,7 +250,7 @@ public:
         });
         groups.Finish();
     }
-    void AddIssues(const LineSource& read) {
+    void AddIssues(const IssueLines& read) {
         auto groups = Groups(Movement::Issue);
         read([&](const IssueRow& line) {
             const LotData& lot = m_context.lookups.Lot(line.goodsId, line.receipt);
@@ -259,7 +258,7 @@ public:
         });
         groups.Finish();
     }
-    void AddReturns(const LineSource& read) {
+    void AddReturns(const IssueLines& read) {
         auto groups = Groups(Movement::Return);
         read([&](const IssueRow& line) {
             const LotData& lot = m_context.lookups.Lot(line.goodsId, line.receipt);
@@ -474,7 +473,7 @@ bool MovementReadsMoreThan(FillContext& context, int32_t kind, const PeriodParam
                      : GroupedMovementReadsMoreThan(context, period, rows);
 }
 
-ReadingByCode ReadMovementByCode(FillContext& context, int32_t kind, const PeriodParameters& period) {
+ReadingInParts ReadMovementByCode(FillContext& context, int32_t kind, const PeriodParameters& period) {
     if (kind == 4) {
         return {std::make_unique<DetailedMovementByCode>(context, period),
                 std::make_unique<DetailedMovementCount>(context, period)};
@@ -495,7 +494,7 @@ void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& p
     }
     DetailedMovementByCode byCode(context, period);
     while (byCode.HasMore()) {
-        byCode.ReadCode();
+        byCode.ReadPart();
         if (context.report.RowCount() == 0) continue;
         part(context.report);
         context.report.DropRows();

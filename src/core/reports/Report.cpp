@@ -306,13 +306,14 @@ void SortByColumn(FilledReport& report, int column) {
 struct ReadableByCode {
     int32_t kind;
     bool (*readsMoreThan)(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows);
-    ReadingByCode (*read)(FillContext& context, int32_t kind, const PeriodParameters& period);
+    ReadingInParts (*read)(FillContext& context, int32_t kind, const PeriodParameters& period);
 };
 constexpr ReadableByCode kReadableByCode[] = {
-    {4, MovementReadsMoreThan, ReadMovementByCode}, {6, IssuesReadMoreThan, ReadIssuesByCode},
-    {9, MovementReadsMoreThan, ReadMovementByCode}, {11, IssuesReadMoreThan, ReadIssuesByCode},
-    {14, MovementReadsMoreThan, ReadMovementByCode}, {16, IssuesReadMoreThan, ReadIssuesByCode},
-    {20, IssuesReadMoreThan, ReadIssuesByCode},
+    {4, MovementReadsMoreThan, ReadMovementByCode},   {6, IssuesReadMoreThan, ReadIssuesByCode},
+    {7, ClientsReadMoreThan, ReadClientsByClientCode}, {9, MovementReadsMoreThan, ReadMovementByCode},
+    {11, IssuesReadMoreThan, ReadIssuesByCode},        {12, ClientsReadMoreThan, ReadClientsByClientCode},
+    {14, MovementReadsMoreThan, ReadMovementByCode},  {16, IssuesReadMoreThan, ReadIssuesByCode},
+    {17, ClientsReadMoreThan, ReadClientsByClientCode}, {20, IssuesReadMoreThan, ReadIssuesByCode},
 };
 
 const ReadableByCode* ReadableByCodeOf(int32_t kind) {
@@ -334,7 +335,7 @@ struct ReportReading::ByCode {
     const PeriodParameters period;
     const FillProgress noProgress;
     FillContext context;
-    ReadingByCode reading;
+    ReadingInParts reading;
 };
 
 ReportReading::ReportReading() = default;
@@ -382,8 +383,8 @@ std::optional<Refusal> ReportReading::ReadMore(size_t rows) {
     if (!m_byCode) return std::nullopt;
     const size_t until = rows > SIZE_MAX - m_report.RowCount() ? SIZE_MAX : m_report.RowCount() + rows;
     std::optional<int> failure = FailureOf([&] {
-        ReportByCode& reading = *m_byCode->reading.rows;
-        while (reading.HasMore() && m_report.RowCount() < until) reading.ReadCode();
+        ReportInParts& reading = *m_byCode->reading.rows;
+        while (reading.HasMore() && m_report.RowCount() < until) reading.ReadPart();
         if (reading.HasMore()) return;
         CountSlices(SIZE_MAX);
         reading.CheckEveryLineRead(m_byCode->reading.footer->LinesInPeriod());

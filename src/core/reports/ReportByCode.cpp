@@ -8,35 +8,39 @@
 
 namespace vemoly::report_fill {
 
-ReportByCode::ReportByCode(FillContext& context, int32_t goodsId) : m_context(context) {
-    SqlQuery codes{"SELECT DISTINCT IFNULL(KOD, '') COLLATE BINARY FROM VECI WHERE ID_VECI_VEMOL = ?",
-                   {context.store}};
-    codes.AndIf(goodsId != -1, "ID_VECI_VECI = ?", {goodsId});
-    context.db.Query(codes.sql, codes.params, [&](const Statement& s) { m_codes.push_back(s.ColumnText(0)); });
-    std::sort(m_codes.begin(), m_codes.end(),
-              [](const std::string& a, const std::string& b) { return CompareCzech(a, b) < 0; });
+void SortInCzechOrder(std::vector<std::string>& codes) {
+    std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) { return CompareCzech(a, b) < 0; });
 }
 
-ReportByCode::~ReportByCode() = default;
+ReportInParts::~ReportInParts() = default;
 
-void ReportByCode::ReadCode() {
-    ReadRowsOf(m_codes.at(m_next++));
+void ReportInParts::ReadPart() {
+    ReadPartRows(m_next++);
     m_context.lookups.ForgetLots();
 }
 
-void ReportByCode::CheckEveryLineRead(int64_t linesInPeriod) const {
+void ReportInParts::CheckEveryLineRead(int64_t linesInPeriod) const {
     if (m_linesRead != linesInPeriod) throw IntegrityError{};
 }
 
-bool ReportByCode::HasCode(const IssueRow& line, const std::string& code) {
-    return m_context.report.ValueText(m_context.lookups.Lot(line.goodsId, line.receipt).code) == code;
-}
-
-int64_t ReportByCode::CountRows(const SqlQuery& query) const {
+int64_t ReportInParts::CountRows(const SqlQuery& query) const {
     int64_t count = 0;
     m_context.db.Query("SELECT count(*) FROM (" + query.sql + ")", query.params,
                        [&](const Statement& s) { count = s.ColumnInt64(0); });
     return count;
+}
+
+ReportByCode::ReportByCode(FillContext& context, int32_t goodsId) : ReportInParts(context) {
+    SqlQuery codes{"SELECT DISTINCT IFNULL(KOD, '') COLLATE BINARY FROM VECI WHERE ID_VECI_VEMOL = ?",
+                   {context.store}};
+    codes.AndIf(goodsId != -1, "ID_VECI_VECI = ?", {goodsId});
+    context.db.Query(codes.sql, codes.params, [&](const Statement& s) { m_codes.push_back(s.ColumnText(0)); });
+    SortInCzechOrder(m_codes);
+    SetPartCount(m_codes.size());
+}
+
+bool ReportByCode::HasCode(const IssueRow& line, const std::string& code) {
+    return m_context.report.ValueText(m_context.lookups.Lot(line.goodsId, line.receipt).code) == code;
 }
 
 bool EachGoodsItemKeepsOneCode(FillContext& context) {

@@ -225,6 +225,8 @@ struct FillContext {
     void CountRead();
 };
 
+// Hands each issue line of a source (a query's lines, or a part's) to its argument.
+using IssueLines = std::function<void(const std::function<void(const IssueRow&)>&)>;
 // Run the query and call `row` for each lot or issue line.
 void ForEachLot(FillContext& context, const SqlQuery& query, const std::function<void(const LotRow&)>& row);
 void ForEachIssue(FillContext& context, const SqlQuery& query, const std::function<void(const IssueRow&)>& row);
@@ -284,44 +286,63 @@ void FillReceipts(FillContext& context, int32_t kind, const PeriodParameters& pe
 void FillLowStock(FillContext& context, const LimitParameters& limit);              // 19
 void FillSearchResult(FillContext& context, const SearchQuery& query);              // 18
 void FillMovement(FillContext& context, int32_t kind, const PeriodParameters& period);  // 4, 9, 14
-// A report read a goods code at a time, in the Czech order of the codes: the rows that the
-// sort of the filled report by its first column gives, as that sort is stable and only rows
-// of the same code compare equal in it. A kind reads a code's rows through the code index
-// (CodeQuery), which also finds the codes that differ in letter case alone; their rows wait
-// for their own turn. Sets the report's title.
-class ReportByCode {
-public:
-    // The codes of the store's lots, of one goods item when `goodsId` is not -1.
-    ReportByCode(FillContext& context, int32_t goodsId);
-    virtual ~ReportByCode();
+// Codes in the order of the report columns that show them (Czech).
+void SortInCzechOrder(std::vector<std::string>& codes);
 
-    bool HasMore() const { return m_next < m_codes.size(); }
-    // Adds the rows of the next code to the report (none when nothing of it falls into the
+// A report read a part at a time: each part the rows that the sort of the filled report by
+// its first column gives to one value of that column, the parts in the order of their
+// values (that sort is stable, and only rows of the same value compare equal in it). Sets
+// the report's title.
+class ReportInParts {
+public:
+    virtual ~ReportInParts();
+
+    bool HasMore() const { return m_next < m_parts; }
+    // Adds the rows of the next part to the report (none when nothing of it falls into the
     // period).
-    void ReadCode();
+    void ReadPart();
     // The issue lines of the period, counted along the table.
     virtual int64_t CountLinesInPeriod() const = 0;
-    // After the last code: a line of a lot that the store does not hold is found by no code
-    // (IntegrityError).
+    // After the last part: a line of a lot or client that the store does not hold is in no
+    // part (IntegrityError).
     void CheckEveryLineRead(int64_t linesInPeriod) const;
     // The footer over the rows read so far.
     virtual std::string Footer() const = 0;
 
 protected:
-    // Adds the rows of `code`, counting each issue line read (CountLine).
-    virtual void ReadRowsOf(const std::string& code) = 0;
+    explicit ReportInParts(FillContext& context) : m_context(context) {}
+    void SetPartCount(size_t parts) { m_parts = parts; }
+    // Adds the rows of a part, counting each issue line read (CountLine).
+    virtual void ReadPartRows(size_t part) = 0;
     void CountLine() { ++m_linesRead; }
-    // Whether the lot of an issue line found for `code` has that very code.
-    bool HasCode(const IssueRow& line, const std::string& code);
     // "SELECT count(*)" of a query's rows.
     int64_t CountRows(const SqlQuery& query) const;
 
     FillContext& m_context;
 
 private:
-    std::vector<std::string> m_codes;
-    size_t m_next = 0;
+    size_t m_parts = 0, m_next = 0;
     int64_t m_linesRead = 0;
+};
+
+// A report read a goods code at a time, in the Czech order of the codes. A kind reads a
+// code's rows through the code index (CodeQuery), which also finds the codes that differ in
+// letter case alone; their rows wait for their own turn.
+class ReportByCode : public ReportInParts {
+public:
+    // The codes of the store's lots, of one goods item when `goodsId` is not -1.
+    ReportByCode(FillContext& context, int32_t goodsId);
+
+protected:
+    // Adds the rows of `code`, counting each issue line read (CountLine).
+    virtual void ReadRowsOf(const std::string& code) = 0;
+    // Whether the lot of an issue line found for `code` has that very code.
+    bool HasCode(const IssueRow& line, const std::string& code);
+
+private:
+    void ReadPartRows(size_t part) final { ReadRowsOf(m_codes[part]); }
+
+    std::vector<std::string> m_codes;
 };
 
 // A query of the rows of one code, prepared once; `build(codeIs)` gives it with the
@@ -380,9 +401,9 @@ private:
     int64_t m_lastKey = 0, m_counted = 0, m_end = 0, m_linesInPeriod = 0;
 };
 
-// A kind read by code: its rows and the count of its footer.
-struct ReadingByCode {
-    std::unique_ptr<ReportByCode> rows;
+// A kind read in parts: its rows and the count of its footer.
+struct ReadingInParts {
+    std::unique_ptr<ReportInParts> rows;
     std::unique_ptr<FooterCount> footer;
 };
 // Whether each goods item's lots keep one code (in any letter case their bytes are one):
@@ -393,9 +414,12 @@ bool EachGoodsItemKeepsOneCode(FillContext& context);
 // the period: it reads more than `rows` lots and issue lines (counted up to that number
 // only), and it can be; and its reading by code.
 bool MovementReadsMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows);
-ReadingByCode ReadMovementByCode(FillContext& context, int32_t kind, const PeriodParameters& period);
+ReadingInParts ReadMovementByCode(FillContext& context, int32_t kind, const PeriodParameters& period);
 bool IssuesReadMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows);
-ReadingByCode ReadIssuesByCode(FillContext& context, int32_t kind, const PeriodParameters& period);
+ReadingInParts ReadIssuesByCode(FillContext& context, int32_t kind, const PeriodParameters& period);
+// The same for the clients' kinds (7, 12, 17), read a client's code at a time.
+bool ClientsReadMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows);
+ReadingInParts ReadClientsByClientCode(FillContext& context, int32_t kind, const PeriodParameters& period);
 // Kind 4 handed over a goods code at a time, each part's rows dropped after it, or in one
 // part when it reads at most `rowsHeldWhole` lots and lines.
 void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,

@@ -24,14 +24,17 @@ namespace {
 class ReportPartsTest : public DbTest {
 protected:
     static constexpr int32_t kVrtacka = 1, kVrtak = 2, kMaly = 3, kCh = 4, kH = 5, kC = 6;
-    // The detailed movements and issues, and the kinds that merge them per goods item.
-    static constexpr int32_t kKindsReadByCode[] = {4, 6, 9, 11, 14, 16, 20};
+    // The detailed movements and issues, the kinds that merge them per goods item, and the
+    // clients' kinds (read a client's code at a time).
+    static constexpr int32_t kKindsReadByCode[] = {4, 6, 7, 9, 11, 12, 14, 16, 17, 20};
 
     void SetUp() override {
         DbTest::SetUp();
         store = AddRow(*doc, TestStore{.name = "Hlavní"});
         novak =
             AddRow(*doc, TestClient{.store = store, .code = "A1", .firstName = "Jan", .surname = "Novák"});
+        // A client without issues: the clients' kinds read by code have a code left after his.
+        AddRow(*doc, TestClient{.store = store, .code = "B2", .firstName = "Eva", .surname = "Malá"});
         auto lot = [&](int32_t goods, int32_t receipt, int32_t date, const char* code, const char* name) {
             AddRow(*doc, TestLot{.store = store, .goodsId = goods, .receipt = receipt, .date = date, .bought = 10,
                                  .code = code, .name = name, .total = 100,
@@ -223,7 +226,7 @@ TEST_F(ReportPartsTest, AnotherKindComesAsOneSortedPart) {
 // footer once counted.
 TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
     // A line of another client, which the client's period leaves out.
-    const int32_t svoboda = AddRow(*doc, TestClient{.store = store, .code = "B2", .surname = "Svoboda"});
+    const int32_t svoboda = AddRow(*doc, TestClient{.store = store, .code = "C3", .surname = "Svoboda"});
     AddRow(*doc, TestIssueLine{.lot = {store, kVrtak, 3}, .number = 16, .client = svoboda, .date = 20240305});
     for (const auto& [kind, period] : KindsReadByCodeOverPeriods()) {
         const ReportRequest request{kind, kInputViewKind, period};
@@ -304,7 +307,8 @@ TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
     for (const auto& [kind, column] : {std::pair{4, 1}, std::pair{4, 5}, std::pair{4, 8}, std::pair{4, 9},
                                        std::pair{6, 7}, std::pair{6, 10}, std::pair{6, 11}, std::pair{9, 3},
                                        std::pair{9, 6}, std::pair{11, 6}, std::pair{11, 7}, std::pair{14, 1},
-                                       std::pair{14, 5}, std::pair{16, 2}, std::pair{20, 5}}) {
+                                       std::pair{14, 5}, std::pair{16, 2}, std::pair{20, 5}, std::pair{7, 3},
+                                       std::pair{7, 7}, std::pair{12, 4}, std::pair{17, 4}}) {
         const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
         FillAnswer filled = FillReport(Db(), store, request);
         SortByColumn(filled.report, column);
@@ -323,10 +327,11 @@ TEST_F(ReportPartsTest, ReadAsShownALineOfAMissingLotIsRefusedOnceTheCodesAreRea
     // Code after code to the end, or the rest at once.
     for (const int32_t kind : kKindsReadByCode) {
       for (const bool rest : {false, true}) {
+        // The clients' kinds meet the line with the first client's code, at the start.
         ReportReading reading;
-        ASSERT_FALSE(reading.Start(Db(), store, {kind, kInputViewKind, PeriodParameters{}}, 1, 0));
-        std::optional<Refusal> refusal = rest ? reading.ReadRest() : reading.ReadMore(SIZE_MAX);
-        ASSERT_TRUE(refusal);
+        std::optional<Refusal> refusal = reading.Start(Db(), store, {kind, kInputViewKind, PeriodParameters{}}, 1, 0);
+        if (!refusal) refusal = rest ? reading.ReadRest() : reading.ReadMore(SIZE_MAX);
+        ASSERT_TRUE(refusal) << kind;
         EXPECT_EQ(refusal->number, 85);
         EXPECT_FALSE(reading.HasMore());
         EXPECT_EQ(reading.Report().RowCount(), 0u);
@@ -343,7 +348,8 @@ TEST_F(ReportPartsTest, ReadAsShownTheMergedMovementsOfAGoodsItemOfTwoCodesAreFi
         const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
         ReportReading reading;
         ASSERT_FALSE(reading.Start(Db(), store, request, 1, 0));
-        EXPECT_EQ(reading.HasMore(), kind == 4 || kind == 6) << kind;
+        const bool mergesGoodsItems = std::set<int32_t>{9, 11, 14, 16, 20}.contains(kind);
+        EXPECT_EQ(reading.HasMore(), !mergesGoodsItems) << kind;
         ASSERT_FALSE(reading.ReadRest());
         EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(FillReport(Db(), store, request).report))
             << kind;

@@ -232,7 +232,7 @@ protected:
                 FillAnswer answer = FillReport(Db(), store, {kind, kInputViewKind, parameter});
                 EXPECT_FALSE(answer.refusal) << "kind " << kind;
                 // The kinds read a goods code at a time through statements of their own.
-                if (!std::set<int32_t>{4, 6, 9, 11, 14, 16, 20}.contains(kind)) continue;
+                if (!std::set<int32_t>{4, 6, 7, 9, 11, 12, 14, 16, 17, 20}.contains(kind)) continue;
                 const ReportRequest request{kind, kInputViewKind, parameter};
                 EXPECT_FALSE(FillReportInParts(Db(), store, request, [](const FilledReport&) {}, {}, 0).refusal);
                 ReportReading reading;
