@@ -170,11 +170,13 @@ FillAnswer FillReportInParts(Database& db, int32_t store, const ReportRequest& r
 // nothing.
 void SortByColumn(FilledReport& report, int column);
 
-// A report read as it is shown. The detailed movements and issues (kinds 4 and 6) over more
-// lots and issue lines than a report holds whole come a goods code at a time: their first
-// rows at once, the next ones when the list reaches the end of those read, and their footer
-// counted by the database a slice at a time while the list waits for input. Every other
-// report is filled whole at the start. The rows read are those of FillReport, in its order.
+// A report read as it is shown. The movement, issue and clients' kinds (4, 6, 7, 9, 11, 12,
+// 14, 16, 17, 20) over more lots and issue lines than a report holds whole come a part at a
+// time, a goods code's rows or a client code's: their first rows at once, the next ones when
+// the list reaches the end of those read, and their footer counted by the database a slice
+// at a time while the list waits for input. (The kinds that merge a goods item's lines are
+// read so only where each goods item's lots keep one code.) Every other report is filled
+// whole at the start. The rows read are those of FillReport, in its order.
 class ReportReading {
 public:
     ReportReading();
