@@ -423,7 +423,9 @@ private:
         m_rows.AndReturns(returns, PeriodDates::Checked).sql +=
             m_byDay ? " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE, POSLEDNI_VRACENI" : " GROUP BY ID_VYDEJ_VECI, ID_VYDEJ_LIDE";
         int64_t lines = 0;
-        for (const auto& [movement, groups] : {std::pair{Movement::Issue, &issues}, std::pair{Movement::Return, &returns}}) {
+        for (const auto& counted : {std::pair{Movement::Issue, &issues}, std::pair{Movement::Return, &returns}}) {
+            const Movement movement = counted.first;
+            const SqlQuery* groups = counted.second;
             m_context.db.Query("SELECT count(*), total(pieces), total(lines) FROM (" + groups->sql + ")", groups->params,
                                [&](const Statement& s) {
                                    m_totals.Add(movement, s.ColumnInt(0), s.ColumnDouble(1));
