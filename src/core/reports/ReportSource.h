@@ -364,7 +364,7 @@ private:
 // the code bound after the query's other values.
 std::string LinesOfCode(const std::string& codeIs);
 
-// The footer of a report read by code over every row of its period, counted by the
+// The footer of a report read in parts over every row of its period, counted by the
 // database without reading the rows: what the lots give at once, the issue lines a slice
 // at a time, so that a list shows the first rows before the count has ended.
 class FooterCount {
@@ -392,8 +392,9 @@ protected:
     FillContext& m_context;
 
 private:
-    // A slice of the table reads its lines in order, one of goods items reads each line's
-    // row apart: some 15 ms each.
+    // A slice of the table reads its lines in order (some 20 ms on a large store), one of
+    // goods items reads each line's row apart (some 45 ms): both short enough for the window
+    // to answer between two.
     static constexpr int64_t kSliceRowids = 65536, kSliceLinesOfGoods = 16384;
     int64_t SliceEnd() const;
 
