@@ -145,7 +145,7 @@ int WriteReport(Context& context, const ReportRequest& request) {
     for (const ReportColumn& column : report.columns) widths.push_back(column.defaultWidth);
     OffscreenQt qt;
     std::unique_ptr<paint::PrintJob> job =
-        paint::ReportJob(std::move(report), std::move(widths), std::move(*settings), UserName(context));
+        paint::ReportJob(report, std::move(widths), std::move(*settings), UserName(context));
     return Write(context, *job);
 }
 

@@ -246,9 +246,9 @@ private:
 
 class ReportPrintJob : public PrintJob {
 public:
-    ReportPrintJob(FilledReport report, std::vector<int> widths, ReportPrintSettings settings,
+    ReportPrintJob(const FilledReport& report, std::vector<int> widths, ReportPrintSettings settings,
                    std::string userName)
-        : m_report(std::move(report)),
+        : m_report(report),
           m_widths(std::move(widths)),
           m_settings(std::move(settings)),
           m_userName(std::move(userName)),
@@ -298,7 +298,7 @@ private:
                  m_report.columns[column].align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft, text);
     }
 
-    FilledReport m_report;
+    const FilledReport& m_report;
     std::vector<int> m_widths;
     ReportPrintSettings m_settings;
     std::string m_userName;
@@ -321,10 +321,9 @@ std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, s
     return std::make_unique<CardPrintJob>(kind, std::move(cards), std::move(userName));
 }
 
-std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths,
+std::unique_ptr<PrintJob> ReportJob(const FilledReport& report, std::vector<int> widths,
                                     ReportPrintSettings settings, std::string userName) {
-    return std::make_unique<ReportPrintJob>(std::move(report), std::move(widths), std::move(settings),
-                                            std::move(userName));
+    return std::make_unique<ReportPrintJob>(report, std::move(widths), std::move(settings), std::move(userName));
 }
 
 }  // namespace vemoly::paint

@@ -22,8 +22,10 @@ std::unique_ptr<PrintJob> TablesJob(std::vector<TablePrintout> printouts);
 // `userName` heads every card (the settings' name).
 std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName);
 
-// The report as its view shows it; the printed columns follow the on-screen `widths`.
-std::unique_ptr<PrintJob> ReportJob(FilledReport report, std::vector<int> widths,
+// The report as its view shows it; the printed columns follow the on-screen `widths`. The
+// job reads the report where it is, which must outlive the job (a report of a million rows
+// is not copied for its printout).
+std::unique_ptr<PrintJob> ReportJob(const FilledReport& report, std::vector<int> widths,
                                     ReportPrintSettings settings, std::string userName);
 
 }  // namespace vemoly::paint
