@@ -47,6 +47,14 @@ private:
         }
     }
 
+    // Shows the card as the main window does and answers its list of issued lines.
+    static CListTable* ShownIssuedList(CPageVraceni& card) {
+        card.resize(860, 560);
+        card.show();
+        card.OnShow();
+        return card.findChild<CListTable*>("issued");
+    }
+
     // The issued list's "Vydáno ks" texts, top to bottom.
     static QStringList OutCounts(const CListTable* list) {
         QStringList counts;
@@ -73,10 +81,7 @@ private slots:
         AddLines(services.Doc(), lines);
         const int page = 4;
         CPageVraceni card(services, nullptr, page);
-        card.resize(860, 560);
-        card.show();
-        card.OnShow();
-        auto* issued = card.findChild<CListTable*>("issued");
+        CListTable* issued = ShownIssuedList(card);
         QVERIFY(issued);
 
         card.Search();
@@ -126,10 +131,7 @@ private slots:
         test::FakeServices services;
         AddLines(services.Doc(), 8);
         CPageVraceni card(services, nullptr, 4);
-        card.resize(860, 560);
-        card.show();
-        card.OnShow();
-        auto* issued = card.findChild<CListTable*>("issued");
+        CListTable* issued = ShownIssuedList(card);
         QVERIFY(issued);
         card.Search();
         QCOMPARE(issued->rowCount(), 4);
@@ -158,10 +160,7 @@ private slots:
             test::TestIssueLine{.lot = {-1, 1, 1}, .number = 1, .client = 0, .date = 20070314, .issued = 1});
 
         CPageVraceni card(services);
-        card.resize(860, 560);
-        card.show();
-        card.OnShow();
-        auto* issued = card.findChild<CListTable*>("issued");
+        CListTable* issued = ShownIssuedList(card);
         auto* returned = card.findChild<CListTable*>("returned");
         QVERIFY(issued && returned);
 

@@ -2,7 +2,6 @@
 // overdue issues (21, 22, 23) and the clients with issues (7, 12, 17).
 
 #include <algorithm>
-#include <climits>
 #include <set>
 #include <numeric>
 #include <tuple>
@@ -270,12 +269,7 @@ private:
 // Whether more issue lines than `rows` fall into the period (counted up to that number).
 bool LinesReadMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
     SqlQuery lines = IssueQuery(context.store);
-    AndIssuePeriod(lines, period).sql += " LIMIT ?";
-    lines.params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1, INT32_MAX)));
-    int64_t count = 0;
-    context.db.Query("SELECT count(*) FROM (" + lines.sql + ")", lines.params,
-                     [&](const Statement& s) { count = s.ColumnInt64(0); });
-    return count > rows;
+    return MoreRowsThan(context, {AndIssuePeriod(lines, period)}, rows);
 }
 
 // The footer of the clients' kinds, or the "nothing found" one without rows.
@@ -410,8 +404,8 @@ private:
 }  // namespace
 
 bool IssuesReadMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows) {
-    if (UnitOfKind(kind) != IssueUnit::Line && !EachGoodsItemKeepsOneCode(context)) return false;
-    return LinesReadMoreThan(context, period, rows);
+    return LinesReadMoreThan(context, period, rows) &&
+           (UnitOfKind(kind) == IssueUnit::Line || EachGoodsItemKeepsOneCode(context));
 }
 
 ReadingInParts ReadIssuesByCode(FillContext& context, int32_t kind, const PeriodParameters& period) {

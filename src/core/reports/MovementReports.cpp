@@ -58,10 +58,7 @@ public:
     // The lots received in the period, to be read in entry order.
     SqlQuery Receipts(PeriodDates dates) const {
         SqlQuery receipts = LotQuery(m_context.store);
-        if (dates == PeriodDates::Indexed) return AndLotPeriod(receipts, m_period);
-        return receipts.AndIf(m_period.from != -1, "+DATUM >= ?", {m_period.from})
-            .AndIf(m_period.to != -1, "+DATUM <= ?", {m_period.to})
-            .AndIf(m_period.goodsId != -1, "ID_VECI_VECI = ?", {m_period.goodsId});
+        return AndLotPeriod(receipts, m_period, dates);
     }
     // The lines issued in the period and those whose latest return falls into it (each half
     // read through its own index when the dates pick them); to be read in entry order.
@@ -205,16 +202,10 @@ private:
 
 bool DetailedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
     // A fill by code reads every line of the codes, whatever the period; one of a few rows
-    // is read through the dates and held whole. The rows are counted up to that limit only.
+    // is read through the dates and held whole.
     DetailedMovementRows movements(context, period);
-    int64_t toRead = 0;
-    for (SqlQuery query : {movements.Receipts(PeriodDates::Indexed), movements.Issues(PeriodDates::Indexed)}) {
-        query.params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1 - toRead, INT32_MAX)));
-        context.db.Query("SELECT count(*) FROM (" + query.sql + " LIMIT ?)", query.params,
-                         [&](const Statement& s) { toRead += s.ColumnInt64(0); });
-        if (toRead > rows) return true;
-    }
-    return false;
+    return MoreRowsThan(context, {movements.Receipts(PeriodDates::Indexed), movements.Issues(PeriodDates::Indexed)},
+                        rows);
 }
 
 // The rows of kinds 9 and 14: the movements of one kind merged per goods item and client,
@@ -444,19 +435,14 @@ private:
 // Reports 9 and 14: each goods item's lots keep one code, and more lots, issue lines and
 // returns than `rows` fall into the period.
 bool GroupedMovementReadsMoreThan(FillContext& context, const PeriodParameters& period, int64_t rows) {
-    if (!EachGoodsItemKeepsOneCode(context)) return false;
     GroupedMovementRows movements(context, false, period);
     SqlQuery lots = LotQuery(context.store), issues = IssueQuery(context.store), returns = IssueQuery(context.store);
-    int64_t toRead = 0;
-    for (SqlQuery* query : {&movements.AndReceipts(lots, PeriodDates::Indexed),
-                            &movements.AndIssues(issues, PeriodDates::Indexed),
-                            &movements.AndReturns(returns, PeriodDates::Indexed)}) {
-        query->params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1 - toRead, INT32_MAX)));
-        context.db.Query("SELECT count(*) FROM (" + query->sql + " LIMIT ?)", query->params,
-                         [&](const Statement& s) { toRead += s.ColumnInt64(0); });
-        if (toRead > rows) return true;
-    }
-    return false;
+    return MoreRowsThan(context,
+                        {movements.AndReceipts(lots, PeriodDates::Indexed),
+                         movements.AndIssues(issues, PeriodDates::Indexed),
+                         movements.AndReturns(returns, PeriodDates::Indexed)},
+                        rows) &&
+           EachGoodsItemKeepsOneCode(context);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of one code's rows, and the footer counted a slice of the issue lines at a time.
 
 #include <algorithm>
+#include <climits>
 
 #include "core/reports/ReportSource.h"
 #include "core/store/TextCollation.h"
@@ -41,6 +42,17 @@ ReportByCode::ReportByCode(FillContext& context, int32_t goodsId) : ReportInPart
 
 bool ReportByCode::HasCode(const IssueRow& line, const std::string& code) {
     return m_context.report.ValueText(m_context.lookups.Lot(line.goodsId, line.receipt).code) == code;
+}
+
+bool MoreRowsThan(FillContext& context, std::vector<SqlQuery> queries, int64_t rows) {
+    int64_t counted = 0;
+    for (SqlQuery& query : queries) {
+        query.params.push_back(static_cast<int32_t>(std::min<int64_t>(rows + 1 - counted, INT32_MAX)));
+        context.db.Query("SELECT count(*) FROM (" + query.sql + " LIMIT ?)", query.params,
+                         [&](const Statement& s) { counted += s.ColumnInt64(0); });
+        if (counted > rows) return true;
+    }
+    return false;
 }
 
 bool EachGoodsItemKeepsOneCode(FillContext& context) {

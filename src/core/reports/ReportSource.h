@@ -407,6 +407,10 @@ struct ReadingInParts {
     std::unique_ptr<ReportInParts> rows;
     std::unique_ptr<FooterCount> footer;
 };
+// Whether the queries' rows together are more than `rows`, each counted up to what is left
+// of that number only (a report read whole or in parts is told apart without counting a
+// large store's every row).
+bool MoreRowsThan(FillContext& context, std::vector<SqlQuery> queries, int64_t rows);
 // Whether each goods item's lots keep one code (in any letter case their bytes are one):
 // then a code's lots are all the lots of its goods items, and a kind that merges a goods
 // item's lines into one row can be read by code.
