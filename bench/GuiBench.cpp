@@ -1,8 +1,8 @@
 // The main window on a large store, as a user meets it: start-up to a usable window, each
 // of the five cards, the goods chooser, the return card's search, its list's next rows and
-// its sorting by a header click, the receipt and issue lists and two report views, each
-// timed once, then the peak resident memory. Runs on the offscreen platform unless another
-// one is set.
+// its sorting by a click on a column header, the receipt and issue lists and two report
+// views, each timed once, then the peak resident memory. Runs on the offscreen platform
+// unless another one is set.
 //
 //     bench_GuiBench PROGRAM_DIR   (a directory whose Vemol.mdb holds the store)
 #include <sys/resource.h>
@@ -91,7 +91,17 @@ int main(int argc, char** argv) {
     Time("return card's search (all)", [&] { returns->Search(); });
     auto* issued = returns->findChild<CListTable*>("issued");
     Time("return list, next rows", [&] { issued->scrollToBottom(); });
-    Time("return list sorted (all)", [&] { issued->horizontalHeader()->sectionClicked(kIssuedCode); });
+    // Each column clicked on a fresh search, the figures last: their order has no index, so
+    // their click reads every line.
+    for (auto [what, column] :
+         {std::pair{"return list by code", kIssuedCode}, std::pair{"return list by name", kIssuedName},
+          std::pair{"return list by client", kIssuedClient},
+          std::pair{"return list by issue day", kIssuedDay},
+          std::pair{"return list by pieces out", kIssuedOut}}) {
+        returns->Search();
+        Time(what, [&, column = column] { issued->horizontalHeader()->sectionClicked(column); });
+        Time("return list sorted, next rows", [&] { issued->scrollToBottom(); });
+    }
     sheet->setCurrentIndex(0);
     for (auto [what, list] : {std::pair{"receipt list", MovementList::ReceiptSlip},
                               std::pair{"issue list", MovementList::IssueSlip}}) {

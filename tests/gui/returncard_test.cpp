@@ -62,11 +62,13 @@ private:
         return counts;
     }
 
-    // The same of a search with empty fields that reads everything at once.
-    static QStringList OutCountsOfWholeSearch(test::FakeServices& services) {
+    // The same of a search with empty fields that reads everything at once, sorted by
+    // `column` when given.
+    static QStringList OutCountsOfWholeSearch(test::FakeServices& services,
+                                              std::optional<IssuedColumn> column = std::nullopt) {
         ReturnCard whole(services.Doc());
         QStringList counts;
-        if (whole.Search({}, services.ui)) return counts;
+        if (whole.Search({}, services.ui) || (column && whole.SortIssued(*column))) return counts;
         for (const IssuedRow& row : whole.Issued()) counts << QString::fromStdString(FormatAmount(row.pocet));
         return counts;
     }
@@ -123,6 +125,29 @@ private slots:
         std::sort(expected.begin(), expected.end(),
                   [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); });
         QCOMPARE(OutCounts(issued), expected);
+    }
+
+    // A click on the header of the issue day or the code shows the first page in that order,
+    // and the list reads the next ones as the keyboard reaches its end.
+    void sortedListReadsItsPagesAsItIsScrolled() {
+        test::FakeServices services;
+        const int lines = 40;
+        AddLines(services.Doc(), lines);
+        const int page = 2;
+        CPageVraceni card(services, nullptr, page);
+        CListTable* issued = ShownIssuedList(card);
+        QVERIFY(issued);
+        for (IssuedColumn column : {kIssuedDay, kIssuedCode}) {
+            card.Search();
+            issued->horizontalHeader()->sectionClicked(column);
+            QCOMPARE(issued->rowCount(), page);
+            QVERIFY(issued->HasMoreRows());
+            QCOMPARE(issued->currentRow(), 0);
+            for (int end = 0; end < lines && issued->HasMoreRows(); ++end)
+                QTest::keyClick(issued, Qt::Key_End);
+            if (column == kIssuedDay) test::GrabIfAsked(&card, QStringLiteral("return-card-sorted-by-day"));
+            QCOMPARE(OutCounts(issued), OutCountsOfWholeSearch(services, column));
+        }
     }
 
     // A lot gone before its lines are read empties the lists with message 136, also when

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numeric>
 #include <set>
+#include <unordered_map>
 
 #include "core/stock/LookupTexts.h"
 #include "core/stock/LotRecords.h"
@@ -38,19 +41,47 @@ int32_t SqlLimit(size_t count) {
     return count < size_t(std::numeric_limits<int32_t>::max()) ? static_cast<int32_t>(count) : -1;
 }
 
+// An answer of up to this many pages is sorted by a text column in the card, read whole in
+// fewer statements than a walk through the lots or clients of the store would take.
+constexpr size_t kPagesSortedHeld = 16;
+
+// The figures have no order but their values, which no index holds.
+bool IsFigure(IssuedColumn column) {
+    return column == kIssuedOut || column == kIssuedValue || column == kIssuedUnitPrice;
+}
+
+// The search's order: newest issue day first, lines of one day newest first.
+bool BeforeInSearch(const IssuedRow& a, const IssuedRow& b) {
+    return a.issueDay != b.issueDay ? a.issueDay > b.issueDay : a.rowid > b.rowid;
+}
+
+// The entries of each text together, in the Czech order of the texts; texts the collation
+// holds equal share a group. Each distinct text is compared, however many entries share it.
+template <class Entry>
+std::vector<std::vector<Entry>> GroupsInCzechOrder(
+    std::unordered_map<std::string, std::vector<Entry>> byText) {
+    std::vector<std::pair<std::string, std::vector<Entry>>> texts(std::make_move_iterator(byText.begin()),
+                                                                  std::make_move_iterator(byText.end()));
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return CompareCzech(a.first, b.first) < 0; });
+    std::vector<std::vector<Entry>> groups;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i == 0 || CompareCzech(texts[i - 1].first, texts[i].first) != 0) groups.emplace_back();
+        groups.back().insert(groups.back().end(), texts[i].second.begin(), texts[i].second.end());
+    }
+    return groups;
+}
+
 // Each entry's place in the Czech order of its text, equal texts sharing one, so that the
 // many lines of a lot or a client are ordered by a number instead of by their texts.
 template <class Id, class Info, class Text>
 std::map<Id, double> PlacesInOrder(const std::map<Id, Info>& entries, const Text& text) {
-    std::vector<std::pair<std::string, Id>> texts;
-    for (const auto& entry : entries) texts.emplace_back(text(entry.first), entry.first);
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const auto& a, const auto& b) { return CompareCzech(a.first, b.first) < 0; });
+    std::unordered_map<std::string, std::vector<Id>> byText;
+    for (const auto& entry : entries) byText[text(entry.first)].push_back(entry.first);
+    std::vector<std::vector<Id>> groups = GroupsInCzechOrder(std::move(byText));
     std::map<Id, double> places;
-    double place = 0;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0 && CompareCzech(texts[i - 1].first, texts[i].first) != 0) ++place;
-        places.emplace(texts[i].second, place);
+    for (size_t place = 0; place < groups.size(); ++place) {
+        for (const Id& id : groups[place]) places.emplace(id, static_cast<double>(place));
     }
     return places;
 }
@@ -78,8 +109,8 @@ int32_t LastReturnDay(Database& db, const CSetVydej& line, int32_t returnDay) {
 }
 
 IssuedRow IssuedRowOf(const Statement& line) {
-    return {line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),   line.ColumnInt(3),
-            line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6)};
+    return {line.ColumnInt(0), line.ColumnInt(1),  line.ColumnInt(2),    line.ColumnInt(3),
+            line.ColumnInt(4), line.ColumnText(5), line.ColumnDouble(6), line.ColumnInt64(15)};
 }
 
 // The texts of a line's lot and client in the search's statement.
@@ -97,12 +128,33 @@ std::string ClientListText(const ReturnClientInfo& client) {
 
 }  // namespace
 
+// The statements of one reading, each prepared once however many lots or clients it reads,
+// and finalized at its end, so that none stays open between pages.
+class ReturnCard::PreparedLines {
+public:
+    explicit PreparedLines(sqlite3* db) : m_db(db) {}
+    // The statement of `sql`, bound to `params` from the first placeholder on.
+    Statement& Bound(const std::string& sql, const SqlParams& params) {
+        std::unique_ptr<Statement>& statement = m_statements[sql];
+        if (!statement) statement = std::make_unique<Statement>(m_db, sql);
+        statement->Reset();
+        statement->Bind(params);
+        return *statement;
+    }
+
+private:
+    sqlite3* m_db;
+    std::map<std::string, std::unique_ptr<Statement>> m_statements;
+};
+
 void ReturnCard::EmptyLists() {
     m_issued.clear();
     m_returned.clear();
     m_lots.clear();
     m_clients.clear();
     m_next.reset();
+    m_reading = LineSource::kSearch;
+    m_parts.clear();
     m_returnDay = kNoDay;
 }
 
@@ -126,9 +178,10 @@ std::optional<Refusal> ReturnCard::SearchEach(const ReturnFilters& filters, Inte
     if (auto refusal = Filter(filters)) return refusal;
     bool found = false;
     std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] {
-        return ReadLines(false, kWholeAnswer, [&](const Statement& columns) {
+        PreparedLines statements(m_doc.Db().Handle());
+        return ReadLines(statements, {}, kWholeAnswer, [&](ReadLine read) {
             found = true;
-            line(IssuedRowOf(columns), LotInfoOf(columns), ClientInfoOf(columns));
+            line(read.row, read.lot, read.client);
         });
     });
     if (!refusal && !found) Inform(ui, texts::kNoIssueFound);
@@ -140,18 +193,80 @@ std::optional<Refusal> ReturnCard::FetchMore() { return Fetch(m_pageSize); }
 std::optional<Refusal> ReturnCard::FetchRest() { return Fetch(kWholeAnswer); }
 
 std::optional<Refusal> ReturnCard::SortIssued(IssuedColumn column) {
-    if (auto refusal = FetchRest()) return refusal;
-    // Keyed once each; the row's place before breaks ties, which keeps the order stable.
+    if (m_next) {
+        if (auto refusal = Guarded([&] { return StartSorted(column); })) return refusal;
+    }
+    if (!m_next) SortHeld(column);
+    return std::nullopt;
+}
+
+bool ReturnCard::SortReadsEveryLine(IssuedColumn column) const { return HasMoreIssued() && IsFigure(column); }
+
+std::optional<Refusal> ReturnCard::StartSorted(IssuedColumn column) {
+    auto restart = [&](LineSource::Kind reading) {
+        m_issued.clear();
+        m_reading = reading;
+        m_part = 0;
+        m_next = LineKey{};
+    };
+    m_parts.clear();
+    if (column == kIssuedDay) {
+        restart(LineSource::kByDay);
+        return Read(m_pageSize);
+    }
+    restart(LineSource::kSearch);
+    // A figure's order reads every line and sorts them here.
+    if (IsFigure(column)) return Read(kWholeAnswer);
+    // So is a small answer; a larger one is read part after part.
+    const size_t held =
+        m_pageSize <= kWholeAnswer / kPagesSortedHeld ? m_pageSize * kPagesSortedHeld : kWholeAnswer;
+    if (auto refusal = Read(held)) return refusal;
+    if (!m_next) return std::nullopt;
+    m_parts = PartsInOrder(column);
+    restart(column == kIssuedClient ? LineSource::kClient : LineSource::kLot);
+    return Read(m_pageSize);
+}
+
+std::vector<ReturnCard::Part> ReturnCard::PartsInOrder(IssuedColumn column) const {
+    std::unordered_map<std::string, Part> byText;
+    SqlParams params{m_doc.ActiveStoreId()};
+    if (column == kIssuedClient) {
+        std::string sql = "SELECT ID_LIDE_LIDE, KOD, JMENO, PRIJMENI FROM LIDE WHERE ID_LIDE_VEMOL = ?";
+        if (m_filters[kClientFilter] != -1) {
+            sql += " AND ID_LIDE_LIDE = ?";
+            params.emplace_back(m_filters[kClientFilter]);
+        }
+        m_doc.Db().Query(sql, params, [&](const Statement& client) {
+            const ReturnClientInfo info{client.ColumnText(1), client.ColumnText(2), client.ColumnText(3)};
+            byText[ClientListText(info)].push_back({LineSource::kClient, client.ColumnInt(0)});
+        });
+    } else {
+        std::string sql = std::string("SELECT ID_VECI_VECI, ID_VECI_NAKUP, ") +
+                          (column == kIssuedCode ? "KOD" : "NAZEV") + " FROM VECI WHERE ID_VECI_VEMOL = ?";
+        if (m_filters[kGoodsFilter] != -1) {
+            sql += " AND ID_VECI_VECI = ?";
+            params.emplace_back(m_filters[kGoodsFilter]);
+        }
+        m_doc.Db().Query(sql, params, [&](const Statement& lot) {
+            byText[lot.ColumnText(2)].push_back({LineSource::kLot, lot.ColumnInt(0), lot.ColumnInt(1)});
+        });
+    }
+    // As SortKeys places them: texts the collation holds equal share a part.
+    return GroupsInCzechOrder(std::move(byText));
+}
+
+void ReturnCard::SortHeld(IssuedColumn column) {
+    // Keyed once each; lines of equal key keep the search's order.
     std::vector<double> keys = SortKeys(column);
-    std::vector<std::pair<double, size_t>> keyed;
-    keyed.reserve(m_issued.size());
-    for (size_t i = 0; i < m_issued.size(); ++i) keyed.emplace_back(keys[i], i);
-    std::sort(keyed.begin(), keyed.end());
+    std::vector<size_t> order(m_issued.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return keys[a] != keys[b] ? keys[a] < keys[b] : BeforeInSearch(m_issued[a], m_issued[b]);
+    });
     std::vector<IssuedRow> sorted;
     sorted.reserve(m_issued.size());
-    for (const auto& [unused, i] : keyed) sorted.push_back(std::move(m_issued[i]));
+    for (size_t i : order) sorted.push_back(std::move(m_issued[i]));
     m_issued = std::move(sorted);
-    return std::nullopt;
 }
 
 std::vector<double> ReturnCard::SortKeys(IssuedColumn column) const {
@@ -196,7 +311,11 @@ std::vector<double> ReturnCard::SortKeys(IssuedColumn column) const {
 
 std::optional<Refusal> ReturnCard::Fetch(size_t count) {
     if (!m_next) return std::nullopt;
-    std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] { return Read(count); });
+    return Guarded([&] { return Read(count); });
+}
+
+std::optional<Refusal> ReturnCard::Guarded(const std::function<std::optional<Refusal>()>& read) {
+    std::optional<Refusal> refusal = RunRead(kSearchDbError, read);
     if (refusal) EmptyLists();
     return refusal;
 }
@@ -232,35 +351,69 @@ std::optional<Refusal> ReturnCard::Filter(const ReturnFilters& filters) {
 }
 
 std::optional<Refusal> ReturnCard::Read(size_t count) {
+    PreparedLines statements(m_doc.Db().Handle());
     size_t read = 0;
-    std::optional<Refusal> refusal = ReadLines(m_next->day != kNoDay, count, [&](const Statement& line) {
-        ++read;
-        AddLine(line);
-    });
-    if (refusal) return refusal;
-    if (read < count) m_next.reset();
+    if (m_reading == LineSource::kSearch || m_reading == LineSource::kByDay) {
+        std::optional<Refusal> refusal = ReadLines(statements, {m_reading}, count, [&](ReadLine line) {
+            ++read;
+            AddLine(std::move(line));
+        });
+        if (refusal) return refusal;
+        if (read < count) m_next.reset();
+        return std::nullopt;
+    }
+    while (read < count && m_part < m_parts.size()) {
+        if (auto refusal = ReadPart(statements, count - read, read)) return refusal;
+    }
+    if (m_part == m_parts.size()) m_next.reset();
     return std::nullopt;
 }
 
-std::optional<Refusal> ReturnCard::ReadLines(bool after, size_t count,
-                                             const std::function<void(const Statement&)>& line) {
+std::optional<Refusal> ReturnCard::ReadPart(PreparedLines& statements, size_t count, size_t& read) {
+    std::vector<ReadLine> lines;
+    for (const LineSource& source : m_parts[m_part]) {
+        std::optional<Refusal> refusal =
+            ReadLines(statements, source, count, [&](ReadLine line) { lines.push_back(std::move(line)); });
+        if (refusal) return refusal;
+    }
+    // Each lot's or client's lines come in the search's order; merged, the first `count` go
+    // on, and the part ends when fewer were left.
+    std::sort(lines.begin(), lines.end(),
+              [](const ReadLine& a, const ReadLine& b) { return BeforeInSearch(a.row, b.row); });
+    const bool partEnds = lines.size() < count;
+    if (!partEnds) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(count), lines.end());
+    read += lines.size();
+    for (ReadLine& line : lines) AddLine(std::move(line));
+    if (partEnds) {
+        ++m_part;
+        m_next = LineKey{};
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> ReturnCard::ReadLines(PreparedLines& statements, const LineSource& source,
+                                             size_t count, const std::function<void(ReadLine)>& line) {
+    const bool after = m_next && m_next->day != kNoDay;
     SqlParams params;
-    Statement lines(m_doc.Db().Handle(), LinesSql(after, params));
-    lines.Bind(params);
+    const std::string sql = LinesSql(source, after, params);
+    Statement& lines = statements.Bound(sql, params);
     int index = static_cast<int>(params.size());
     if (after) lines.BindInt64(++index, m_next->rowid);
     lines.Bind(++index, SqlLimit(count));
     while (lines.Step()) {
         if (lines.ColumnInt(7) != 0) return Refuse(kIntegrityError);
-        line(lines);
+        line({IssuedRowOf(lines), LotInfoOf(lines), ClientInfoOf(lines)});
     }
     return std::nullopt;
 }
 
-std::string ReturnCard::LinesSql(bool after, SqlParams& params) const {
+std::string ReturnCard::LinesSql(const LineSource& source, bool after, SqlParams& params) const {
     // With a goods or a client the lines are found through their index and sorted after;
-    // the dates then only sift them. Without, the date index gives the order itself.
-    bool narrow = m_filters[kGoodsFilter] != -1 || m_filters[kClientFilter] != -1;
+    // the dates then only sift them. Without, the date index gives the order itself, and
+    // so does the lot index for the lines of one lot.
+    bool narrow =
+        m_filters[kGoodsFilter] != -1 || m_filters[kClientFilter] != -1 || source.kind == LineSource::kClient;
+    if (source.kind == LineSource::kLot) narrow = false;
     const std::string date = narrow ? "+VYDEJ.DATUM" : "VYDEJ.DATUM";
     const std::string conditions[kFilterCount] = {" AND VYDEJ.ID_VYDEJ_VECI = ?",
                                                   " AND VYDEJ.ID_VYDEJ_LIDE = ?", " AND " + date + " >= ?",
@@ -284,8 +437,23 @@ std::string ReturnCard::LinesSql(bool after, SqlParams& params) const {
         sql += conditions[filter];
         params.emplace_back(m_filters[filter]);
     }
+    if (source.kind == LineSource::kLot) {
+        sql += " AND VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ?";
+        params.insert(params.end(), {source.id, source.receipt});
+    } else if (source.kind == LineSource::kClient) {
+        sql += " AND VYDEJ.ID_VYDEJ_LIDE = ?";
+        params.emplace_back(source.id);
+    }
     // The rowid makes the order unique, so that a page goes on exactly after the line
-    // before it, whatever was returned or issued meanwhile.
+    // before it, whatever was returned or issued meanwhile. Lines of one day come newest
+    // first in either order, as the search lists them.
+    if (source.kind == LineSource::kByDay) {
+        if (after) {
+            sql += " AND " + date + " >= ? AND (" + date + " > ? OR VYDEJ.rowid < ?)";
+            params.insert(params.end(), {m_next->day, m_next->day});
+        }
+        return sql + " ORDER BY " + date + ", VYDEJ.rowid DESC LIMIT ?";
+    }
     if (after) {
         sql += " AND (" + date + ", VYDEJ.rowid) < (?, ?)";
         params.emplace_back(m_next->day);
@@ -294,14 +462,12 @@ std::string ReturnCard::LinesSql(bool after, SqlParams& params) const {
     return sql + " ORDER BY " + date + " DESC, VYDEJ.rowid DESC LIMIT ?";
 }
 
-void ReturnCard::AddLine(const Statement& line) {
-    IssuedRow row = IssuedRowOf(line);
-    // Many lines share a lot or a client: their texts are read only for the first.
-    if (!m_lots.contains({row.goodsId, row.receipt}))
-        m_lots.emplace(LotId{row.goodsId, row.receipt}, LotInfoOf(line));
-    if (!m_clients.contains(row.clientId)) m_clients.emplace(row.clientId, ClientInfoOf(line));
-    m_next = LineKey{row.issueDay, line.ColumnInt64(15)};
-    m_issued.push_back(std::move(row));
+void ReturnCard::AddLine(ReadLine line) {
+    const LotId lot{line.row.goodsId, line.row.receipt};
+    if (!m_lots.contains(lot)) m_lots.emplace(lot, std::move(line.lot));
+    if (!m_clients.contains(line.row.clientId)) m_clients.emplace(line.row.clientId, std::move(line.client));
+    m_next = LineKey{line.row.issueDay, line.row.rowid};
+    m_issued.push_back(std::move(line.row));
 }
 
 std::optional<Refusal> ReturnCard::CheckAdd(std::optional<size_t> issued, const std::string& returnDate) {

@@ -54,6 +54,7 @@ struct IssuedRow {
     int32_t issueDay = -1;
     std::string note;
     double pocet = 0;
+    int64_t rowid = 0;  // with the issue day, the line's place in the search's order
 };
 
 // One line of the returned list.
@@ -109,9 +110,14 @@ public:
     // neither repeat nor push others out. A refusal empties both lists.
     std::optional<Refusal> FetchMore();
     std::optional<Refusal> FetchRest();
-    // Reads all lines of the search and orders them by a column of the issued list:
-    // ascending and stable, texts in the Czech order, figures by value.
+    // Orders the search's lines by a column of the issued list: ascending, texts in the
+    // Czech order, figures by value, lines of equal value in the search's order. The issue
+    // day, the codes, names and clients are read in that order a page at a time, as the
+    // search is (FetchMore and FetchRest go on in it); the figures, which no index orders,
+    // read every line first.
     std::optional<Refusal> SortIssued(IssuedColumn column);
+    // Whether SortIssued reads every line left, which takes a while on a big store.
+    bool SortReadsEveryLine(IssuedColumn column) const;
     // Adding (B) up to the pieces form: reads the return day while it is not fixed yet.
     std::optional<Refusal> CheckAdd(std::optional<size_t> issued, const std::string& returnDate);
     ReturnCountView CountView(size_t issued) const;
@@ -140,23 +146,51 @@ public:
 private:
     static constexpr int32_t kNoDay = -1;
     using LotId = std::pair<int32_t, int32_t>;
-    // Where the next page of a search starts: after the line of this issue day and rowid.
+    // Where the next page of a search starts: after the line of this issue day and rowid;
+    // kNoDay at the top.
     struct LineKey {
         int32_t day = kNoDay;
         int64_t rowid = 0;
     };
+    // The lines one statement reads: the search's, newest first or by issue day, or those
+    // of one lot or one client among them, newest first.
+    struct LineSource {
+        enum Kind { kSearch, kByDay, kLot, kClient } kind = kSearch;
+        int32_t id = -1, receipt = -1;
+    };
+    // The lots or clients of one text of a sorted column, whose lines come next to each other.
+    using Part = std::vector<LineSource>;
+    // A line as read, with the texts of its lot and client.
+    struct ReadLine {
+        IssuedRow row;
+        ReturnLotInfo lot;
+        ReturnClientInfo client;
+    };
+    class PreparedLines;
 
     std::optional<Refusal> Filter(const ReturnFilters& filters);
     std::optional<Refusal> Fetch(size_t count);
+    // Runs a read of lines; a refusal empties both lists.
+    std::optional<Refusal> Guarded(const std::function<std::optional<Refusal>()>& read);
+    // Reads up to `count` lines after m_next, in the order being read.
     std::optional<Refusal> Read(size_t count);
-    // Reads up to `count` lines of the search, from the top or after m_next; `line` gets
-    // each with the statement's row, which holds the texts of its lot and client too.
-    std::optional<Refusal> ReadLines(bool after, size_t count,
-                                     const std::function<void(const Statement&)>& line);
-    // The statement of the search's lines from the top or, `after`, from the next page on;
+    // Reads up to `count` lines of the current part after m_next, all of its lots or clients
+    // merged in the search's order, and adds their number to `read`.
+    std::optional<Refusal> ReadPart(PreparedLines& statements, size_t count, size_t& read);
+    // Reads up to `count` lines of `source`, from the top or after m_next.
+    std::optional<Refusal> ReadLines(PreparedLines& statements, const LineSource& source, size_t count,
+                                     const std::function<void(ReadLine)>& line);
+    // The statement of the source's lines from the top or, `after`, from the next page on;
     // the parameters of all placeholders but the rowid and the limit go into `params`.
-    std::string LinesSql(bool after, SqlParams& params) const;
-    void AddLine(const Statement& line);
+    std::string LinesSql(const LineSource& source, bool after, SqlParams& params) const;
+    // Starts reading the search's lines anew in the order of the column.
+    std::optional<Refusal> StartSorted(IssuedColumn column);
+    // The store's lots (code, name) or clients of the search, grouped by the column's text
+    // in the Czech order.
+    std::vector<Part> PartsInOrder(IssuedColumn column) const;
+    // Orders the lines held, all of the search's.
+    void SortHeld(IssuedColumn column);
+    void AddLine(ReadLine line);
     // Each issued row's place by the column, as a number.
     std::vector<double> SortKeys(IssuedColumn column) const;
     std::string ClientText(int32_t clientId) const;
@@ -166,8 +200,13 @@ private:
     const size_t m_pageSize;
     // The search's filters: goods id, client id, earliest and latest day; -1 when not given.
     std::vector<int32_t> m_filters;
-    // Set while the search has lines not read yet; the first page starts at the top.
+    // Set while the search has lines not read yet; the first page starts at the top. While
+    // the lines are read in parts, the place in the current part.
     std::optional<LineKey> m_next;
+    // The lines are read by one statement of this source, or else part after part.
+    LineSource::Kind m_reading = LineSource::kSearch;
+    std::vector<Part> m_parts;
+    size_t m_part = 0;
     std::vector<IssuedRow> m_issued;
     std::vector<PolozkaVraceni> m_returned;
     std::map<LotId, ReturnLotInfo> m_lots;

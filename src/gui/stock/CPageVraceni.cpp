@@ -176,10 +176,10 @@ void CPageVraceni::ShowReturned() {
 void CPageVraceni::SortIssued(int column) {
     std::optional<Refusal> refusal;
     {
-        // Reading the lines left takes a while on a big store.
+        const auto byColumn = static_cast<IssuedColumn>(column);
         std::optional<WorkingNotice> notice;
-        if (m_card.HasMoreIssued()) notice.emplace(this);
-        refusal = m_card.SortIssued(static_cast<IssuedColumn>(column));
+        if (m_card.SortReadsEveryLine(byColumn)) notice.emplace(this);
+        refusal = m_card.SortIssued(byColumn);
     }
     ShowLists();
     if (refusal) return Refuse(*refusal);

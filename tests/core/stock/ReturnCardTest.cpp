@@ -34,6 +34,46 @@ protected:
         for (const IssuedRow& row : card.Issued()) issues.push_back(row.issue);
         return issues;
     }
+
+    // The rowids of the lines the card has read, which tell every line from another.
+    static std::vector<int64_t> Rowids(const ReturnCard& card) {
+        std::vector<int64_t> rowids;
+        for (const IssuedRow& row : card.Issued()) rowids.push_back(row.rowid);
+        return rowids;
+    }
+
+    // Reads page after page to the end, at most `pages` of them.
+    static void ReadToTheEnd(ReturnCard& card, size_t pages) {
+        for (size_t page = 0; page < pages && card.HasMoreIssued(); ++page)
+            ASSERT_EQ(card.FetchMore(), std::nullopt);
+        EXPECT_FALSE(card.HasMoreIssued());
+    }
+
+    // 40 lines out, of lots and clients whose texts tie and differ in letter case and
+    // Czech letters alone, on nine days in turn, so that every column has equal values
+    // across the ends of small pages and the parts of a sorted list.
+    void AddTiedLines() {
+        const int32_t clients[] = {client, AddRow(*doc, TestClient{.code = "ČERNÝ"}),
+                                   AddRow(*doc, TestClient{.code = "CERNY", .surname = "Černý"}),
+                                   // The same text as NOVAK's: one place in the order.
+                                   AddRow(*doc, TestClient{.code = "NOVAK"})};
+        LotKey yoke =
+            AddRow(*doc, TestLot{.bought = 100, .code = "CHOMOUT", .name = "Chomout", .total = 100});
+        const LotKey lots[] = {
+            yoke,
+            AddRow(*doc, TestLot{.goodsId = yoke.goodsId, .bought = 100, .code = "CHOMOUT", .total = 300}),
+            AddRow(*doc, TestLot{.bought = 100, .code = "ČEP", .name = "Čep", .total = 30}),
+            // Another goods item of the same code and name.
+            AddRow(*doc, TestLot{.bought = 100, .code = "ČEP", .name = "Čep", .total = 60}),
+            AddRow(*doc, TestLot{.bought = 100, .code = "HŘEBÍK", .name = "hřebík", .total = 50}),
+            AddRow(*doc, TestLot{.bought = 100, .code = "hřebík", .name = "Hřebík", .total = 50}),
+            AddRow(*doc, TestLot{.bought = 100, .code = "CEP", .name = "Kladivo", .total = 100}),
+        };
+        for (int i = 0; i < 40; ++i) {
+            AddIssueLine(lots[(i * 5) % std::size(lots)], clients[(i * 3) % std::size(clients)],
+                         20070301 + (i * 4) % 9, 1 + (i % 4) * 0.5);
+        }
+    }
 };
 
 struct ReturnCase {
@@ -233,7 +273,7 @@ TEST_F(ReturnCardTest, LinesReturnedWhilePagedNeitherRepeatNorDropOthers) {
     EXPECT_FALSE(card.HasMoreIssued());
 }
 
-TEST_F(ReturnCardTest, SortingReadsEveryLineAndOrdersItByTheColumn) {
+TEST_F(ReturnCardTest, SortingOrdersEveryLineByTheColumn) {
     int32_t other = AddRow(*doc, TestClient{.code = "ČERNÝ"});
     LotKey yoke = AddRow(*doc, TestLot{.bought = 10, .code = "CHOMOUT", .name = "Chomout", .total = 100});
     LotKey pin = AddRow(*doc, TestLot{.bought = 10, .code = "ČEP", .name = "Čep", .total = 30});
@@ -263,8 +303,89 @@ TEST_F(ReturnCardTest, SortingReadsEveryLineAndOrdersItByTheColumn) {
         ReturnCard card(*doc, 1);
         ASSERT_EQ(card.Search({}, ui), std::nullopt);
         ASSERT_EQ(card.SortIssued(c.column), std::nullopt);
+        ASSERT_EQ(card.FetchRest(), std::nullopt);
         EXPECT_EQ(Issues(card), c.issues);
-        EXPECT_FALSE(card.HasMoreIssued());
+    }
+}
+
+// A column that an index or the Czech order of its texts can give is read in its order a
+// page at a time; read to the end, the pages hold the lines of the whole answer sorted in
+// the card, ties included, whatever the list showed before.
+TEST_F(ReturnCardTest, SortedPagesReadTheWholeSortedAnswer) {
+    AddTiedLines();
+    const IssuedColumn columns[] = {kIssuedCode,  kIssuedName,      kIssuedClient, kIssuedOut,
+                                    kIssuedValue, kIssuedUnitPrice, kIssuedDay};
+    const ReturnFilters filters[] = {{}, {.from = "3.3.2007", .to = "8.3.2007"}, {.clientCode = "ČERNÝ"}};
+    for (const ReturnFilters& filter : filters) {
+        for (IssuedColumn column : columns) {
+            SCOPED_TRACE(filter.from + filter.clientCode + " column " + std::to_string(column));
+            ReturnCard whole(*doc);
+            ASSERT_EQ(whole.Search(filter, ui), std::nullopt);
+            ASSERT_EQ(whole.SortIssued(column), std::nullopt);
+            const size_t lines = whole.Issued().size();
+            for (size_t pageSize : {1, 2}) {
+                SCOPED_TRACE(pageSize);
+                ReturnCard fresh(*doc, pageSize);
+                ASSERT_EQ(fresh.Search(filter, ui), std::nullopt);
+                ASSERT_EQ(fresh.SortIssued(column), std::nullopt);
+                // A large answer by a column with an order shows its first page only.
+                const bool onDemand =
+                    column == kIssuedDay || (lines > 16 * pageSize && column <= kIssuedClient);
+                EXPECT_EQ(fresh.Issued().size(), onDemand ? pageSize : lines);
+                ReadToTheEnd(fresh, lines);
+                EXPECT_EQ(Rowids(fresh), Rowids(whole));
+
+                // Sorted after some pages in another order, then read with FetchRest.
+                ReturnCard resorted(*doc, pageSize);
+                ASSERT_EQ(resorted.Search(filter, ui), std::nullopt);
+                ASSERT_EQ(resorted.SortIssued(column == kIssuedCode ? kIssuedDay : kIssuedCode),
+                          std::nullopt);
+                ASSERT_EQ(resorted.FetchMore(), std::nullopt);
+                ASSERT_EQ(resorted.SortIssued(column), std::nullopt);
+                ASSERT_EQ(resorted.FetchRest(), std::nullopt);
+                EXPECT_EQ(Rowids(resorted), Rowids(whole));
+            }
+        }
+    }
+}
+
+// As in the search's order, a sorted page goes on after the line read last: lines returned
+// or issued meanwhile further on are read as they are then, and none repeats or drops out.
+TEST_F(ReturnCardTest, LinesChangedWhileSortedPagesAreReadNeitherRepeatNorDropOthers) {
+    AddTiedLines();
+    for (IssuedColumn column : {kIssuedCode, kIssuedClient, kIssuedDay}) {
+        SCOPED_TRACE(column);
+        ReturnCard card(*doc, 2);
+        ASSERT_EQ(card.Search({}, ui), std::nullopt);
+        ASSERT_EQ(card.SortIssued(column), std::nullopt);
+        ASSERT_EQ(card.Issued().size(), 2u);
+        const std::vector<int64_t> shown = Rowids(card);
+        ReturnCard before(*doc);
+        ASSERT_EQ(before.Search({}, ui), std::nullopt);
+        ASSERT_EQ(before.SortIssued(column), std::nullopt);
+        const std::vector<IssuedRow> lines = before.Issued();
+        auto lotOf = [&](const IssuedRow& row) { return LotKey{store, row.goodsId, row.receipt}; };
+        // One line shown and one further on come back whole, another in part; a lot of a
+        // line further on is issued again on that line's day.
+        ASSERT_EQ(Return(lines[0].issue, lotOf(lines[0]), lines[0].pocet, "20.3.2007"), std::nullopt);
+        ASSERT_EQ(Return(lines[9].issue, lotOf(lines[9]), lines[9].pocet, "20.3.2007"), std::nullopt);
+        ASSERT_EQ(Return(lines[13].issue, lotOf(lines[13]), 0.5, "20.3.2007"), std::nullopt);
+        AddIssueLine(lotOf(lines[20]), lines[20].clientId, lines[20].issueDay, 1);
+
+        ReturnCard after(*doc);
+        ASSERT_EQ(after.Search({}, ui), std::nullopt);
+        ASSERT_EQ(after.SortIssued(column), std::nullopt);
+        std::vector<int64_t> expected = shown;
+        for (int64_t rowid : Rowids(after)) {
+            if (std::find(shown.begin(), shown.end(), rowid) == shown.end()) expected.push_back(rowid);
+        }
+        ReadToTheEnd(card, lines.size());
+        EXPECT_EQ(Rowids(card), expected);
+        EXPECT_EQ(card.Issued().size(), lines.size());  // one gone, one new
+        auto found = std::find_if(card.Issued().begin(), card.Issued().end(),
+                                  [&](const IssuedRow& row) { return row.rowid == lines[13].rowid; });
+        ASSERT_NE(found, card.Issued().end());
+        EXPECT_DOUBLE_EQ(found->pocet, lines[13].pocet - 0.5);
     }
 }
 

@@ -155,6 +155,12 @@ protected:
             ASSERT_FALSE(paged.Search(filter, ui));
             ASSERT_FALSE(paged.FetchMore());
             ASSERT_FALSE(returns.Search(filter, ui));
+            // Sorted by a column read in its own order, page after page.
+            for (IssuedColumn column : {kIssuedCode, kIssuedName, kIssuedClient, kIssuedDay}) {
+                ASSERT_FALSE(paged.Search(filter, ui));
+                ASSERT_FALSE(paged.SortIssued(column));
+                ASSERT_FALSE(paged.FetchMore());
+            }
         }
         ASSERT_FALSE(returns.CheckAdd(0, today));
         returns.Add(0, 1);
