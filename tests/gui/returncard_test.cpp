@@ -55,6 +55,17 @@ private:
         return card.findChild<CListTable*>("issued");
     }
 
+    // The card shown on the lines of AddLines, reading `page` of them at a time.
+    struct PagedCard {
+        PagedCard(int lines, int page) : card(services, nullptr, page) {
+            AddLines(services.Doc(), lines);
+            issued = ShownIssuedList(card);
+        }
+        test::FakeServices services;
+        CPageVraceni card;
+        CListTable* issued = nullptr;
+    };
+
     // The issued list's "Vydáno ks" texts, top to bottom.
     static QStringList OutCounts(const CListTable* list) {
         QStringList counts;
@@ -78,12 +89,9 @@ private slots:
     // the next; a header click reads all that are left. A return carried out meanwhile
     // resets the card, and the next search lists the line's new count.
     void readsTheLinesAsTheListReachesItsEnd() {
-        test::FakeServices services;
-        const int lines = 25;
-        AddLines(services.Doc(), lines);
-        const int page = 4;
-        CPageVraceni card(services, nullptr, page);
-        CListTable* issued = ShownIssuedList(card);
+        const int lines = 25, page = 4;
+        PagedCard paged(lines, page);
+        auto& [services, card, issued] = paged;
         QVERIFY(issued);
 
         card.Search();
@@ -130,12 +138,9 @@ private slots:
     // A click on the header of the issue day or the code shows the first page in that order,
     // and the list reads the next ones as the keyboard reaches its end.
     void sortedListReadsItsPagesAsItIsScrolled() {
-        test::FakeServices services;
-        const int lines = 40;
-        AddLines(services.Doc(), lines);
-        const int page = 2;
-        CPageVraceni card(services, nullptr, page);
-        CListTable* issued = ShownIssuedList(card);
+        const int lines = 40, page = 2;
+        PagedCard paged(lines, page);
+        auto& [services, card, issued] = paged;
         QVERIFY(issued);
         for (IssuedColumn column : {kIssuedDay, kIssuedCode}) {
             card.Search();
