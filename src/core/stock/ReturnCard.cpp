@@ -50,6 +50,18 @@ bool IsFigure(IssuedColumn column) {
     return column == kIssuedOut || column == kIssuedValue || column == kIssuedUnitPrice;
 }
 
+// The lot and the client of an issue line.
+constexpr const char* kLotOfLine =
+    "VECI.ID_VECI_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND VECI.ID_VECI_VECI = VYDEJ.ID_VYDEJ_VECI AND "
+    "VECI.ID_VECI_NAKUP = "
+    "VYDEJ.ID_VYDEJ_NAKUP";
+constexpr const char* kClientOfLine =
+    "LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND LIDE.ID_LIDE_LIDE = VYDEJ.ID_VYDEJ_LIDE";
+
+// The issue day, "+" keeping the planner off the date index where another one narrows the
+// lines better.
+std::string DateColumn(bool narrow) { return narrow ? "+VYDEJ.DATUM" : "VYDEJ.DATUM"; }
+
 // The search's order: newest issue day first, lines of one day newest first.
 bool BeforeInSearch(const IssuedRow& a, const IssuedRow& b) {
     return a.issueDay != b.issueDay ? a.issueDay > b.issueDay : a.rowid > b.rowid;
@@ -365,8 +377,9 @@ std::optional<Refusal> ReturnCard::Read(size_t count) {
     while (read < count && m_part < m_parts.size()) {
         if (auto refusal = ReadPart(statements, count - read, read)) return refusal;
     }
-    if (m_part == m_parts.size()) m_next.reset();
-    return std::nullopt;
+    if (m_part < m_parts.size()) return std::nullopt;
+    m_next.reset();
+    return CheckNoLinePassedBy();
 }
 
 std::optional<Refusal> ReturnCard::ReadPart(PreparedLines& statements, size_t count, size_t& read) {
@@ -411,13 +424,9 @@ std::string ReturnCard::LinesSql(const LineSource& source, bool after, SqlParams
     // With a goods or a client the lines are found through their index and sorted after;
     // the dates then only sift them. Without, the date index gives the order itself, and
     // so does the lot index for the lines of one lot.
-    bool narrow =
-        m_filters[kGoodsFilter] != -1 || m_filters[kClientFilter] != -1 || source.kind == LineSource::kClient;
-    if (source.kind == LineSource::kLot) narrow = false;
-    const std::string date = narrow ? "+VYDEJ.DATUM" : "VYDEJ.DATUM";
-    const std::string conditions[kFilterCount] = {" AND VYDEJ.ID_VYDEJ_VECI = ?",
-                                                  " AND VYDEJ.ID_VYDEJ_LIDE = ?", " AND " + date + " >= ?",
-                                                  " AND " + date + " <= ?"};
+    const bool narrow =
+        source.kind != LineSource::kLot && (HasGoodsOrClient() || source.kind == LineSource::kClient);
+    const std::string date = DateColumn(narrow);
     // The lot and the client come with each line; a line whose lot or client is missing
     // is an integrity error.
     std::string sql =
@@ -425,18 +434,8 @@ std::string ReturnCard::LinesSql(const LineSource& source, bool after, SqlParams
         "VYDEJ.DATUM, "
         "VYDEJ.POZNAMKA, VYDEJ.POCET, VECI.rowid IS NULL OR LIDE.rowid IS NULL, VECI.KOD, VECI.NAZEV, "
         "VECI.KOUPENO_KUSU, VECI.CENA_CELKEM, LIDE.KOD, LIDE.JMENO, LIDE.PRIJMENI, VYDEJ.rowid FROM VYDEJ "
-        "LEFT JOIN VECI ON VECI.ID_VECI_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND VECI.ID_VECI_VECI = "
-        "VYDEJ.ID_VYDEJ_VECI "
-        "AND VECI.ID_VECI_NAKUP = VYDEJ.ID_VYDEJ_NAKUP "
-        "LEFT JOIN LIDE ON LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND LIDE.ID_LIDE_LIDE = "
-        "VYDEJ.ID_VYDEJ_LIDE "
-        "WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.POCET > 0";
-    params.emplace_back(m_doc.ActiveStoreId());
-    for (int filter = 0; filter < kFilterCount; ++filter) {
-        if (m_filters[filter] == -1) continue;
-        sql += conditions[filter];
-        params.emplace_back(m_filters[filter]);
-    }
+        "LEFT JOIN VECI ON " +
+        std::string(kLotOfLine) + " LEFT JOIN LIDE ON " + kClientOfLine + SearchConditions(date, params);
     if (source.kind == LineSource::kLot) {
         sql += " AND VYDEJ.ID_VYDEJ_VECI = ? AND VYDEJ.ID_VYDEJ_NAKUP = ?";
         params.insert(params.end(), {source.id, source.receipt});
@@ -460,6 +459,36 @@ std::string ReturnCard::LinesSql(const LineSource& source, bool after, SqlParams
     }
     // Lines of one day newest first, as the date index walked backwards gives them.
     return sql + " ORDER BY " + date + " DESC, VYDEJ.rowid DESC LIMIT ?";
+}
+
+bool ReturnCard::HasGoodsOrClient() const {
+    return m_filters[kGoodsFilter] != -1 || m_filters[kClientFilter] != -1;
+}
+
+std::string ReturnCard::SearchConditions(const std::string& date, SqlParams& params) const {
+    const std::string conditions[kFilterCount] = {" AND VYDEJ.ID_VYDEJ_VECI = ?",
+                                                  " AND VYDEJ.ID_VYDEJ_LIDE = ?", " AND " + date + " >= ?",
+                                                  " AND " + date + " <= ?"};
+    std::string sql = " WHERE VYDEJ.ID_VYDEJ_VEMOL = ? AND VYDEJ.POCET > 0";
+    params.emplace_back(m_doc.ActiveStoreId());
+    for (int filter = 0; filter < kFilterCount; ++filter) {
+        if (m_filters[filter] == -1) continue;
+        sql += conditions[filter];
+        params.emplace_back(m_filters[filter]);
+    }
+    return sql;
+}
+
+std::optional<Refusal> ReturnCard::CheckNoLinePassedBy() const {
+    SqlParams params;
+    const std::string owner = m_reading == LineSource::kLot ? std::string("VECI WHERE ") + kLotOfLine
+                                                            : std::string("LIDE WHERE ") + kClientOfLine;
+    const std::string sql = "SELECT 1 FROM VYDEJ" + SearchConditions(DateColumn(HasGoodsOrClient()), params) +
+                            " AND NOT EXISTS (SELECT 1 FROM " + owner + ") LIMIT 1";
+    bool passedBy = false;
+    m_doc.Db().Query(sql, params, [&](const Statement&) { passedBy = true; });
+    if (passedBy) return Refuse(kIntegrityError);
+    return std::nullopt;
 }
 
 void ReturnCard::AddLine(ReadLine line) {

@@ -183,6 +183,14 @@ private:
     // The statement of the source's lines from the top or, `after`, from the next page on;
     // the parameters of all placeholders but the rowid and the limit go into `params`.
     std::string LinesSql(const LineSource& source, bool after, SqlParams& params) const;
+    // Whether the search names a goods item or a client.
+    bool HasGoodsOrClient() const;
+    // " WHERE ..." of the search's lines, the issue day written as `date`; the parameters
+    // go into `params`.
+    std::string SearchConditions(const std::string& date, SqlParams& params) const;
+    // After the last part: a line of the search whose lot or client, as the parts are of
+    // lots or clients, the store does not hold is in no part, and an integrity error.
+    std::optional<Refusal> CheckNoLinePassedBy() const;
     // Starts reading the search's lines anew in the order of the column.
     std::optional<Refusal> StartSorted(IssuedColumn column);
     // The store's lots (code, name) or clients of the search, grouped by the column's text

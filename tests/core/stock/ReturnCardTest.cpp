@@ -389,6 +389,37 @@ TEST_F(ReturnCardTest, LinesChangedWhileSortedPagesAreReadNeitherRepeatNorDropOt
     }
 }
 
+// A walk through the lots or clients passes by a line whose lot or client the store does
+// not hold; at the walk's end the card refuses it as reading the line would.
+TEST_F(ReturnCardTest, SortedPagesEndWithTheLineOfAMissingLotOrClient) {
+    AddTiedLines();
+    LotKey lot = AddRow(*doc, TestLot{.bought = 10, .code = "PILA"});
+    const int32_t missing = 900;
+    struct MissingCase {
+        IssuedColumn column;
+        TestIssueLine line;  // the oldest, read last in the search's order
+    };
+    const MissingCase cases[] = {
+        {kIssuedCode, {.lot = {-1, missing, missing}, .client = client, .date = 20070228}},
+        {kIssuedName, {.lot = {-1, missing, missing}, .client = client, .date = 20070228}},
+        {kIssuedClient, {.lot = lot, .client = missing, .date = 20070228}},
+    };
+    for (const MissingCase& c : cases) {
+        SCOPED_TRACE(c.column);
+        int32_t issue = AddRow(*doc, c.line);
+        ReturnCard card(*doc, 1);
+        ASSERT_EQ(card.Search({}, ui), std::nullopt);
+        ASSERT_EQ(card.SortIssued(c.column), std::nullopt);
+        std::optional<Refusal> refusal;
+        for (size_t page = 0; page < 50 && !refusal && card.HasMoreIssued(); ++page)
+            refusal = card.FetchMore();
+        EXPECT_EQ(MessageOf(refusal), 136);
+        EXPECT_TRUE(card.Issued().empty());
+        EXPECT_FALSE(card.HasMoreIssued());
+        Db().Execute("DELETE FROM VYDEJ WHERE ID_VYDEJ_VYDEJ = ?", {issue});
+    }
+}
+
 // A lot written with no pieces bought has no unit price, and still a place in the order.
 TEST_F(ReturnCardTest, LotWithoutPiecesBoughtSortsFirstByPrice) {
     LotKey priced = AddRow(*doc, TestLot{.bought = 10});

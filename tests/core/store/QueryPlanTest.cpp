@@ -155,11 +155,12 @@ protected:
             ASSERT_FALSE(paged.Search(filter, ui));
             ASSERT_FALSE(paged.FetchMore());
             ASSERT_FALSE(returns.Search(filter, ui));
-            // Sorted by a column read in its own order, page after page.
+            // Sorted by a column read in its own order, page after page to the end.
             for (IssuedColumn column : {kIssuedCode, kIssuedName, kIssuedClient, kIssuedDay}) {
                 ASSERT_FALSE(paged.Search(filter, ui));
                 ASSERT_FALSE(paged.SortIssued(column));
                 ASSERT_FALSE(paged.FetchMore());
+                ASSERT_FALSE(paged.FetchRest());
             }
         }
         ASSERT_FALSE(returns.CheckAdd(0, today));
