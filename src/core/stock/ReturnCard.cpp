@@ -52,9 +52,8 @@ bool IsFigure(IssuedColumn column) {
 
 // The lot and the client of an issue line.
 constexpr const char* kLotOfLine =
-    "VECI.ID_VECI_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND VECI.ID_VECI_VECI = VYDEJ.ID_VYDEJ_VECI AND "
-    "VECI.ID_VECI_NAKUP = "
-    "VYDEJ.ID_VYDEJ_NAKUP";
+    "VECI.ID_VECI_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND VECI.ID_VECI_VECI = VYDEJ.ID_VYDEJ_VECI "
+    "AND VECI.ID_VECI_NAKUP = VYDEJ.ID_VYDEJ_NAKUP";
 constexpr const char* kClientOfLine =
     "LIDE.ID_LIDE_VEMOL = VYDEJ.ID_VYDEJ_VEMOL AND LIDE.ID_LIDE_LIDE = VYDEJ.ID_VYDEJ_LIDE";
 
@@ -191,7 +190,7 @@ std::optional<Refusal> ReturnCard::SearchEach(const ReturnFilters& filters, Inte
     bool found = false;
     std::optional<Refusal> refusal = RunRead(kSearchDbError, [&] {
         PreparedLines statements(m_doc.Db().Handle());
-        return ReadLines(statements, {}, kWholeAnswer, [&](ReadLine read) {
+        return ReadLines(statements, {}, kWholeAnswer, [&](LineRead read) {
             found = true;
             line(read.row, read.lot, read.client);
         });
@@ -227,9 +226,9 @@ std::optional<Refusal> ReturnCard::StartSorted(IssuedColumn column) {
         return Read(m_pageSize);
     }
     restart(LineSource::kSearch);
-    // A figure's order reads every line and sorts them here.
+    // A figure's order reads every line, to be sorted in the card (SortHeld); so does a
+    // small answer in any order. A larger one is read part after part.
     if (IsFigure(column)) return Read(kWholeAnswer);
-    // So is a small answer; a larger one is read part after part.
     const size_t held =
         m_pageSize <= kWholeAnswer / kPagesSortedHeld ? m_pageSize * kPagesSortedHeld : kWholeAnswer;
     if (auto refusal = Read(held)) return refusal;
@@ -366,7 +365,7 @@ std::optional<Refusal> ReturnCard::Read(size_t count) {
     PreparedLines statements(m_doc.Db().Handle());
     size_t read = 0;
     if (m_reading == LineSource::kSearch || m_reading == LineSource::kByDay) {
-        std::optional<Refusal> refusal = ReadLines(statements, {m_reading}, count, [&](ReadLine line) {
+        std::optional<Refusal> refusal = ReadLines(statements, {m_reading}, count, [&](LineRead line) {
             ++read;
             AddLine(std::move(line));
         });
@@ -383,20 +382,20 @@ std::optional<Refusal> ReturnCard::Read(size_t count) {
 }
 
 std::optional<Refusal> ReturnCard::ReadPart(PreparedLines& statements, size_t count, size_t& read) {
-    std::vector<ReadLine> lines;
+    std::vector<LineRead> lines;
     for (const LineSource& source : m_parts[m_part]) {
         std::optional<Refusal> refusal =
-            ReadLines(statements, source, count, [&](ReadLine line) { lines.push_back(std::move(line)); });
+            ReadLines(statements, source, count, [&](LineRead line) { lines.push_back(std::move(line)); });
         if (refusal) return refusal;
     }
     // Each lot's or client's lines come in the search's order; merged, the first `count` go
     // on, and the part ends when fewer were left.
     std::sort(lines.begin(), lines.end(),
-              [](const ReadLine& a, const ReadLine& b) { return BeforeInSearch(a.row, b.row); });
+              [](const LineRead& a, const LineRead& b) { return BeforeInSearch(a.row, b.row); });
     const bool partEnds = lines.size() < count;
     if (!partEnds) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(count), lines.end());
     read += lines.size();
-    for (ReadLine& line : lines) AddLine(std::move(line));
+    for (LineRead& line : lines) AddLine(std::move(line));
     if (partEnds) {
         ++m_part;
         m_next = LineKey{};
@@ -405,7 +404,7 @@ std::optional<Refusal> ReturnCard::ReadPart(PreparedLines& statements, size_t co
 }
 
 std::optional<Refusal> ReturnCard::ReadLines(PreparedLines& statements, const LineSource& source,
-                                             size_t count, const std::function<void(ReadLine)>& line) {
+                                             size_t count, const std::function<void(LineRead)>& line) {
     const bool after = m_next && m_next->day != kNoDay;
     SqlParams params;
     const std::string sql = LinesSql(source, after, params);
@@ -491,7 +490,7 @@ std::optional<Refusal> ReturnCard::CheckNoLinePassedBy() const {
     return std::nullopt;
 }
 
-void ReturnCard::AddLine(ReadLine line) {
+void ReturnCard::AddLine(LineRead line) {
     const LotId lot{line.row.goodsId, line.row.receipt};
     if (!m_lots.contains(lot)) m_lots.emplace(lot, std::move(line.lot));
     if (!m_clients.contains(line.row.clientId)) m_clients.emplace(line.row.clientId, std::move(line.client));

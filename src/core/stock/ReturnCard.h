@@ -113,8 +113,8 @@ public:
     // Orders the search's lines by a column of the issued list: ascending, texts in the
     // Czech order, figures by value, lines of equal value in the search's order. The issue
     // day, the codes, names and clients are read in that order a page at a time, as the
-    // search is (FetchMore and FetchRest go on in it); the figures, which no index orders,
-    // read every line first.
+    // search is (FetchMore and FetchRest go on in it), but for an answer of a few pages;
+    // the figures, which no index orders, read every line first.
     std::optional<Refusal> SortIssued(IssuedColumn column);
     // Whether SortIssued reads every line left, which takes a while on a big store.
     bool SortReadsEveryLine(IssuedColumn column) const;
@@ -161,7 +161,7 @@ private:
     // The lots or clients of one text of a sorted column, whose lines come next to each other.
     using Part = std::vector<LineSource>;
     // A line as read, with the texts of its lot and client.
-    struct ReadLine {
+    struct LineRead {
         IssuedRow row;
         ReturnLotInfo lot;
         ReturnClientInfo client;
@@ -179,7 +179,7 @@ private:
     std::optional<Refusal> ReadPart(PreparedLines& statements, size_t count, size_t& read);
     // Reads up to `count` lines of `source`, from the top or after m_next.
     std::optional<Refusal> ReadLines(PreparedLines& statements, const LineSource& source, size_t count,
-                                     const std::function<void(ReadLine)>& line);
+                                     const std::function<void(LineRead)>& line);
     // The statement of the source's lines from the top or, `after`, from the next page on;
     // the parameters of all placeholders but the rowid and the limit go into `params`.
     std::string LinesSql(const LineSource& source, bool after, SqlParams& params) const;
@@ -198,7 +198,7 @@ private:
     std::vector<Part> PartsInOrder(IssuedColumn column) const;
     // Orders the lines held, all of the search's.
     void SortHeld(IssuedColumn column);
-    void AddLine(ReadLine line);
+    void AddLine(LineRead line);
     // Each issued row's place by the column, as a number.
     std::vector<double> SortKeys(IssuedColumn column) const;
     std::string ClientText(int32_t clientId) const;
@@ -211,7 +211,8 @@ private:
     // Set while the search has lines not read yet; the first page starts at the top. While
     // the lines are read in parts, the place in the current part.
     std::optional<LineKey> m_next;
-    // The lines are read by one statement of this source, or else part after part.
+    // The lines are read by one statement of this kind (kSearch, kByDay), or else part
+    // after part of m_parts, of lots (kLot) or of clients (kClient).
     LineSource::Kind m_reading = LineSource::kSearch;
     std::vector<Part> m_parts;
     size_t m_part = 0;
