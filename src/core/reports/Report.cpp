@@ -432,6 +432,9 @@ void ReportReading::CountSlices(size_t slices) {
 }
 
 std::optional<Refusal> ReportReading::Sort(int column) {
+    // Read in parts, the rows come in the order of the first column already, which a stable
+    // sort by it keeps.
+    if (column == 0 && HasMore()) return std::nullopt;
     if (std::optional<Refusal> refusal = ReadRest()) return refusal;
     SortByColumn(m_report, column);
     return std::nullopt;

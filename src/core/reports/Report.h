@@ -207,7 +207,8 @@ public:
     // Reads every row left, by a fill of the whole report (along the date indexes, faster
     // than code after code), whose first rows are those read already.
     std::optional<Refusal> ReadRest();
-    // Sorts every row by one column as a header click does, the rows left read first.
+    // Sorts every row by one column as a header click does, the rows left read first (but
+    // for the first column, by which a reading in parts comes sorted).
     std::optional<Refusal> Sort(int column);
     // Whether the footer is still being counted (it is empty until then; once every row is
     // read, the footer is that of the rows).

@@ -326,6 +326,21 @@ TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
         EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(filled.report))
             << kind << " " << column;
     }
+    // By the first column the rows read by code are in order already, and the rest is left
+    // to read as the list comes to it.
+    for (const int32_t kind : kKindsReadByCode) {
+        const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
+        ReportReading reading;
+        ASSERT_FALSE(reading.Start(Db(), store, request, 1, 0));
+        ASSERT_TRUE(reading.HasMore()) << kind;
+        const size_t read = reading.Report().RowCount();
+        ASSERT_FALSE(reading.Sort(0));
+        EXPECT_TRUE(reading.HasMore()) << kind;
+        EXPECT_EQ(reading.Report().RowCount(), read);
+        ASSERT_FALSE(reading.ReadMore(SIZE_MAX));
+        EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(FillReport(Db(), store, request).report))
+            << kind;
+    }
 }
 
 TEST_F(ReportPartsTest, ReadAsShownALineOfAMissingLotIsRefusedOnceTheCodesAreRead) {
