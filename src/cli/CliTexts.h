@@ -19,6 +19,11 @@ inline constexpr const char* kPaintModuleNotFound = "Modul pro tisk a grafy neby
 inline constexpr const char* kPaintModulePlaceSeparator = " ani ";
 inline constexpr const char* kPaintModuleNotFoundEnd = ").";
 inline constexpr const char* kPaintModuleNotLoaded = "Modul pro tisk a grafy nelze načíst: ";
+// The progress of a long report on standard error: "načteno záznamů: 120000",
+// "vytištěno stran: 1200 z 32750".
+inline constexpr const char* kRowsRead = "načteno záznamů: ";
+inline constexpr const char* kPagesPrinted = "vytištěno stran: ";
+inline constexpr const char* kPagesPrintedOf = " z ";
 
 }  // namespace vemoly::cli::texts
 

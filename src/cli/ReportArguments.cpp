@@ -1,5 +1,7 @@
 #include "cli/ReportArguments.h"
 
+#include "cli/CliTexts.h"
+
 namespace vemoly::cli {
 namespace {
 
@@ -134,7 +136,7 @@ namespace {
 // The rows read, told on standard error once the fill takes long.
 FillProgress ToldProgress(Context& context, ProgressThrottle& throttle) {
     return [&context, &throttle](int64_t rowsRead) {
-        if (throttle.Due()) context.Err() << "načteno záznamů: " << rowsRead << "\n";
+        if (throttle.Due()) context.Err() << texts::kRowsRead << rowsRead << "\n";
     };
 }
 
@@ -161,6 +163,15 @@ FilledReport FillAsAsked(Context& context, const ReportRequest& request) {
         SortByColumn(report, *column);
     }
     return std::move(answer.report);
+}
+
+void WalkAsAsked(Context& context, const ReportRequest& request, ReportWalk& walk) {
+    if (context.Args().Value("--sort")) {
+        walk.Show(FillAsAsked(context, request));
+        return;
+    }
+    ProgressThrottle throttle;
+    RefuseIf(walk.Read(context.Doc().Db(), context.Doc().ActiveStoreId(), request, ToldProgress(context, throttle)));
 }
 
 }  // namespace vemoly::cli

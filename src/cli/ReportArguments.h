@@ -7,6 +7,7 @@
 
 #include "cli/Cli.h"
 #include "core/reports/Report.h"
+#include "core/reports/ReportWalk.h"
 
 namespace vemoly::cli {
 
@@ -30,5 +31,9 @@ FilledReport FillAsAsked(Context& context, const ReportRequest& request);
 // The same rows in the order of the fill, handed to `part` as they are read; the answer has
 // the footer and no rows. A fill that fails stops the command after the parts so far.
 FilledReport FillInPartsAsAsked(Context& context, const ReportRequest& request, const ReportPart& part);
+// The report walked from its first row to its last: filled whole and sorted with --sort,
+// otherwise read in the order of the fill as the walk asks for the rows. A fill that fails
+// stops the command.
+void WalkAsAsked(Context& context, const ReportRequest& request, ReportWalk& walk);
 
 }  // namespace vemoly::cli

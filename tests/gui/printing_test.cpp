@@ -14,6 +14,8 @@
 #include "gui/ui/CQVEdit.h"
 #include "gui/printing/PrintCommands.h"
 #include "gui/reports/CSestavaView.h"
+#include "paint/printing/PdfOutput.h"
+#include "paint/printing/Printouts.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/ModalDriver.h"
@@ -135,6 +137,45 @@ private slots:
         services.RunCommand(CommandId::PreviewReport);
         QCOMPARE(preview.Pending(), size_t(0));
         QCOMPARE(pages, 1);
+    }
+
+    // A report read in parts prints the pages of the whole report, its rows read as the
+    // pages come; rows that cannot be read any more write no file.
+    void aReportReadInPartsPrintsThePagesOfTheWholeReport() {
+        test::FakeServices services;
+        CVemolDoc& doc = services.Doc();
+        test::AddNumberedGoods(doc, doc.ActiveStoreId(), 150);
+        const ReportRequest request{4, kInputViewKind, PeriodParameters{}};
+        FillAnswer filled = FillReport(doc.Db(), doc.ActiveStoreId(), request);
+        QVERIFY(!filled.refusal);
+        QTemporaryDir folder;
+        auto print = [&](ReportWalk& walk, const QString& name) {
+            std::vector<int> widths;
+            for (const ReportColumn& column : walk.Report().columns) widths.push_back(column.defaultWidth);
+            ReportPrintSettings settings;
+            settings.title = walk.Report().title;
+            settings.fonts = StandardPrintFonts();
+            settings.columnChosen.fill(true);
+            std::unique_ptr<paint::PrintJob> job = paint::ReportJob(walk, widths, settings, "Jana Skladová");
+            int pages = 0;
+            std::optional<Refusal> refusal = paint::WritePdf(*job, folder.filePath(name).toStdString(),
+                                                             paint::Paper::A5, pages);
+            return std::pair{refusal, pages};
+        };
+        ReportWalk whole(filled.report);
+        QCOMPARE(print(whole, "whole.pdf").second, 5);
+        ReportWalk inParts;
+        QVERIFY(!inParts.Read(doc.Db(), doc.ActiveStoreId(), request, {}, 0));
+        QCOMPARE(print(inParts, "parts.pdf").second, 5);
+        QVERIFY(inParts.Report().RowCount() < filled.report.RowCount());
+        QCOMPARE(test::PdfText(folder.filePath("parts.pdf")), test::PdfText(folder.filePath("whole.pdf")));
+
+        QVERIFY(!inParts.Read(doc.Db(), doc.ActiveStoreId(), request, {}, 0));
+        doc.Db().Execute("DELETE FROM VECI WHERE KOD = 'G150'", {});
+        auto [refusal, pages] = print(inParts, "gone.pdf");
+        QVERIFY(refusal);
+        QCOMPARE(refusal->number, 85);
+        QVERIFY(!QFile::exists(folder.filePath("gone.pdf")));
     }
 
     void receiptSlipThroughItsChooser() {

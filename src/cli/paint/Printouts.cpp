@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "cli/CliTexts.h"
 #include "cli/MovementArguments.h"
 #include "cli/PrintOptions.h"
 #include "cli/ReportArguments.h"
@@ -36,7 +37,11 @@ int Write(Context& context, paint::PrintJob& job) {
     std::optional<paint::Paper> paper = paint::PaperByName(context.Args().Value("--paper").value_or("A4"));
     if (!paper) throw UsageError{"volba --paper má hodnotu A4, A5 nebo Letter"};
     int pages = 0;
-    if (std::optional<Refusal> refusal = paint::WritePdf(job, *path, *paper, pages))
+    ProgressThrottle throttle;
+    auto painted = [&](int page) {
+        if (throttle.Due()) context.Err() << texts::kPagesPrinted << page << texts::kPagesPrintedOf << job.PageCount() << "\n";
+    };
+    if (std::optional<Refusal> refusal = paint::WritePdf(job, *path, *paper, pages, painted))
         return context.Refused(*refusal);
     context.Out() << pages << "\n";
     return kExitOk;
@@ -133,7 +138,9 @@ std::vector<bool> ColumnsOption(const Arguments& args, const FilledReport& repor
 }
 
 int WriteReport(Context& context, const ReportRequest& request) {
-    FilledReport report = FillAsAsked(context, request);
+    ReportWalk walk;
+    WalkAsAsked(context, request, walk);
+    const FilledReport& report = walk.Report();
     const Arguments& args = context.Args();
     PrintFonts fonts = StandardPrintFonts();
     std::optional<ReportPrintSettings> settings = ConfirmPrintSettings(
@@ -145,7 +152,7 @@ int WriteReport(Context& context, const ReportRequest& request) {
     for (const ReportColumn& column : report.columns) widths.push_back(column.defaultWidth);
     OffscreenQt qt;
     std::unique_ptr<paint::PrintJob> job =
-        paint::ReportJob(report, std::move(widths), std::move(*settings), UserName(context));
+        paint::ReportJob(walk, std::move(widths), std::move(*settings), UserName(context));
     return Write(context, *job);
 }
 

@@ -227,6 +227,7 @@ public:
         if (m_unit == IssueUnit::Goods) return IssueSumFooter(static_cast<int>(m_rows), m_issued, m_returned);
         return IssuesFooter(static_cast<int>(m_rows), static_cast<int>(m_clients.size()), m_issued, m_out);
     }
+    int64_t Rows() const override { return m_rows; }
 
 private:
     // One result row per client of the slice's lines, or per group.
@@ -378,6 +379,7 @@ public:
     std::string Footer() const override {
         return ClientsFooter(static_cast<int>(m_rows), static_cast<int>(m_clients.size()));
     }
+    int64_t Rows() const override { return m_rows; }
 
 private:
     int64_t CountLines() override {

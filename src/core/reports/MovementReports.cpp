@@ -29,6 +29,7 @@ struct MovementTotals {
     std::string Footer() const {
         return Format(t::kMovementFooter, rows[0], sums[0], rows[1], sums[1], rows[2], sums[2]);
     }
+    int64_t AllRows() const { return int64_t{rows[0]} + rows[1] + rows[2]; }
 };
 
 // The three count columns: the count in the column of its movement, the other two empty.
@@ -41,8 +42,7 @@ std::array<ValueId, 3> CountCells(CellValues& cells, Movement movement, double c
 
 // The footer over the rows counted, or the "nothing found" one when there was none.
 std::string FooterOf(const MovementTotals& totals) {
-    const int(&counts)[3] = totals.rows;
-    return counts[0] + counts[1] + counts[2] == 0 ? std::string(t::kNothingFound) : totals.Footer();
+    return totals.AllRows() == 0 ? std::string(t::kNothingFound) : totals.Footer();
 }
 
 bool WithinPeriod(int32_t date, const PeriodParameters& period) {
@@ -169,6 +169,7 @@ public:
     }
 
     std::string Footer() const override { return FooterOf(m_totals); }
+    int64_t Rows() const override { return m_totals.AllRows(); }
 
 private:
     int64_t CountLines() override {
@@ -394,6 +395,7 @@ public:
         : FooterCount(context, Slicing::GoodsItems), m_rows(context, byDay, period), m_byDay(byDay) {}
 
     std::string Footer() const override { return FooterOf(m_totals); }
+    int64_t Rows() const override { return m_totals.AllRows(); }
 
 private:
     // The lots all at once, with the first slice of lines.
@@ -468,27 +470,6 @@ ReadingInParts ReadMovementByCode(FillContext& context, int32_t kind, const Peri
     }
     return {std::make_unique<GroupedMovementByCode>(context, kind == 9, period),
             std::make_unique<GroupedMovementCount>(context, kind == 9, period)};
-}
-
-void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,
-                                 int64_t rowsHeldWhole) {
-    context.report.title = PeriodTitle(t::kMovement, period, true);
-    if (!DetailedMovementReadsMoreThan(context, period, rowsHeldWhole)) {
-        FillDetailedMovement(context, period);
-        context.report.SortByColumn(0);
-        if (context.report.RowCount() > 0) part(context.report);
-        context.report.DropRows();
-        return;
-    }
-    DetailedMovementByCode byCode(context, period);
-    while (byCode.HasMore()) {
-        byCode.ReadPart();
-        if (context.report.RowCount() == 0) continue;
-        part(context.report);
-        context.report.DropRows();
-    }
-    byCode.CheckEveryLineRead(byCode.CountLinesInPeriod());
-    context.report.footer = byCode.Footer();
 }
 
 }  // namespace vemoly::report_fill

@@ -164,11 +164,11 @@ void StartReport(FilledReport& report, const ReportRequest& request) {
     report.columns = ReportColumns(request.kind);
 }
 
-// Fills the answer's report through `fill(context)` and then, the fill's look-ups gone,
-// `finish(report)`; a failure of either becomes its refusal.
-template <typename Fill, typename Finish>
-FillAnswer FillWith(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress,
-                    Fill fill, Finish finish) {
+}  // namespace
+
+// The look-ups of a large fill leave their pages scattered over the heap; handed back
+// (malloc_trim) before the sort, they make room for it instead of adding to the peak.
+FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress) {
     FillAnswer answer;
     FilledReport& report = answer.report;
     StartReport(report, request);
@@ -177,9 +177,10 @@ FillAnswer FillWith(Database& db, int32_t store, const ReportRequest& request, c
         {
             const FillPageCache cache(db);
             FillContext context(db, store, report, progress);
-            fill(context);
+            FillKind(context, request);
         }
-        finish(report);
+        malloc_trim(0);
+        SortByColumn(report, 0);
     });
     if (failure) {
         report.ClearRows();
@@ -189,34 +190,26 @@ FillAnswer FillWith(Database& db, int32_t store, const ReportRequest& request, c
     return answer;
 }
 
-}  // namespace
-
-FillAnswer FillReport(Database& db, int32_t store, const ReportRequest& request, const FillProgress& progress) {
-    return FillWith(
-        db, store, request, progress, [&](FillContext& context) { FillKind(context, request); },
-        [](FilledReport& report) {
-            // The look-ups of a large fill leave their pages scattered over the heap; handed
-            // back, they make room for the sort instead of adding to the peak.
-            malloc_trim(0);
-            SortByColumn(report, 0);
-        });
-}
-
 FillAnswer FillReportInParts(Database& db, int32_t store, const ReportRequest& request, const ReportPart& part,
                              const FillProgress& progress, int64_t rowsHeldWhole) {
-    const bool byCode = request.kind == 4;
-    return FillWith(
-        db, store, request, progress,
-        [&](FillContext& context) {
-            if (!byCode) return FillKind(context, request);
-            FillDetailedMovementInParts(context, PeriodOf(request), part, rowsHeldWhole);
-        },
-        [&](FilledReport& report) {
-            if (byCode) return;
-            SortByColumn(report, 0);
-            if (report.RowCount() > 0) part(report);
-            report.ClearRows();
-        });
+    if (request.kind != 4) {
+        FillAnswer answer = FillReport(db, store, request, progress);
+        if (answer.report.RowCount() > 0) part(answer.report);
+        answer.report.ClearRows();
+        return answer;
+    }
+    ReportReading reading;
+    FillAnswer answer;
+    answer.refusal = reading.Start(db, store, request, 1, rowsHeldWhole, progress);
+    while (!answer.refusal) {
+        if (reading.Report().RowCount() > 0) part(reading.Report());
+        if (!reading.HasMore()) break;
+        reading.DropRowsRead();
+        answer.refusal = reading.ReadMore(1);
+    }
+    answer.report = reading.TakeReport();
+    answer.report.ClearRows();
+    return answer;
 }
 
 FilledReport::ValueId FilledReport::AddValue(std::string text, double key) {
@@ -327,13 +320,14 @@ const ReadableByCode* ReadableByCodeOf(int32_t kind) {
 // the next (the reading and the count keep references to them).
 struct ReportReading::ByCode {
     ByCode(Database& db, int32_t store, FilledReport& report, const PeriodParameters& period,
-           const ReadableByCode& readable)
+           const ReadableByCode& readable, const FillProgress& progress)
         : period(period),
-          context(db, store, report, noProgress),
+          progress(progress),
+          context(db, store, report, this->progress),
           reading(readable.read(context, readable.kind, this->period)) {}
 
     const PeriodParameters period;
-    const FillProgress noProgress;
+    const FillProgress progress;
     FillContext context;
     ReadingInParts reading;
 };
@@ -343,7 +337,7 @@ ReportReading::ReportReading() = default;
 ReportReading::~ReportReading() = default;
 
 std::optional<Refusal> ReportReading::Start(Database& db, int32_t store, const ReportRequest& request, size_t rows,
-                                            int64_t rowsHeldWhole) {
+                                            int64_t rowsHeldWhole, const FillProgress& progress) {
     Clear();
     const PeriodParameters period = PeriodOf(request);
     const ReadableByCode* readable = ReadableByCodeOf(request.kind);
@@ -359,13 +353,13 @@ std::optional<Refusal> ReportReading::Start(Database& db, int32_t store, const R
         return Failed(*failure);
     }
     if (!byCode) {
-        FillAnswer answer = FillReport(db, store, request);
+        FillAnswer answer = FillReport(db, store, request, progress);
         Show(std::move(answer.report));
         return answer.refusal;
     }
     StartReport(m_report, request);
     failure = FailureOf([&] {
-        m_byCode = std::make_unique<ByCode>(db, store, m_report, period, *readable);
+        m_byCode = std::make_unique<ByCode>(db, store, m_report, period, *readable, progress);
         CountSlices(0);
     });
     return failure ? Failed(*failure) : ReadMore(rows);
@@ -385,12 +379,26 @@ std::optional<Refusal> ReportReading::ReadMore(size_t rows) {
     std::optional<int> failure = FailureOf([&] {
         ReportInParts& reading = *m_byCode->reading.rows;
         while (reading.HasMore() && m_report.RowCount() < until) reading.ReadPart();
-        if (reading.HasMore()) return;
-        CountSlices(SIZE_MAX);
-        reading.CheckEveryLineRead(m_byCode->reading.footer->LinesInPeriod());
-        m_byCode.reset();
+        if (!reading.HasMore()) EndReading();
     });
     return failure ? Failed(*failure) : std::nullopt;
+}
+
+void ReportReading::EndReading() {
+    const ReportInParts& rows = *m_byCode->reading.rows;
+    const FooterCount& count = *m_byCode->reading.footer;
+    if (count.Done()) {
+        rows.CheckEveryLineRead(count.LinesInPeriod());
+    } else {
+        rows.CheckEveryLineRead(rows.CountLinesInPeriod());
+        m_report.footer = rows.Footer();
+    }
+    m_byCode.reset();
+}
+
+FilledReport ReportReading::TakeReport() {
+    m_byCode.reset();
+    return std::move(m_report);
 }
 
 std::optional<Refusal> ReportReading::ReadRest() {
@@ -412,6 +420,11 @@ std::optional<Refusal> ReportReading::CountFooter() {
     return failure ? Failed(*failure) : std::nullopt;
 }
 
+size_t ReportReading::RowCount() const {
+    if (m_byCode == nullptr) return m_report.RowCount();
+    return static_cast<size_t>(m_byCode->reading.footer->Rows());
+}
+
 void ReportReading::CountSlices(size_t slices) {
     FooterCount& count = *m_byCode->reading.footer;
     for (size_t slice = 0; slice < slices && !count.Done(); ++slice) count.CountSlice();
@@ -419,6 +432,9 @@ void ReportReading::CountSlices(size_t slices) {
 }
 
 std::optional<Refusal> ReportReading::Sort(int column) {
+    // Read in parts, the rows come in the order of the first column already, which a stable
+    // sort by it keeps.
+    if (column == 0 && HasMore()) return std::nullopt;
     if (std::optional<Refusal> refusal = ReadRest()) return refusal;
     SortByColumn(m_report, column);
     return std::nullopt;

@@ -160,8 +160,9 @@ using ReportPart = std::function<void(const FilledReport& part)>;
 // Fills the report as FillReport does, handing its rows over a part at a time in the same
 // order, so that a report too large to hold is written as it is read. The answer has the
 // footer and no rows; a refusal may come after some parts. Kind 4 comes a goods code at a
-// time when it reads more than `rowsHeldWhole` lots and issue lines (some 20 bytes a row
-// held); it and every other kind are otherwise filled whole and come as one part.
+// time as ReportReading reads it when it reads more than `rowsHeldWhole` lots and issue
+// lines (filled whole it holds 20 bytes a row); every other kind holds less than half of
+// that filled whole, is filled faster so, and comes as one part.
 constexpr int64_t kRowsHeldWhole = 250000;
 FillAnswer FillReportInParts(Database& db, int32_t store, const ReportRequest& request, const ReportPart& part,
                              const FillProgress& progress = {}, int64_t rowsHeldWhole = kRowsHeldWhole);
@@ -187,7 +188,7 @@ public:
     // Reads the report of `request`, at least its first `rows` rows. A refusal (84, 85 or 3)
     // leaves the title and columns, no rows and nothing more to read.
     std::optional<Refusal> Start(Database& db, int32_t store, const ReportRequest& request, size_t rows,
-                                 int64_t rowsHeldWhole = kRowsHeldWhole);
+                                 int64_t rowsHeldWhole = kRowsHeldWhole, const FillProgress& progress = {});
     // Shows a report filled elsewhere.
     void Show(FilledReport whole);
     void Clear() { Show({}); }
@@ -198,21 +199,33 @@ public:
     // Start. The statements of the reading stay prepared until its end: a reading is
     // cleared before its database closes.
     std::optional<Refusal> ReadMore(size_t rows);
+    // Drops the rows read so far, the reading going on after them: a report walked from its
+    // first row to its last holds only the rows of a part or two.
+    void DropRowsRead() { m_report.DropRows(); }
+    // The report with the rows it holds; the reading ends.
+    FilledReport TakeReport();
     // Reads every row left, by a fill of the whole report (along the date indexes, faster
     // than code after code), whose first rows are those read already.
     std::optional<Refusal> ReadRest();
-    // Sorts every row by one column as a header click does, the rows left read first.
+    // Sorts every row by one column as a header click does, the rows left read first (but
+    // for the first column, by which a reading in parts comes sorted).
     std::optional<Refusal> Sort(int column);
-    // Whether the footer is still being counted (it is empty until then; reading every row
-    // ends the count too).
+    // Whether the footer is still being counted (it is empty until then; once every row is
+    // read, the footer is that of the rows).
     bool CountsFooter() const;
     // Counts the next slice of the footer; a refusal as for Start.
     std::optional<Refusal> CountFooter();
+    // The rows of the whole report: known at the start for one held whole, and once its
+    // footer is counted (before any rows are dropped) for one read in parts.
+    size_t RowCount() const;
 
 private:
     struct ByCode;
     // Counts up to `slices` slices of the footer, and sets it once they are all counted.
     void CountSlices(size_t slices);
+    // After the last part: the footer of the rows read where it is not counted yet, and the
+    // check that no line of the period was left out of every part.
+    void EndReading();
     std::optional<Refusal> Failed(int number);
 
     FilledReport m_report;

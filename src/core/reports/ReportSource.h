@@ -375,6 +375,8 @@ public:
     // Counts the issue lines of the next slice.
     void CountSlice();
     virtual std::string Footer() const = 0;
+    // The report's rows counted so far.
+    virtual int64_t Rows() const = 0;
     int64_t LinesInPeriod() const { return m_linesInPeriod; }
 
 protected:
@@ -425,10 +427,6 @@ ReadingInParts ReadIssuesByCode(FillContext& context, int32_t kind, const Period
 // The same for the clients' kinds (7, 12, 17), read a client's code at a time.
 bool ClientsReadMoreThan(FillContext& context, int32_t kind, const PeriodParameters& period, int64_t rows);
 ReadingInParts ReadClientsByClientCode(FillContext& context, int32_t kind, const PeriodParameters& period);
-// Kind 4 handed over a goods code at a time, each part's rows dropped after it, or in one
-// part when it reads at most `rowsHeldWhole` lots and lines.
-void FillDetailedMovementInParts(FillContext& context, const PeriodParameters& period, const ReportPart& part,
-                                 int64_t rowsHeldWhole);
 void FillIssues(FillContext& context, int32_t kind, const PeriodParameters& period);    // 6, 11, 16, 20
 void FillClients(FillContext& context, int32_t kind, const PeriodParameters& period);   // 7, 12, 17
 void FillOverdue(FillContext& context, int32_t kind, const OverdueParameters& overdue);  // 21, 22, 23

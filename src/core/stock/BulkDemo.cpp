@@ -18,9 +18,9 @@ constexpr int kDays = 5 * 365;
 constexpr int kLotsPerReceipt = 10;
 constexpr int kMostLinesPerIssue = 4;
 constexpr int kDbErrorMessage = 62;
-// Enough page cache for the indexes of a million issue lines to grow without being
-// written out half-built, far below the memory of any machine that runs the program.
-constexpr int kFillCacheKib = 64 * 1024;
+// A page cache that keeps most of the indexes' pages being written in memory while a
+// million issue lines go in: 64 MiB built the bulk store 1.3 s faster, but held 93 MB.
+constexpr int kFillCacheKib = 16 * 1024;
 
 struct BulkLot {
     int goods;  // index into the sample goods

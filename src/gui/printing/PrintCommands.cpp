@@ -49,8 +49,9 @@ void PrintShownReport(AppServices& services, CSestavaView& view, ChosenFonts& ch
     if (dialog.exec() != QDialog::Accepted || !dialog.Result()) return;
     const ReportPrintSettings& settings = *dialog.Result();
     last->second = settings.fonts;
+    ReportWalk walk(report);
     std::unique_ptr<paint::PrintJob> job =
-        paint::ReportJob(report, view.ColumnWidths(), settings, services.CurrentSettings().userName);
+        paint::ReportJob(walk, view.ColumnWidths(), settings, services.CurrentSettings().userName);
     RunPrintJob(services, *job, mode);
 }
 

@@ -20,7 +20,8 @@ std::optional<Paper> PaperByName(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<Refusal> WritePdf(PrintJob& job, const std::string& path, Paper paper, int& pages) {
+std::optional<Refusal> WritePdf(PrintJob& job, const std::string& path, Paper paper, int& pages,
+                                const PagePainted& painted) {
     pages = 0;
     static const QPageSize::PageSizeId kSizes[] = {QPageSize::A4, QPageSize::A5, QPageSize::Letter};
     QPrinter printer(QPrinter::HighResolution);
@@ -30,9 +31,9 @@ std::optional<Refusal> WritePdf(PrintJob& job, const std::string& path, Paper pa
     printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
     printer.setOutputFileName(QString::fromStdString(path));
     if (auto refusal = job.Begin(printer)) return refusal;
-    if (!PaintAllPages(printer, job)) {
+    if (!PaintAllPages(printer, job, painted)) {
         QFile::remove(QString::fromStdString(path));
-        return RefuseWithText(print_texts::kPdfNotWritten);
+        return job.Failure().value_or(RefuseWithText(print_texts::kPdfNotWritten));
     }
     pages = job.PageCount();
     return std::nullopt;

@@ -14,8 +14,9 @@ enum class Paper { A4, A5, Letter };
 // "A4", "A5" or "Letter"; nullopt for another name.
 std::optional<Paper> PaperByName(const std::string& name);
 
-// Lays the job out and writes its pages to `path`. A refusal (the job's own, or a file
-// that cannot be written) writes no file.
-std::optional<Refusal> WritePdf(PrintJob& job, const std::string& path, Paper paper, int& pages);
+// Lays the job out and writes its pages to `path`, telling `painted` of each. A refusal (the
+// job's own, or a file that cannot be written) writes no file.
+std::optional<Refusal> WritePdf(PrintJob& job, const std::string& path, Paper paper, int& pages,
+                                const PagePainted& painted = {});
 
 }  // namespace vemoly::paint

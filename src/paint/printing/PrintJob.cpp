@@ -4,14 +4,15 @@
 
 namespace vemoly::paint {
 
-bool PaintAllPages(QPrinter& printer, PrintJob& job) {
+bool PaintAllPages(QPrinter& printer, PrintJob& job, const PagePainted& painted) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    for (int page = 1; page <= job.PageCount(); ++page) {
+    for (int page = 1; page <= job.PageCount() && !job.Failure(); ++page) {
         if (page > 1) printer.newPage();
         job.PaintPage(painter, page);
+        if (painted) painted(page);
     }
-    return painter.end();
+    return painter.end() && !job.Failure();
 }
 
 void InstallPrintFontSubstitutes() {

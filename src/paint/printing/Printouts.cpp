@@ -246,9 +246,9 @@ private:
 
 class ReportPrintJob : public PrintJob {
 public:
-    ReportPrintJob(const FilledReport& report, std::vector<int> widths, ReportPrintSettings settings,
-                   std::string userName)
-        : m_report(report),
+    ReportPrintJob(ReportWalk& walk, std::vector<int> widths, ReportPrintSettings settings, std::string userName)
+        : m_walk(walk),
+          m_report(walk.Report()),
           m_widths(std::move(widths)),
           m_settings(std::move(settings)),
           m_userName(std::move(userName)),
@@ -261,9 +261,11 @@ public:
             bool chosen = c < kReportPrintColumns && m_settings.columnChosen[c];
             widths.push_back({c < m_widths.size() ? m_widths[c] : m_report.columns[c].defaultWidth, chosen});
         }
-        return LayoutReport(m_metrics, widths, m_report.RowCount(), m_layout);
+        m_failure.reset();
+        return LayoutReport(m_metrics, widths, m_walk.RowCount(), m_layout);
     }
     int PageCount() const override { return m_layout.pages; }
+    std::optional<Refusal> Failure() const override { return m_failure; }
 
     void PaintPage(QPainter& painter, int page) const override {
         const PageMetrics& m = m_metrics;
@@ -278,15 +280,16 @@ public:
         DrawRule(painter, 0, m.width, l.headerRule, l.ruleWidth);
         DrawRule(painter, 0, m.width, l.bottomRule, l.ruleWidth);
         DrawPageLine(painter, m_fonts.page, l.pageLineTop, m.page.lineHeight, m.width, page, l.pages);
-        size_t first = l.FirstRow(page);
+        const size_t first = l.FirstRow(page);
+        if (m_failure || (m_failure = m_walk.Hold(first, l.RowsOn(page)))) return;
         for (size_t i = 0; i < l.RowsOn(page); ++i) {
             int top = l.firstRow + static_cast<int>(i) * l.rowHeight;
             for (size_t c = 0; c < m_report.columns.size(); ++c)
-                DrawCell(painter, m_fonts.body, c, top, l.rowHeight, m_report.Cell(first + i, c));
+                DrawCell(painter, m_fonts.body, c, top, l.rowHeight, m_walk.Cell(first + i, c));
         }
         if (std::optional<int> footer = l.FooterTop(page))
             DrawLine(painter, m_fonts.page, QRect(0, *footer, m.width, m.page.lineHeight), Qt::AlignHCenter,
-                     m_report.footer);
+                     m_walk.Footer());
     }
 
 private:
@@ -298,13 +301,15 @@ private:
                  m_report.columns[column].align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft, text);
     }
 
-    const FilledReport& m_report;
+    ReportWalk& m_walk;
+    const FilledReport& m_report;  // the title and columns
     std::vector<int> m_widths;
     ReportPrintSettings m_settings;
     std::string m_userName;
     PrintFontSet m_fonts;
     PageMetrics m_metrics;
     ReportLayout m_layout;
+    mutable std::optional<Refusal> m_failure;  // of the rows a page needed
 };
 
 }  // namespace
@@ -321,9 +326,9 @@ std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, s
     return std::make_unique<CardPrintJob>(kind, std::move(cards), std::move(userName));
 }
 
-std::unique_ptr<PrintJob> ReportJob(const FilledReport& report, std::vector<int> widths,
-                                    ReportPrintSettings settings, std::string userName) {
-    return std::make_unique<ReportPrintJob>(report, std::move(widths), std::move(settings), std::move(userName));
+std::unique_ptr<PrintJob> ReportJob(ReportWalk& walk, std::vector<int> widths, ReportPrintSettings settings,
+                                    std::string userName) {
+    return std::make_unique<ReportPrintJob>(walk, std::move(widths), std::move(settings), std::move(userName));
 }
 
 }  // namespace vemoly::paint

@@ -10,6 +10,7 @@
 #include "core/printing/Printouts.h"
 #include "core/printing/ReportPrint.h"
 #include "core/printing/StockCards.h"
+#include "core/reports/ReportWalk.h"
 #include "paint/printing/PrintJob.h"
 
 namespace vemoly::paint {
@@ -23,9 +24,9 @@ std::unique_ptr<PrintJob> TablesJob(std::vector<TablePrintout> printouts);
 std::unique_ptr<PrintJob> CardJob(CardKind kind, std::vector<StockCard> cards, std::string userName);
 
 // The report as its view shows it; the printed columns follow the on-screen `widths`. The
-// job reads the report where it is, which must outlive the job (a report of a million rows
-// is not copied for its printout).
-std::unique_ptr<PrintJob> ReportJob(const FilledReport& report, std::vector<int> widths,
-                                    ReportPrintSettings settings, std::string userName);
+// job reads the rows page after page through the walk, which must outlive the job (a report
+// of a million rows is neither copied nor held whole for its printout).
+std::unique_ptr<PrintJob> ReportJob(ReportWalk& walk, std::vector<int> widths, ReportPrintSettings settings,
+                                    std::string userName);
 
 }  // namespace vemoly::paint

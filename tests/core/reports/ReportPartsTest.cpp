@@ -12,6 +12,7 @@
 
 #include "common/ReportText.h"
 #include "common/TestRows.h"
+#include "core/reports/ReportWalk.h"
 #include "core/reports/ReportWriters.h"
 #include "reports/ReportStore.h"
 #include "support/TestSupport.h"
@@ -114,24 +115,26 @@ protected:
     int32_t store = -1, novak = -1;
 };
 
-TEST_F(ReportPartsTest, DetailedMovementsComeACodeAtATimeInTheOrderOfTheFilledReport) {
-    for (const PeriodParameters& period : Periods()) {
-        FillAnswer filled = FillReport(Db(), store, {4, kInputViewKind, period});
+// The detailed movements a goods code at a time; the other kinds filled whole, in one part.
+TEST_F(ReportPartsTest, HandedOverACodeAtATimeInTheOrderOfTheFilledReport) {
+    for (const auto& [kind, period] : KindsReadByCodeOverPeriods()) {
+        FillAnswer filled = FillReport(Db(), store, {kind, kInputViewKind, period});
         ASSERT_FALSE(filled.refusal);
         for (const int64_t rowsHeldWhole : {int64_t{0}, kRowsHeldWhole}) {
-            SCOPED_TRACE(std::to_string(period.from) + " " + std::to_string(rowsHeldWhole));
-            Parts parts = InParts(4, period, rowsHeldWhole);
+            SCOPED_TRACE(Case(kind, period) + " held " + std::to_string(rowsHeldWhole));
+            const bool byCode = kind == 4 && rowsHeldWhole == 0;
+            Parts parts = InParts(kind, period, rowsHeldWhole);
             std::vector<std::string> joined;
             for (const std::vector<std::string>& part : parts.lines) {
                 ASSERT_FALSE(part.empty());
                 joined.insert(joined.end(), part.begin(), part.end());
-                if (rowsHeldWhole > 0) continue;
-                // By code: one code a part, each code in one part only.
+                if (!byCode) continue;
+                // One code a part, each code in one part only.
                 std::set<std::string> codes;
                 for (const std::string& line : part) codes.insert(line.substr(0, line.find('|')));
                 EXPECT_EQ(codes.size(), 1u) << part.front();
             }
-            if (rowsHeldWhole > 0) {
+            if (!byCode) {
                 EXPECT_LE(parts.lines.size(), 1u);
             }
             EXPECT_EQ(joined, ReportStoreTest::Lines(filled.report));
@@ -184,11 +187,14 @@ TEST_F(ReportPartsTest, LotsWithoutACodeComeFirstWithThoseOfTheEmptyCode) {
 
 TEST_F(ReportPartsTest, ALineOfAMissingLotIsRefusedAsTheFilledReportRefusesIt) {
     AddRow(*doc, TestIssueLine{.lot = {store, 99, 99}, .number = 15, .client = novak, .date = 20240102});
-    ASSERT_TRUE(FillReport(Db(), store, {4, kInputViewKind, PeriodParameters{}}).refusal);
-    FillAnswer answer = FillReportInParts(Db(), store, {4, kInputViewKind, PeriodParameters{}},
-                                          [](const FilledReport&) {}, {}, 0);
-    ASSERT_TRUE(answer.refusal);
-    EXPECT_EQ(answer.refusal->number, 85);
+    for (const int32_t kind : kKindsReadByCode) {
+        const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
+        ASSERT_TRUE(FillReport(Db(), store, request).refusal);
+        FillAnswer answer = FillReportInParts(Db(), store, request, [](const FilledReport&) {}, {}, 0);
+        ASSERT_TRUE(answer.refusal) << kind;
+        EXPECT_EQ(answer.refusal->number, 85);
+        EXPECT_EQ(answer.report.columns.size(), ReportColumns(kind).size());
+    }
 }
 
 TEST_F(ReportPartsTest, WrittenAsTheRowsComeByteForByteAsTheWholeReport) {
@@ -213,9 +219,9 @@ TEST_F(ReportPartsTest, WrittenAsTheRowsComeByteForByteAsTheWholeReport) {
 }
 
 TEST_F(ReportPartsTest, AnotherKindComesAsOneSortedPart) {
-    FillAnswer filled = FillReport(Db(), store, {6, kInputViewKind, PeriodParameters{}});
+    FillAnswer filled = FillReport(Db(), store, {5, kInputViewKind, PeriodParameters{}});
     ASSERT_FALSE(filled.refusal);
-    Parts parts = InParts(6, PeriodParameters{});
+    Parts parts = InParts(5, PeriodParameters{});
     ASSERT_EQ(parts.lines.size(), 1u);
     EXPECT_EQ(parts.lines.front(), ReportStoreTest::Lines(filled.report));
     EXPECT_EQ(parts.answer.footer, filled.report.footer);
@@ -320,6 +326,21 @@ TEST_F(ReportPartsTest, ReadAsShownSortsEveryRowAsTheFilledReportSortsThem) {
         EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(filled.report))
             << kind << " " << column;
     }
+    // By the first column the rows read by code are in order already, and the rest is left
+    // to read as the list comes to it.
+    for (const int32_t kind : kKindsReadByCode) {
+        const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
+        ReportReading reading;
+        ASSERT_FALSE(reading.Start(Db(), store, request, 1, 0));
+        ASSERT_TRUE(reading.HasMore()) << kind;
+        const size_t read = reading.Report().RowCount();
+        ASSERT_FALSE(reading.Sort(0));
+        EXPECT_TRUE(reading.HasMore()) << kind;
+        EXPECT_EQ(reading.Report().RowCount(), read);
+        ASSERT_FALSE(reading.ReadMore(SIZE_MAX));
+        EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(FillReport(Db(), store, request).report))
+            << kind;
+    }
 }
 
 TEST_F(ReportPartsTest, ReadAsShownALineOfAMissingLotIsRefusedOnceTheCodesAreRead) {
@@ -354,6 +375,64 @@ TEST_F(ReportPartsTest, ReadAsShownTheMergedMovementsOfAGoodsItemOfTwoCodesAreFi
         EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), ReportStoreTest::Lines(FillReport(Db(), store, request).report))
             << kind;
     }
+}
+
+// Walked page after page as a printout asks for its rows: every row of the filled report in
+// its place, only a part or two held at a time; a page before those held reads from the
+// start again.
+TEST_F(ReportPartsTest, WalkedPageAfterPageTheRowsOfTheFilledReport) {
+    for (const auto& [kind, period] : KindsReadByCodeOverPeriods()) {
+        SCOPED_TRACE(Case(kind, period));
+        const ReportRequest request{kind, kInputViewKind, period};
+        FillAnswer filled = FillReport(Db(), store, request);
+        ASSERT_FALSE(filled.refusal);
+        const std::vector<std::string> whole = ReportStoreTest::Lines(filled.report);
+        ReportWalk walk;
+        ASSERT_FALSE(walk.Read(Db(), store, request, {}, 0));
+        ASSERT_EQ(walk.RowCount(), whole.size());
+        EXPECT_EQ(walk.Footer(), filled.report.footer);
+        EXPECT_EQ(walk.Report().title, filled.report.title);
+        auto page = [&](size_t first, size_t rows) {
+            std::vector<std::string> lines;
+            EXPECT_FALSE(walk.Hold(first, rows));
+            for (size_t row = first; row < std::min(first + rows, whole.size()); ++row) {
+                std::string& line = lines.emplace_back();
+                for (size_t c = 0; c < walk.Report().columns.size(); ++c) line += (c > 0 ? "|" : "") + walk.Cell(row, c);
+            }
+            return lines;
+        };
+        std::vector<std::string> walked;
+        for (size_t first = 0; first < whole.size(); first += 3) {
+            const std::vector<std::string> rows = page(first, 3);
+            walked.insert(walked.end(), rows.begin(), rows.end());
+        }
+        EXPECT_EQ(walked, whole);
+        // The whole period's detailed movements hold the last code's rows only.
+        if (kind == 4 && period.from == -1 && period.goodsId == -1 && period.clientId == -1) {
+            EXPECT_LT(walk.Report().RowCount(), whole.size());
+        }
+        EXPECT_EQ(page(0, 2), std::vector<std::string>(whole.begin(), whole.begin() + std::min<size_t>(2, whole.size())));
+    }
+}
+
+TEST_F(ReportPartsTest, WalkedALotGoneSinceTheCountIsRefused) {
+    int refused = 0;
+    for (const int32_t kind : kKindsReadByCode) {
+        const ReportRequest request{kind, kInputViewKind, PeriodParameters{}};
+        ReportWalk walk;
+        ASSERT_FALSE(walk.Read(Db(), store, request, {}, 0));
+        // The clients' kinds read their one client's rows, all of them, before the lot goes.
+        if (walk.Report().RowCount() == walk.RowCount()) continue;
+        Db().Execute("SAVEPOINT gone", {});
+        Db().Execute("DELETE FROM VECI WHERE ID_VECI_VECI = ?", {kVrtak});
+        std::optional<Refusal> refusal = walk.Hold(0, walk.RowCount());
+        ASSERT_TRUE(refusal) << kind;
+        EXPECT_EQ(refusal->number, 85);
+        ++refused;
+        Db().Execute("ROLLBACK TO gone", {});
+        Db().Execute("RELEASE gone", {});
+    }
+    EXPECT_EQ(refused, 7);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@ FakeServices::FakeServices() : m_doc(std::make_unique<CVemolDoc>(m_dir.path().to
     printer.setOutputFileName(PrintedPdf());
 }
 
-QString FakeServices::PrintedText() const {
+QString PdfText(const QString& pdf) {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), PrintedPdf(), QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     pdftotext.waitForFinished();
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
 }
+
+QString FakeServices::PrintedText() const { return PdfText(PrintedPdf()); }
 
 void FakeServices::SetHandler(gui::CommandId id, std::function<void()> run, std::function<bool()> enabled) {
     handlers[id] = std::move(run);

@@ -66,4 +66,7 @@ private:
     std::unique_ptr<CVemolDoc> m_doc;
 };
 
+// The text of a PDF file as pdftotext lays it out, its white space simplified.
+QString PdfText(const QString& pdf);
+
 }  // namespace vemoly::test
