@@ -317,15 +317,18 @@ const ReadableByCode* ReadableByCodeOf(int32_t kind) {
 }
 
 // A report read by code: the period, the fill's context and look-ups, kept from one part to
-// the next (the reading and the count keep references to them).
+// the next (the reading and the count keep references to them). Its parts jump through the
+// tables, each page read once or twice, as fast with the page cache of a fill.
 struct ReportReading::ByCode {
     ByCode(Database& db, int32_t store, FilledReport& report, const PeriodParameters& period,
            const ReadableByCode& readable, const FillProgress& progress)
-        : period(period),
+        : cache(db),
+          period(period),
           progress(progress),
           context(db, store, report, this->progress),
           reading(readable.read(context, readable.kind, this->period)) {}
 
+    const FillPageCache cache;
     const PeriodParameters period;
     const FillProgress progress;
     FillContext context;
