@@ -46,6 +46,15 @@ void CompactColumn::Add(uint32_t value) {
     ++m_size;
 }
 
+void CompactColumn::DropRows(size_t count) {
+    count = std::min(count, m_size);
+    for (size_t row = count; row < m_size; ++row) {
+        const size_t to = row - count;
+        Store(m_chunks[to / kChunkRows], m_bits, to % kChunkRows, LocalAt(row));
+    }
+    m_size -= count;
+}
+
 void CompactColumn::DropLookup() {
     m_tableLocalOf = {};
     m_mapLocalOf = {};

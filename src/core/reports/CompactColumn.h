@@ -19,8 +19,9 @@ public:
     void Add(uint32_t value);
     uint32_t At(size_t row) const { return m_distinct[LocalAt(row)]; }
     size_t Size() const { return m_size; }
-    // Drops the rows, keeping the distinct values and the room of the rows for the next ones.
-    void DropRows() { m_size = 0; }
+    // Drops the first `count` rows (or all), the rest moving up; keeps the distinct values
+    // and the room of the rows for the next ones.
+    void DropRows(size_t count);
     // Frees what finds the index of a value, until the next Add needs it again (a table as
     // long as the largest value added).
     void DropLookup();

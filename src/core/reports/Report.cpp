@@ -204,7 +204,7 @@ FillAnswer FillReportInParts(Database& db, int32_t store, const ReportRequest& r
     while (!answer.refusal) {
         if (reading.Report().RowCount() > 0) part(reading.Report());
         if (!reading.HasMore()) break;
-        reading.DropRowsRead();
+        reading.DropRowsRead(reading.Report().RowCount());
         answer.refusal = reading.ReadMore(1);
     }
     answer.report = reading.TakeReport();
@@ -244,9 +244,9 @@ void FilledReport::ClearRows() {
     m_goodsIds = {};
 }
 
-void FilledReport::DropRows() {
-    for (CompactColumn& column : m_cells) column.DropRows();
-    m_goodsIds.DropRows();
+void FilledReport::DropRows(size_t count) {
+    for (CompactColumn& column : m_cells) column.DropRows(count);
+    m_goodsIds.DropRows(count);
 }
 
 void FilledReport::SortByColumn(size_t column) {

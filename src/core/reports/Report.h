@@ -101,9 +101,9 @@ public:
     // A row of cells, each added as a value of its own.
     void AddRow(int32_t goodsId, const std::vector<ReportCell>& cells);
     void ClearRows();
-    // Drops the rows and keeps the values, for the next rows of a report handed over in
-    // parts.
-    void DropRows();
+    // Drops the first `count` rows (or all) and keeps the values, for the next rows of a
+    // report handed over in parts.
+    void DropRows(size_t count);
 
     // Sorts the shown rows by one column, ascending and stable (a second call sorts the
     // same way again): texts by Czech collation, numbers and dates by their value.
@@ -199,9 +199,9 @@ public:
     // Start. The statements of the reading stay prepared until its end: a reading is
     // cleared before its database closes.
     std::optional<Refusal> ReadMore(size_t rows);
-    // Drops the rows read so far, the reading going on after them: a report walked from its
-    // first row to its last holds only the rows of a part or two.
-    void DropRowsRead() { m_report.DropRows(); }
+    // Drops the first `count` rows read so far (or all), the reading going on after them: a
+    // report walked from its first row to its last holds only the rows of a page and a part.
+    void DropRowsRead(size_t count) { m_report.DropRows(count); }
     // The report with the rows it holds; the reading ends.
     FilledReport TakeReport();
     // Reads every row left, by a fill of the whole report (along the date indexes, faster

@@ -39,10 +39,11 @@ std::optional<Refusal> ReportWalk::Hold(size_t first, size_t count) {
     while (m_firstHeld + m_reading.Report().RowCount() < end) {
         // The store changed under the walk: it has fewer rows than it had at first.
         if (!m_reading.HasMore()) return Refuse(85);
-        if (m_firstHeld + m_reading.Report().RowCount() <= first) {
-            m_firstHeld += m_reading.Report().RowCount();
-            m_reading.DropRowsRead();
-        }
+        // The rows before the first asked for are dropped before more are read.
+        const size_t held = m_reading.Report().RowCount();
+        const size_t before = first > m_firstHeld ? std::min(first - m_firstHeld, held) : 0;
+        m_reading.DropRowsRead(before);
+        m_firstHeld += before;
         if (std::optional<Refusal> refusal = m_reading.ReadMore(1)) return refusal;
     }
     return std::nullopt;

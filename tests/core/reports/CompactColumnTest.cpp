@@ -71,7 +71,7 @@ TEST(CompactColumnTest, RowsReadBackAcrossEveryWidthAndOrder) {
 TEST(CompactColumnTest, RowsAfterDroppedOnesReadBackAcrossAWidening) {
     CompactColumn column;
     for (uint32_t i = 0; i < 100000; ++i) column.Add(i % 4);
-    column.DropRows();
+    column.DropRows(column.Size());
     std::vector<uint32_t> expected;
     for (uint32_t i = 0; i < 150000; ++i) {
         expected.push_back(i % 3 == 0 ? 7 : i % 5);  // a fifth and a sixth value among the first
@@ -80,6 +80,28 @@ TEST(CompactColumnTest, RowsAfterDroppedOnesReadBackAcrossAWidening) {
     ASSERT_EQ(column.Size(), expected.size());
     for (size_t row = 0; row < expected.size(); ++row)
         ASSERT_EQ(column.At(row), expected[row]) << "row " << row;
+}
+
+// The first rows dropped, from within the first chunk and across chunks: the rest move up
+// in their order and the rows added after them follow.
+TEST(CompactColumnTest, TheFirstRowsDroppedTheRestMoveUp) {
+    for (const size_t dropped : {size_t{0}, size_t{1}, size_t{40000}, size_t{99999}, size_t{100000}, size_t{200000}}) {
+        CompactColumn column;
+        std::vector<uint32_t> expected;
+        for (uint32_t i = 0; i < 100000; ++i) {
+            expected.push_back(i % 7 * 3);
+            column.Add(expected.back());
+        }
+        column.DropRows(dropped);
+        expected.erase(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(std::min(dropped, expected.size())));
+        for (uint32_t i = 0; i < 5; ++i) {
+            expected.push_back(100 + i);  // widens the rows moved up
+            column.Add(expected.back());
+        }
+        ASSERT_EQ(column.Size(), expected.size()) << dropped;
+        for (size_t row = 0; row < expected.size(); ++row)
+            ASSERT_EQ(column.At(row), expected[row]) << "row " << row << " after dropping " << dropped;
+    }
 }
 
 }  // namespace

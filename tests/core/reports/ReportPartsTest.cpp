@@ -401,16 +401,15 @@ TEST_F(ReportPartsTest, WalkedPageAfterPageTheRowsOfTheFilledReport) {
             }
             return lines;
         };
+        // A page holds its rows and those after it of the parts read for it (the largest
+        // part here has seven rows).
         std::vector<std::string> walked;
         for (size_t first = 0; first < whole.size(); first += 3) {
             const std::vector<std::string> rows = page(first, 3);
             walked.insert(walked.end(), rows.begin(), rows.end());
+            EXPECT_LE(walk.Report().RowCount(), 3u + 7u) << first;
         }
         EXPECT_EQ(walked, whole);
-        // The whole period's detailed movements hold the last code's rows only.
-        if (kind == 4 && period.from == -1 && period.goodsId == -1 && period.clientId == -1) {
-            EXPECT_LT(walk.Report().RowCount(), whole.size());
-        }
         EXPECT_EQ(page(0, 2), std::vector<std::string>(whole.begin(), whole.begin() + std::min<size_t>(2, whole.size())));
     }
 }
