@@ -12,8 +12,9 @@ namespace vemoly {
 // The rows of a report by their place in it, for one pass after another over them. A report
 // held whole (a list's, or one sorted) is walked where it is. One read from the database in
 // parts has its rows and footer counted by the database first, which the first page needs,
-// and is read as the rows are asked for, holding only those of the last part or two read:
-// a report of millions of rows prints in the memory of a few thousand.
+// and is read as the rows are asked for, holding only those from the page asked for to the
+// end of the part read for it: a report of millions of rows prints in the memory of a few
+// thousand.
 class ReportWalk {
 public:
     // Walks a report held elsewhere, which outlives the walk.
