@@ -248,7 +248,6 @@ class ReportPrintJob : public PrintJob {
 public:
     ReportPrintJob(ReportWalk& walk, std::vector<int> widths, ReportPrintSettings settings, std::string userName)
         : m_walk(walk),
-          m_report(walk.Report()),
           m_widths(std::move(widths)),
           m_settings(std::move(settings)),
           m_userName(std::move(userName)),
@@ -257,9 +256,9 @@ public:
     std::optional<Refusal> Begin(const QPaintDevice& device) override {
         m_metrics = MeasurePage(device, m_settings.fonts);
         std::vector<ReportColumnWidth> widths;
-        for (size_t c = 0; c < m_report.columns.size(); ++c) {
+        for (size_t c = 0; c < Columns().size(); ++c) {
             bool chosen = c < kReportPrintColumns && m_settings.columnChosen[c];
-            widths.push_back({c < m_widths.size() ? m_widths[c] : m_report.columns[c].defaultWidth, chosen});
+            widths.push_back({c < m_widths.size() ? m_widths[c] : Columns()[c].defaultWidth, chosen});
         }
         m_failure.reset();
         return LayoutReport(m_metrics, widths, m_walk.RowCount(), m_layout);
@@ -274,9 +273,9 @@ public:
                  m_userName);
         DrawLine(painter, m_fonts.title, QRect(0, l.titleTop, m.width, m.title.lineHeight), Qt::AlignHCenter,
                  m_settings.title);
-        for (size_t c = 0; c < m_report.columns.size(); ++c)
+        for (size_t c = 0; c < Columns().size(); ++c)
             DrawCell(painter, m_fonts.header, c, l.headingTop, m.header.lineHeight,
-                     m_report.columns[c].heading);
+                     Columns()[c].heading);
         DrawRule(painter, 0, m.width, l.headerRule, l.ruleWidth);
         DrawRule(painter, 0, m.width, l.bottomRule, l.ruleWidth);
         DrawPageLine(painter, m_fonts.page, l.pageLineTop, m.page.lineHeight, m.width, page, l.pages);
@@ -284,7 +283,7 @@ public:
         if (m_failure || (m_failure = m_walk.Hold(first, l.RowsOn(page)))) return;
         for (size_t i = 0; i < l.RowsOn(page); ++i) {
             int top = l.firstRow + static_cast<int>(i) * l.rowHeight;
-            for (size_t c = 0; c < m_report.columns.size(); ++c)
+            for (size_t c = 0; c < Columns().size(); ++c)
                 DrawCell(painter, m_fonts.body, c, top, l.rowHeight, m_walk.Cell(first + i, c));
         }
         if (std::optional<int> footer = l.FooterTop(page))
@@ -293,16 +292,16 @@ public:
     }
 
 private:
+    const std::vector<ReportColumn>& Columns() const { return m_walk.Report().columns; }
     void DrawCell(QPainter& painter, const QFont& font, size_t column, int top, int height,
                   const std::string& text) const {
         auto [left, right] = m_layout.columns[column];
         if (right <= left) return;
         DrawLine(painter, font, Cell(left, right, top, height, m_layout.cellInset),
-                 m_report.columns[column].align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft, text);
+                 Columns()[column].align == ColumnAlign::Right ? Qt::AlignRight : Qt::AlignLeft, text);
     }
 
     ReportWalk& m_walk;
-    const FilledReport& m_report;  // the title and columns
     std::vector<int> m_widths;
     ReportPrintSettings m_settings;
     std::string m_userName;

@@ -207,6 +207,14 @@ TEST_F(ReportKindsTest, FillGivesTheConnectionItsPageCacheBack) {
     FillReportInParts(Db(), store, ReportRequest{.kind = 6, .parameters = PeriodParameters{}},
                       [](const FilledReport&) {});
     EXPECT_EQ(cacheSize(), -3000);
+    // A reading by code keeps the fill's cache while rows are left, and gives it back at
+    // its end.
+    ReportReading reading;
+    ASSERT_FALSE(reading.Start(Db(), store, ReportRequest{.kind = 4, .parameters = PeriodParameters{}}, 1, 0));
+    ASSERT_TRUE(reading.HasMore());
+    EXPECT_NE(cacheSize(), -3000);
+    ASSERT_FALSE(reading.ReadMore(SIZE_MAX));
+    EXPECT_EQ(cacheSize(), -3000);
 }
 
 TEST_F(ReportKindsTest, HeadingsOfTheReturnColumns) {

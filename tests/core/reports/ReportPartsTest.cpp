@@ -267,6 +267,11 @@ TEST_F(ReportPartsTest, ReadAsShownTheRowsOfTheFilledReportAStepAtATime) {
             EXPECT_FALSE(reading.HasMore());
             EXPECT_EQ(ReportStoreTest::Lines(reading.Report()), whole);
             EXPECT_EQ(reading.Report().footer, filled.report.footer);
+            // Read to its end before the footer is counted: the footer of the rows read.
+            ReportReading uncounted;
+            ASSERT_FALSE(uncounted.Start(Db(), store, request, 1, rowsHeldWhole));
+            ASSERT_FALSE(uncounted.ReadMore(SIZE_MAX));
+            EXPECT_EQ(uncounted.Report().footer, filled.report.footer);
             // The rest at once after the first rows.
             ReportReading rest;
             ASSERT_FALSE(rest.Start(Db(), store, request, 1, rowsHeldWhole));
